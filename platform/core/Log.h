@@ -1,0 +1,64 @@
+#pragma once
+// The engine log: four levels, pluggable sinks (stderr by default; tests read a LogCapture).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Text.h"
+
+namespace Engine {
+
+enum class LogLevel { Info, Warning, Error, Exception };
+
+const char* LogLevelName(LogLevel level);
+
+struct LogEntry {
+  LogLevel level;
+  std::string message;
+};
+
+class Log {
+ public:
+  using Sink = std::function<void(const LogEntry&)>;
+
+  template <class... Args>
+  static void Info(std::string_view format, const Args&... args) { Write(LogLevel::Info, Format(format, args...)); }
+  template <class... Args>
+  static void Warning(std::string_view format, const Args&... args) { Write(LogLevel::Warning, Format(format, args...)); }
+  template <class... Args>
+  static void Error(std::string_view format, const Args&... args) { Write(LogLevel::Error, Format(format, args...)); }
+  template <class... Args>
+  static void Exception(std::string_view format, const Args&... args) { Write(LogLevel::Exception, Format(format, args...)); }
+
+  // Writes the text as it is (no placeholder expansion).
+  static void Write(LogLevel level, std::string message);
+
+  static int AddSink(Sink sink);
+  static void RemoveSink(int id);
+  // Whether the default stderr sink prints; the app silences it for quiet runs, tests keep it off.
+  static void SetConsoleEnabled(bool enabled);
+  static void SetConsoleMinimumLevel(LogLevel level);
+};
+
+// Collects every entry written while it lives.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogEntry>& Entries() const { return entries_; }
+  std::vector<std::string> Messages() const;
+  std::vector<std::string> Messages(LogLevel level) const;
+  bool Contains(std::string_view message) const;
+  bool Contains(LogLevel level, std::string_view message) const;
+  void Clear() { entries_.clear(); }
+
+ private:
+  std::vector<LogEntry> entries_;
+  int sinkId_;
+};
+
+}  // namespace Engine

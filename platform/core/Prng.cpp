@@ -1,0 +1,92 @@
+#include "platform/core/Prng.h"
+
+#include <chrono>
+#include <cstring>
+
+namespace Engine {
+
+namespace {
+
+uint64_t SplitMix(uint64_t& x) {
+  uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+}  // namespace
+
+Prng::Prng(uint64_t seed) {
+  for (uint64_t& word : s_) word = SplitMix(seed);
+}
+
+Prng Prng::FromClock() {
+  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+  static uint64_t salt = 0;
+  return Prng(static_cast<uint64_t>(ticks) ^ (++salt * 0xD1B54A32D192ED03ull));
+}
+
+uint64_t Prng::NextBits() {
+  const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+  const uint64_t t = s_[1] << 17;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = Rotl(s_[3], 45);
+  return result;
+}
+
+// Unbiased value in [0, bound) for 0 < bound <= 2^32: 32 random bits times bound, with rejection.
+uint64_t Prng::Below(uint64_t bound) {
+  const uint64_t threshold = (0x100000000ull - bound) % bound;
+  for (;;) {
+    const uint64_t product = (NextBits() >> 32) * bound;
+    if ((product & 0xFFFFFFFFull) >= threshold) return product >> 32;
+  }
+}
+
+int Prng::Next() { return static_cast<int>(Below(0x7FFFFFFFull)); }
+
+int Prng::Next(int low, int high) {
+  if (static_cast<int64_t>(high) - low <= 1) {
+    NextBits();
+    return low;
+  }
+  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(high) - low);
+  return static_cast<int>(static_cast<int64_t>(low) + static_cast<int64_t>(Below(span)));
+}
+
+double Prng::NextDouble() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
+
+std::vector<uint8_t> Prng::SaveState() const {
+  std::vector<uint8_t> bytes(sizeof s_);
+  std::memcpy(bytes.data(), s_.data(), sizeof s_);
+  return bytes;
+}
+
+std::optional<Prng> Prng::FromState(const std::vector<uint8_t>& state) {
+  if (state.size() != sizeof(std::array<uint64_t, 4>)) return std::nullopt;
+  Prng restored;
+  std::memcpy(restored.s_.data(), state.data(), state.size());
+  return restored;
+}
+
+namespace {
+Prng& EngineGenerator() {
+  static Prng generator = Prng::FromClock();
+  return generator;
+}
+}  // namespace
+
+int Random::Range(int min, int max) {
+  if (max <= min) return min;
+  return EngineGenerator().Next(min, max);
+}
+
+void Random::InitState(uint64_t seed) { EngineGenerator() = Prng(seed); }
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#include "platform/core/Text.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Engine {
+
+namespace {
+
+template <class T>
+std::string ShortestText(T value, int maxDigits) {
+  char buffer[64];
+  for (int digits = 1; digits <= maxDigits; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (static_cast<T>(std::strtod(buffer, nullptr)) == value) break;
+  }
+  return buffer;
+}
+
+}  // namespace
+
+std::string ToText(float value) { return ShortestText(value, 9); }
+std::string ToText(double value) { return ShortestText(value, 17); }
+
+std::string FormatComposite(std::string_view format, const std::vector<std::string>& args) {
+  std::string out;
+  out.reserve(format.size() + 16);
+  for (size_t i = 0; i < format.size(); ++i) {
+    const char c = format[i];
+    if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
+      out += c;
+      ++i;
+      continue;
+    }
+    if (c == '{') {
+      const size_t close = format.find('}', i);
+      if (close != std::string_view::npos && close > i + 1) {
+        const std::string_view digits = format.substr(i + 1, close - i - 1);
+        size_t index = 0;
+        bool numeric = true;
+        for (char d : digits) {
+          if (d < '0' || d > '9') { numeric = false; break; }
+          index = index * 10 + static_cast<size_t>(d - '0');
+        }
+        if (numeric && index < args.size()) {
+          out += args[index];
+          i = close;
+          continue;
+        }
+      }
+    }
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace Engine

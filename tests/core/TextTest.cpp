@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Text.h"
+
+TEST(Text, FormatsCompositePlaceholders) {
+  EXPECT_EQ(Engine::Format("there are {0} keys and {1} values", 3, 2), "there are 3 keys and 2 values");
+  EXPECT_EQ(Engine::Format("{1}-{0}-{1}", "a", "b"), "b-a-b");
+  EXPECT_EQ(Engine::Format("{{0}} {2}", 1), "{0} {2}");
+}
+
+TEST(Text, PrintsShortestRoundTripNumbers) {
+  EXPECT_EQ(Engine::ToText(0.05f), "0.05");
+  EXPECT_EQ(Engine::ToText(42.5f), "42.5");
+  EXPECT_EQ(Engine::ToText(1.0f / 3.0f), "0.33333334");
+  EXPECT_EQ(Engine::ToText(true), "True");
+  EXPECT_EQ(Engine::ToText(int64_t{-4294967295LL}), "-4294967295");
+}
