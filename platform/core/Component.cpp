@@ -1,0 +1,43 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+
+namespace Engine {
+
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+Scene& Component::scene() const { return gameObject_->scene(); }
+const std::string& Component::name() const { return gameObject_->name; }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (enabled) {
+    RunActivation();
+  } else {
+    RunDeactivation();
+  }
+}
+
+void Component::RunActivation() {
+  if (!gameObject_->activeInHierarchy()) return;
+  if (!awoken_) {
+    awoken_ = true;
+    Awake();
+  }
+  if (enabled_ && !enabledCalled_ && gameObject_->activeInHierarchy()) {
+    enabledCalled_ = true;
+    OnEnable();
+  }
+}
+
+void Component::RunDeactivation() {
+  if (!enabledCalled_) return;
+  enabledCalled_ = false;
+  OnDisable();
+}
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+// A component lives on one scene object and receives the lifecycle callbacks in this order:
+// Awake (created, on first activation), OnEnable, Start (before its first Update), Update every
+// frame, OnDisable, OnDestroy; plus the application's pause and focus notices.
+#include <memory>
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  Scene& scene() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const { return enabledCalled_; }
+
+  // A fresh copy of this component's fields (identity and lifecycle not copied).
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  // Every reference field, so that copies of a template point inside the copy.
+  virtual void VisitRefs(RefVisitor&) {}
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  void RunActivation();
+  void RunDeactivation();
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabledCalled_ = false;
+  bool started_ = false;
+};
+
+// Gives a component type its Clone: `class Foo : public Engine::ComponentT<Foo>`, or
+// `class Bar : public Engine::ComponentT<Bar, Foo>` to derive from another component.
+template <class Derived, class Base = Component>
+class ComponentT : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+// What the player does this frame, as the backend (or a test) reports it.
+#include "platform/core/Math.h"
+
+namespace Engine {
+
+struct PointerState {
+  bool down = false;   // went down this frame
+  bool held = false;   // is down (including the frame it went down)
+  bool up = false;     // went up this frame
+  Vec2 position;       // screen pixels, origin bottom-left
+};
+
+class Input {
+ public:
+  const PointerState& Pointer() const { return pointer_; }
+  bool GetPointerDown() const { return pointer_.down; }
+  bool GetPointer() const { return pointer_.held; }
+  bool GetPointerUp() const { return pointer_.up; }
+  Vec2 PointerPosition() const { return pointer_.position; }
+  bool BackKeyDown() const { return backKeyDown_; }
+
+  Vec2 ScreenSize() const { return screenSize_; }
+  void SetScreenSize(Vec2 size) { screenSize_ = size; }
+
+  // Feeding, once per frame before the frame runs: the pointer is pressed (or not) at a position.
+  void FeedPointer(bool pressed, Vec2 position);
+  void FeedBackKey(bool pressedThisFrame) { backKeyDown_ = pressedThisFrame; }
+
+ private:
+  PointerState pointer_;
+  bool backKeyDown_ = false;
+  Vec2 screenSize_{1080, 1920};
+};
+
+}  // namespace Engine

@@ -1,0 +1,95 @@
+#pragma once
+// The scene owns every scene object, runs the frame (Start, Update, routines, end of frame,
+// deferred destruction) and keeps the clocks and the input of the frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
+
+namespace Engine {
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The scene the game runs in (the most recently created one still alive).
+  static Scene* Current();
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Templates live in an inactive holder: they never run and are only copied.
+  GameObject& CreateTemplate(std::string name);
+  // A deep copy of the tree; references inside it point to the copy's counterparts. The copy
+  // keeps the original's local placement and active flag and runs its callbacks if active.
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  bool IsTemplate(const GameObject& object) const;
+
+  // Deferred to the end of the frame; an object takes its subtree with it.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+
+  // Runs the routine until its first wait; an owner stops it when deactivated or destroyed.
+  RoutineHandle StartRoutine(Routine routine, const Component* owner = nullptr);
+  void StopRoutine(RoutineHandle& handle);
+  void StopRoutinesOf(const Component& owner);
+
+  // One frame of deltaSeconds real time (scaled by timeScale for game time).
+  void Step(float deltaSeconds);
+  void SetApplicationPaused(bool paused);
+  void SetApplicationFocus(bool focused);
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  GameObject* Find(const std::string& name) const;
+  // The first component of type T on an active object (templates excluded).
+  template <class T>
+  T* FindObjectOfType() const {
+    for (const auto& root : roots_) {
+      if (root.get() == templates_) continue;
+      if (T* found = root->GetComponentInChildren<T>(false)) return found;
+    }
+    return nullptr;
+  }
+  size_t ObjectCount() const;
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+
+  void Reparent(GameObject& object, GameObject* parent);
+  void RefreshActivation(GameObject& object);
+  void DestroyNow(GameObject& object);
+  void DestroyNow(Component& component);
+  void ProcessDestroyQueue();
+  void ResumeRoutines(bool endOfFrame);
+  void Resume(const std::shared_ptr<RoutineState>& state);
+  void Finish(const std::shared_ptr<RoutineState>& state);
+  void ForEachActiveComponent(const std::vector<std::unique_ptr<GameObject>>& objects, std::vector<Component*>& out) const;
+
+  struct RunningRoutine {
+    std::shared_ptr<RoutineState> state;
+    co::coroutine_handle<Routine::promise_type> handle;
+  };
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  GameObject* templates_ = nullptr;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+  std::vector<RunningRoutine> routines_;
+  Time time_;
+  Input input_;
+  Scene* previous_ = nullptr;
+  bool tearingDown_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+// A picture to draw: a rectangle of a texture, a pivot and a size in world units.
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Texture2D.h"
+
+namespace Engine {
+
+class Sprite {
+ public:
+  // rect in texture pixels, pivot normalised within the rect (0.5, 0.5 = centre).
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vec2 pivot, float pixelsPerUnit,
+                                        std::string name = {});
+
+  std::string name;
+  const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+  const Rect& rect() const { return rect_; }
+  Vec2 pivot() const { return pivot_; }
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  // Size in world units.
+  Vec2 WorldSize() const;
+
+ private:
+  std::shared_ptr<Texture2D> texture_;
+  Rect rect_;
+  Vec2 pivot_;
+  float pixelsPerUnit_ = 100;
+};
+
+}  // namespace Engine

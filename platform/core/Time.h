@@ -1,0 +1,15 @@
+#pragma once
+// The scene's clocks, advanced once per frame by the frame loop.
+namespace Engine {
+
+struct Time {
+  float time = 0;               // game time: scaled by timeScale
+  float unscaledTime = 0;       // real time since start
+  float deltaTime = 0;          // game-time length of the current frame
+  float unscaledDeltaTime = 0;  // real length of the current frame
+  float timeScale = 1;
+  int frameCount = 0;
+  int targetFrameRate = -1;  // what the game asked for; the app's loop honours it
+};
+
+}  // namespace Engine
