@@ -1,0 +1,15 @@
+#pragma once
+// The per-user folder where the game keeps its record and preferences.
+#include <string>
+
+namespace Engine {
+
+class DataFolder {
+ public:
+  // $XDG_DATA_HOME/spotless-city, else ~/.local/share/spotless-city, unless the app chose another.
+  static const std::string& Path();
+  static void SetPath(std::string path);
+  static std::string DefaultPath();
+};
+
+}  // namespace Engine

@@ -1,0 +1,93 @@
+#include "platform/core/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Engine {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path) {
+  throw IoError(what + " '" + path + "': " + std::strerror(errno));
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// Makes the rename itself durable; best effort, a folder that cannot be opened is left alone.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::string Files::ReadAllText(const std::string& path) {
+  const FileHandle file(std::fopen(path.c_str(), "rb"));
+  if (!file) Fail("cannot open", path);
+  std::string text;
+  char buffer[16384];
+  size_t read = 0;
+  while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, read);
+  if (std::ferror(file.get())) Fail("cannot read", path);
+  return text;
+}
+
+void Files::WriteAllText(const std::string& path, std::string_view text) {
+  const std::filesystem::path target(path);
+  std::error_code folderError;
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), folderError);
+  const std::string aside = path + ".tmp";
+  {
+    FileHandle file(std::fopen(aside.c_str(), "wb"));
+    if (!file) Fail("cannot create", aside);
+    const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
+                         std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0;
+    if (!written) {
+      const int reason = errno;
+      file.reset();
+      std::remove(aside.c_str());
+      errno = reason;
+      Fail("cannot write", aside);
+    }
+    if (std::fclose(file.release()) != 0) {
+      std::remove(aside.c_str());
+      Fail("cannot write", aside);
+    }
+  }
+  if (std::rename(aside.c_str(), path.c_str()) != 0) {
+    const int reason = errno;
+    std::remove(aside.c_str());
+    errno = reason;
+    Fail("cannot replace", path);
+  }
+  SyncFolder(target.parent_path());
+}
+
+void Files::Remove(const std::string& path) {
+  if (Exists(path) && std::remove(path.c_str()) != 0) Fail("cannot delete", path);
+}
+
+std::string Files::KeepAside(const std::string& path) {
+  std::string aside = path + ".unreadable";
+  for (int n = 2; std::filesystem::exists(aside); ++n) aside = path + ".unreadable-" + std::to_string(n);
+  if (std::rename(path.c_str(), aside.c_str()) != 0) Fail("cannot move aside", path);
+  return aside;
+}
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+// Whole-file reads and writes that never leave a half-written file behind.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class IoError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Files {
+ public:
+  static bool Exists(const std::string& path);
+  // Throws IoError naming the path and the system's reason.
+  static std::string ReadAllText(const std::string& path);
+  // Writes beside the file, flushes it to the disk, then renames it over the old one, so a crash
+  // or a power cut leaves either the old or the new text. Creates missing parent folders.
+  static void WriteAllText(const std::string& path, std::string_view text);
+  // Deletes the file when it exists.
+  static void Remove(const std::string& path);
+  // Moves an unreadable file out of the way under "<path>.unreadable" (or "-2", "-3"... when that
+  // name is taken) and returns the new path.
+  static std::string KeepAside(const std::string& path);
+};
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#include "toolkit/persistence/PersitantDataUtils.h"
+
+namespace Kesta::Toolkit {
+
+void PersitantDataUtils::RemoveData(const std::string& subPath) {
+  const std::string full = GetFullPersitantPath(subPath);
+  try {
+    Engine::Files::Remove(full);
+  } catch (const Engine::IoError& error) {
+    Engine::Log::Exception("{0}", error.what());
+  }
+}
+
+void PersitantDataUtils::KeepAside(const std::string& full) {
+  try {
+    Engine::Log::Warning("Kept the unreadable file as {0}", Engine::Files::KeepAside(full));
+  } catch (const Engine::IoError& error) {
+    Engine::Log::Error("{0}", error.what());
+  }
+}
+
+}  // namespace Kesta::Toolkit

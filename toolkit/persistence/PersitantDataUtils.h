@@ -1,0 +1,55 @@
+#pragma once
+// Records kept as JSON files in the persistent data folder.
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/core/DataFolder.h"
+#include "platform/core/Files.h"
+#include "platform/core/JsonUtility.h"
+#include "platform/core/Log.h"
+
+namespace Kesta::Toolkit {
+
+class PersitantDataUtils {
+ public:
+  static std::string GetFullPersitantPath(const std::string& subPath) { return Engine::DataFolder::Path() + "/" + subPath; }
+
+  // False with no record when there is no file or it cannot be read; an unreadable file is moved
+  // aside first, so replacing it with a fresh record destroys nothing.
+  template <class T>
+  static bool LoadData(const std::string& subPath, std::unique_ptr<T>& obj) {
+    const std::string full = GetFullPersitantPath(subPath);
+    Engine::Log::Info("Loading {0}", full);
+    obj.reset();
+    if (!Engine::Files::Exists(full)) return false;
+    try {
+      auto read = std::make_unique<T>();
+      Engine::JsonUtility::FromJsonOverwrite(Engine::Files::ReadAllText(full), *read);
+      obj = std::move(read);
+      return true;
+    } catch (const std::exception& error) {
+      Engine::Log::Exception("Cannot read {0}: {1}", full, error.what());
+      KeepAside(full);
+      return false;
+    }
+  }
+
+  // A failed write is logged; the record in memory is untouched and the next save tries again.
+  template <class T>
+  static void SaveData(const std::string& subPath, T& obj) {
+    const std::string full = GetFullPersitantPath(subPath);
+    try {
+      Engine::Files::WriteAllText(full, Engine::JsonUtility::ToJson(obj));
+    } catch (const std::exception& error) {
+      Engine::Log::Exception("Cannot save {0}: {1}", full, error.what());
+    }
+  }
+
+  static void RemoveData(const std::string& subPath);
+
+ private:
+  static void KeepAside(const std::string& full);
+};
+
+}  // namespace Kesta::Toolkit
