@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonError.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Text.h"
 
 namespace Engine {
@@ -36,11 +37,13 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
-// A shared pointer to a const object is a reference to a named asset, read from its name.
+// A shared pointer to a const object names a loaded asset; a Ref names a registered template object.
 template <class T>
 struct IsAssetReference : std::false_type {};
 template <class T>
 struct IsAssetReference<std::shared_ptr<const T>> : std::true_type {};
+template <class T>
+struct IsAssetReference<Ref<T>> : std::true_type {};
 
 template <class>
 inline constexpr bool unsupported = false;

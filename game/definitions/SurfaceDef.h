@@ -1,0 +1,38 @@
+#pragma once
+// A cleanable surface (a wall of a city): its pictures, background, title and hidden stickers.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/definitions/StickerDefScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sprite.h"
+
+class SurfaceDef {
+ public:
+  std::shared_ptr<const Engine::Sprite> surfaceSprite;
+  // Its texture's size is the size of the surface's clean mask.
+  std::shared_ptr<const Engine::Sprite> dirtSprite;
+  // Template of the section background (carries the Background component).
+  Engine::Ref<Engine::GameObject> bgPrefab;
+  std::shared_ptr<const Engine::Sprite> thumbSprite;
+  std::string title;
+  std::vector<std::shared_ptr<const StickerDefScript>> stickers;
+
+  std::string GetName() const { return title; }
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("displayId", self.displayId);
+    visit("surfaceSprite", self.surfaceSprite);
+    visit("dirtSprite", self.dirtSprite);
+    visit("bgPrefab", self.bgPrefab);
+    visit("thumbSprite", self.thumbSprite);
+    visit("title", self.title);
+    visit("stickers", self.stickers);
+  }
+
+ private:
+  std::string displayId;
+};
