@@ -1,7 +1,7 @@
 #pragma once
 // A component lives on one scene object and receives the lifecycle callbacks in this order:
 // Awake (created, on first activation), OnEnable, Start (before its first Update), Update every
-// frame, OnDisable, OnDestroy; plus the application's pause and focus notices.
+// frame, OnDisable, OnDestroy; plus the application's pause, focus and quit notices.
 #include <memory>
 #include <string>
 
@@ -44,6 +44,8 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
+  // Before the scene is torn down, while everything still lives.
+  virtual void OnApplicationQuit() {}
 
  private:
   friend class GameObject;

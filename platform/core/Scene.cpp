@@ -40,6 +40,10 @@ Scene::Scene() : previous_(currentScene) {
 }
 
 Scene::~Scene() {
+  std::vector<Component*> active;
+  ForEachActiveComponent(roots_, active);
+  for (Component* component : active) component->OnApplicationQuit();
+  ProcessDestroyQueue();
   tearingDown_ = true;
   while (!roots_.empty()) {
     DestroyNow(*roots_.back());
