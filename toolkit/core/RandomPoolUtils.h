@@ -10,6 +10,12 @@ template <class T>
 struct RandomPoolElement {
   T element{};
   int weight = 1;
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("element", self.element);
+    visit("weight", self.weight);
+  }
 };
 
 class RandomPoolUtils {
