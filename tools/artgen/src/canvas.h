@@ -1,0 +1,36 @@
+#pragma once
+// RGBA float raster with source-over blending and PNG output.
+#include <string>
+#include <vector>
+
+#include "color.h"
+
+namespace artgen {
+
+class Canvas {
+public:
+    Canvas(int width, int height, Color fill = kClear);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Color& at(int x, int y) { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
+    const Color& at(int x, int y) const { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
+    // Bilinear read in pixel coordinates, transparent outside.
+    Color sample(Vec2 p) const;
+
+    // Source-over of `c` scaled by coverage.
+    void blend(int x, int y, Color c, float coverage);
+    // Paints `layer` (same size) over this canvas with an overall opacity.
+    void composite(const Canvas& layer, float opacity = 1.f);
+
+    bool savePng(const std::string& path) const;
+
+private:
+    int width_, height_;
+    std::vector<Color> pixels_;
+};
+
+// Scaled copy by area averaging (used for thumbnails).
+Canvas downscale(const Canvas& src, int width, int height);
+
+}  // namespace artgen

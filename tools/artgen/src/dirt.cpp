@@ -1,0 +1,138 @@
+#include "dirt.h"
+
+#include <cmath>
+
+#include "draw.h"
+#include "noise.h"
+#include "text.h"
+
+namespace artgen {
+
+namespace {
+
+// Broad blotches, soot from the roof, vertical rain streaks and moss from the ground.
+void paintGrimeBase(Canvas& dirt, const DirtStyle& s) {
+    const float w = float(dirt.width()), h = float(dirt.height());
+    const uint32_t seed = s.seed;
+    for (int y = 0; y < dirt.height(); ++y) {
+        for (int x = 0; x < dirt.width(); ++x) {
+            Vec2 p{float(x), float(y)};
+            float fy = p.y / h;
+            float blotch = fbm(p * (1.f / 230.f), 4, seed) - 0.5f;
+            float detail = fbm(p * (1.f / 45.f), 3, seed + 7) - 0.5f;
+            Color c = shade(s.grime, blotch * 0.55f + detail * 0.22f);
+            // Warm rusty-brown patches break up the grey.
+            float warm = fbm(p * (1.f / 120.f), 3, seed + 3);
+            c = mix(c, shade(hex(0x7a5a36), blotch * 0.4f), 0.45f * smoothstep(0.5f, 0.75f, warm));
+            // Soot: dark at the top, running down in vertical streaks.
+            float streak = fbm({p.x / 11.f, p.y / 240.f}, 3, seed + 13);
+            float soot = std::pow(1.f - fy, 2.2f) * (0.35f + 0.9f * streak);
+            c = shade(c, -0.5f * clamp01(soot));
+            // Rain streaks: pale thin vertical runs.
+            float rain = fbm({p.x / 5.f, p.y / 380.f}, 2, seed + 21);
+            c = shade(c, 0.1f * smoothstep(0.66f, 0.82f, rain));
+            float dark = fbm({p.x / 7.f, p.y / 300.f}, 2, seed + 29);
+            c = shade(c, -0.16f * smoothstep(0.66f, 0.84f, dark) * (1.f - fy * 0.5f));
+            // Moss creeping up from the bottom and in from the lower corners.
+            float edge = std::min(p.x, w - p.x) / w;
+            float mossBias = smoothstep(0.7f, 1.f, fy) + (1.f - smoothstep(0.f, 0.14f, edge)) * smoothstep(0.4f, 1.f, fy) * 0.6f;
+            float mossNoise = fbm(p * (1.f / 38.f), 4, seed + 41);
+            float moss = smoothstep(0.8f, 0.88f, mossNoise + mossBias * 0.4f);
+            if (moss > 0) {
+                float mottle = fbm(p * (1.f / 9.f), 2, seed + 43);
+                Color m = shade(s.moss, (mottle - 0.5f) * 0.6f);
+                c = mix(c, m, moss * 0.9f);
+            }
+            float alpha = 0.97f + 0.03f * smoothstep(0.3f, 0.7f, blotch + 0.5f);
+            // Quantised tones keep the large PNG small without visible banding under the grime.
+            auto q = [](float v) { return std::round(v * 80.f) / 80.f; };
+            dirt.at(x, y) = {q(c.r), q(c.g), q(c.b), alpha};
+        }
+    }
+}
+
+void paintDrips(Canvas& dirt, Rng& rng, const DirtStyle& s) {
+    const float w = float(dirt.width()), h = float(dirt.height());
+    Color drip = shade(s.grime, -0.45f);
+    for (int i = 0; i < 46; ++i) {
+        float x = rng.range(10, w - 10);
+        float y0 = rng.range(0, h * 0.75f);
+        float len = rng.range(60, 260);
+        float r = rng.range(2.f, 5.5f);
+        Color c = withAlpha(shade(drip, rng.range(-0.2f, 0.15f)), rng.range(0.35f, 0.6f));
+        // Tapered run that fades in from its source and ends in a bead.
+        Vec2 end{x + rng.range(-3, 3), y0 + len};
+        Shape run = polygon({{x - r * 0.4f, y0}, {x + r * 0.4f, y0}, {end.x + r, end.y}, {end.x - r, end.y}});
+        fill(dirt, run, vertical(y0, end.y, withAlpha(c, 0), c), 2.f);
+        fill(dirt, circle({end.x, end.y}, r * 1.3f), c, 2.f);
+    }
+}
+
+void paintMud(Canvas& dirt, Rng& rng) {
+    const float w = float(dirt.width()), h = float(dirt.height());
+    for (int i = 0; i < 7; ++i) {
+        Vec2 c{rng.range(40, w - 40), rng.range(h * 0.55f, h * 0.97f)};
+        Color mud = withAlpha(shade(hex(0x4a3322), rng.range(-0.1f, 0.15f)), 0.93f);
+        // Lumpy core of overlapping blobs, then flung droplets biased upwards.
+        float size = rng.range(18, 32);
+        Shape splat = circle(c, size);
+        for (int k = 0; k < 7; ++k) {
+            float ang = rng.range(0, 2 * kPi);
+            splat = unite(splat, circle(c + Vec2{std::cos(ang), std::sin(ang)} * size * rng.range(0.5f, 0.9f),
+                                        size * rng.range(0.35f, 0.6f)));
+        }
+        fill(dirt, splat, mud, 2);
+        fill(dirt, translate(scaleAbout(splat, c, 0.5f), {-size * 0.2f, -size * 0.25f}), withAlpha(shade(mud, 0.12f), 0.6f), 4);
+        for (int k = 0; k < 16; ++k) {
+            float ang = rng.range(-kPi * 0.95f, -kPi * 0.05f) + (rng.chance(0.3f) ? kPi : 0.f);
+            float dist = size + rng.range(8, 60);
+            Vec2 d = c + Vec2{std::cos(ang), std::sin(ang)} * dist;
+            fill(dirt, circle(d, rng.range(2.f, 7.f) * (1.2f - dist / 110.f)), mud, 1.5f);
+        }
+    }
+}
+
+// Bubble-letter tag with a dark fat outline, light core and a swoosh.
+void paintTag(Canvas& dirt, Rng& rng, const std::string& word, Color color, Vec2 at, float height) {
+    float skew = rng.range(0.15f, 0.3f);
+    Shape letters = rotateAbout(textShape(word, at, height, Align::Center, skew, -height * 0.05f), at,
+                                rng.range(-0.18f, 0.1f));
+    Shape fat = inflate(letters, height * 0.09f);
+    float width = textWidth(word, height) * 0.55f;
+    std::vector<Vec2> swoosh;
+    for (int i = 0; i <= 24; ++i) {
+        float t = float(i) / 24.f;
+        swoosh.push_back({at.x - width + t * width * 2.f, at.y + height * 0.32f + std::sin(t * 9.f) * height * 0.12f});
+    }
+    Shape line = polyline(swoosh, height * 0.07f);
+    Color ink = shade(color, -0.7f);
+    fill(dirt, inflate(unite(fat, line), height * 0.06f), withAlpha(ink, 0.95f));
+    fill(dirt, line, color);
+    fill(dirt, fat, vertical(at.y - height, at.y, shade(color, 0.35f), color));
+    fill(dirt, letters, withAlpha(shade(color, 0.55f), 0.8f));
+    fill(dirt, circle({at.x + width, at.y - height * 0.9f}, height * 0.1f), withAlpha(kWhite, 0.9f));
+}
+
+}  // namespace
+
+Canvas drawDirt(const Canvas& wall, const DirtStyle& s) {
+    Canvas dirt(wall.width(), wall.height());
+    paintGrimeBase(dirt, s);
+    Rng rng(s.seed);
+    paintDrips(dirt, rng, s);
+    const float w = float(dirt.width()), h = float(dirt.height());
+    for (size_t i = 0; i < s.tags.size(); ++i) {
+        Vec2 at{w * (i % 2 == 0 ? 0.36f : 0.62f) + rng.range(-30, 30), h * (0.45f + 0.22f * float(i)) + rng.range(-20, 20)};
+        paintTag(dirt, rng, s.tags[i], s.tagColors[i % s.tagColors.size()], at, rng.range(80, 105));
+    }
+    paintMud(dirt, rng);
+    // Follow the wall's silhouette.
+    for (int y = 0; y < dirt.height(); ++y)
+        for (int x = 0; x < dirt.width(); ++x) {
+            Color& d = dirt.at(x, y);
+            d.a *= clamp01(wall.at(x, y).a * 1.5f);
+        }
+    return dirt;
+}
+
+}  // namespace artgen

@@ -1,0 +1,41 @@
+#include "jobs.h"
+
+#include "dirt.h"
+#include "facades.h"
+
+namespace artgen {
+
+namespace {
+
+struct CityArt {
+    const char* id;
+    Canvas (*wall)();
+    DirtStyle dirt;
+};
+
+const CityArt kCities[] = {
+    {"paris", parisWall, {hex(0x6b6152), hex(0x5f7a3a), {"ZAP", "LOL"}, {hex(0xff4fa3), hex(0x3fd0ff)}, 101}},
+    {"newyork", newyorkWall, {hex(0x5e5a55), hex(0x55703a), {"YO!", "NYC"}, {hex(0xffd23f), hex(0x9b5cff)}, 202}},
+    {"tokyo", tokyoWall, {hex(0x63605c), hex(0x5a7840), {"BOOM", "KAWA"}, {hex(0x3ff0c0), hex(0xff7a3f)}, 303}},
+    {"amsterdam", amsterdamWall, {hex(0x5f5a50), hex(0x4e7a36), {"FIETS", "HOI"}, {hex(0xff8a1f), hex(0x46b4ff)}, 404}},
+    {"marrakech", marrakechWall, {hex(0x6e5b48), hex(0x6a7a3a), {"SALAM", "ZIG"}, {hex(0x3fd0ff), hex(0xff4fa3)}, 505}},
+    {"rio", rioWall, {hex(0x66604f), hex(0x3f8a3a), {"RIO!", "GOL"}, {hex(0x4fe05a), hex(0xffb000)}, 606}},
+};
+
+}  // namespace
+
+std::vector<Job> allJobs(const std::string& assetsDir) {
+    const std::string pictures = assetsDir + "/pictures/";
+    std::vector<Job> jobs;
+    for (const CityArt& city : kCities) {
+        jobs.push_back({std::string(city.id) + " wall", [=] {
+                            Canvas wall = city.wall();
+                            Canvas dirt = drawDirt(wall, city.dirt);
+                            return wall.savePng(pictures + city.id + "_wall.png") &&
+                                   dirt.savePng(pictures + city.id + "_dirt.png");
+                        }});
+    }
+    return jobs;
+}
+
+}  // namespace artgen
