@@ -60,13 +60,13 @@ bool Canvas::savePng(const std::string& path) const {
     return stbi_write_png(path.c_str(), width_, height_, 4, bytes.data(), width_ * 4) != 0;
 }
 
-Canvas downscale(const Canvas& src, int width, int height) {
+Canvas resample(const Canvas& src, Rect from, int width, int height) {
     Canvas out(width, height);
-    float sx = float(src.width()) / float(width), sy = float(src.height()) / float(height);
+    float sx = from.width() / float(width), sy = from.height() / float(height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            int xa = int(float(x) * sx), xb = std::max(xa + 1, int(float(x + 1) * sx));
-            int ya = int(float(y) * sy), yb = std::max(ya + 1, int(float(y + 1) * sy));
+            int xa = int(from.x0 + float(x) * sx), xb = std::max(xa + 1, int(from.x0 + float(x + 1) * sx));
+            int ya = int(from.y0 + float(y) * sy), yb = std::max(ya + 1, int(from.y0 + float(y + 1) * sy));
             Color sum{};
             float n = 0;
             for (int v = ya; v < yb && v < src.height(); ++v)

@@ -30,7 +30,7 @@ private:
     std::vector<Color> pixels_;
 };
 
-// Scaled copy by area averaging (used for thumbnails).
-Canvas downscale(const Canvas& src, int width, int height);
+// Area-averaged scaled copy of the `from` region of `src` (for thumbnails).
+Canvas resample(const Canvas& src, Rect from, int width, int height);
 
 }  // namespace artgen

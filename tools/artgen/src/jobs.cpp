@@ -1,7 +1,9 @@
 #include "jobs.h"
 
+#include "backgrounds.h"
 #include "dirt.h"
 #include "facades.h"
+#include "thumbnail.h"
 
 namespace artgen {
 
@@ -10,16 +12,17 @@ namespace {
 struct CityArt {
     const char* id;
     Canvas (*wall)();
+    Canvas (*background)();
     DirtStyle dirt;
 };
 
 const CityArt kCities[] = {
-    {"paris", parisWall, {hex(0x6b6152), hex(0x5f7a3a), {"ZAP", "LOL"}, {hex(0xff4fa3), hex(0x3fd0ff)}, 101}},
-    {"newyork", newyorkWall, {hex(0x5e5a55), hex(0x55703a), {"YO!", "NYC"}, {hex(0xffd23f), hex(0x9b5cff)}, 202}},
-    {"tokyo", tokyoWall, {hex(0x63605c), hex(0x5a7840), {"BOOM", "KAWA"}, {hex(0x3ff0c0), hex(0xff7a3f)}, 303}},
-    {"amsterdam", amsterdamWall, {hex(0x5f5a50), hex(0x4e7a36), {"FIETS", "HOI"}, {hex(0xff8a1f), hex(0x46b4ff)}, 404}},
-    {"marrakech", marrakechWall, {hex(0x6e5b48), hex(0x6a7a3a), {"SALAM", "ZIG"}, {hex(0x3fd0ff), hex(0xff4fa3)}, 505}},
-    {"rio", rioWall, {hex(0x66604f), hex(0x3f8a3a), {"RIO!", "GOL"}, {hex(0x4fe05a), hex(0xffb000)}, 606}},
+    {"paris", parisWall, parisBackground, {hex(0x6b6152), hex(0x5f7a3a), {"ZAP", "LOL"}, {hex(0xff4fa3), hex(0x3fd0ff)}, 101}},
+    {"newyork", newyorkWall, newyorkBackground, {hex(0x5e5a55), hex(0x55703a), {"YO!", "NYC"}, {hex(0xffd23f), hex(0x9b5cff)}, 202}},
+    {"tokyo", tokyoWall, tokyoBackground, {hex(0x63605c), hex(0x5a7840), {"BOOM", "KAWA"}, {hex(0x3ff0c0), hex(0xff7a3f)}, 303}},
+    {"amsterdam", amsterdamWall, amsterdamBackground, {hex(0x5f5a50), hex(0x4e7a36), {"FIETS", "HOI"}, {hex(0xff8a1f), hex(0x46b4ff)}, 404}},
+    {"marrakech", marrakechWall, marrakechBackground, {hex(0x6e5b48), hex(0x6a7a3a), {"SALAM", "ZIG"}, {hex(0x3fd0ff), hex(0xff4fa3)}, 505}},
+    {"rio", rioWall, rioBackground, {hex(0x66604f), hex(0x3f8a3a), {"RIO!", "GOL"}, {hex(0x4fe05a), hex(0xffb000)}, 606}},
 };
 
 }  // namespace
@@ -31,8 +34,11 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
         jobs.push_back({std::string(city.id) + " wall", [=] {
                             Canvas wall = city.wall();
                             Canvas dirt = drawDirt(wall, city.dirt);
+                            Canvas background = city.background();
                             return wall.savePng(pictures + city.id + "_wall.png") &&
-                                   dirt.savePng(pictures + city.id + "_dirt.png");
+                                   dirt.savePng(pictures + city.id + "_dirt.png") &&
+                                   background.savePng(pictures + city.id + "_bg.png") &&
+                                   drawThumbnail(wall, background).savePng(pictures + city.id + "_thumb.png");
                         }});
     }
     return jobs;

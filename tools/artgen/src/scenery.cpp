@@ -1,0 +1,123 @@
+#include "scenery.h"
+
+#include <cmath>
+
+#include "noise.h"
+
+namespace artgen {
+
+void drawSky(Canvas& c, Color top, Color horizon, float horizonY) {
+    fill(c, box({0, 0, float(c.width()), float(c.height())}), vertical(0, horizonY, top, horizon));
+}
+
+void drawSun(Canvas& c, Vec2 center, float r, Color color) {
+    fill(c, circle(center, r * 2.6f), radial(center, r * 2.6f, withAlpha(color, 0.35f), withAlpha(color, 0)));
+    fill(c, circle(center, r), radial(center - Vec2{r * 0.3f, r * 0.3f}, r * 1.3f, shade(color, 0.4f), color));
+}
+
+void drawCloud(Canvas& c, Vec2 p, float s, float alpha) {
+    Shape cloud = box({p.x - 120 * s, p.y - 20 * s, p.x + 120 * s, p.y + 30 * s}, 25 * s);
+    cloud = unite(cloud, circle(p + Vec2{-60, -20} * s, 48 * s));
+    cloud = unite(cloud, circle(p + Vec2{10, -45} * s, 66 * s));
+    cloud = unite(cloud, circle(p + Vec2{75, -10} * s, 42 * s));
+    fill(c, cloud, vertical(p.y - 110 * s, p.y + 30 * s, Color{1, 1, 1, alpha}, Color{0.9f, 0.93f, 1.f, alpha}));
+    fill(c, intersect(cloud, box({p.x - 130 * s, p.y + 12 * s, p.x + 130 * s, p.y + 32 * s})),
+         Color{0.75f, 0.8f, 0.92f, 0.35f * alpha}, 6);
+}
+
+void drawSkylineRow(Canvas& c, float x0, float x1, float baseY, float minH, float maxH, Color color, uint32_t seed,
+                    bool windows) {
+    Rng rng(seed);
+    float x = x0;
+    while (x < x1) {
+        float w = rng.range(60, 130), h = rng.range(minH, maxH);
+        Color body = shade(color, rng.range(-0.06f, 0.06f));
+        Rect r{x, baseY - h, x + w, baseY};
+        fill(c, box(r), body);
+        if (rng.chance(0.4f)) fill(c, box({x + w * 0.3f, r.y0 - 24, x + w * 0.7f, r.y0}), body);
+        if (windows) {
+            Color lit = shade(body, 0.18f);
+            for (float wy = r.y0 + 16; wy < baseY - 20; wy += 26)
+                for (float wx = x + 10; wx < x + w - 16; wx += 20)
+                    if (hash2(int(wx), int(wy), seed) < 0.55f) fill(c, box({wx, wy, wx + 9, wy + 13}), lit);
+        }
+        x += w + rng.range(-10, 6);
+    }
+}
+
+void drawStreet(Canvas& c, Color pavement, Color road) {
+    float w = float(c.width()), h = float(c.height());
+    fill(c, box({0, kGroundY, w, h}), vertical(kGroundY, kGroundY + 120, shade(pavement, 0.08f), pavement));
+    for (float x = 0; x < w; x += 90) fill(c, box({x, kGroundY, x + 3, kGroundY + 120}), shade(pavement, -0.1f));
+    fill(c, box({0, kGroundY + 60, w, kGroundY + 63}), shade(pavement, -0.1f));
+    fill(c, box({0, kGroundY + 120, w, kGroundY + 140}), vertical(kGroundY + 120, kGroundY + 140, shade(pavement, 0.2f),
+                                                                   shade(pavement, -0.2f)));
+    fill(c, box({0, kGroundY + 140, w, h}), vertical(kGroundY + 140, h, road, shade(road, -0.15f)));
+    for (float x = 40; x < w; x += 220) fill(c, box({x, kGroundY + 205, x + 120, kGroundY + 217}, 4), hex(0xf2efe6, 0.8f));
+}
+
+Shape latticeTowerShape(Vec2 base, float height, float halfW) {
+    std::vector<Vec2> left, right;
+    const int steps = 24;
+    for (int i = 0; i <= steps; ++i) {
+        float t = float(i) / float(steps);  // 0 at base, 1 at top
+        float hw = halfW * std::pow(1.f - t, 2.4f) + halfW * 0.03f;
+        float y = base.y - height * t;
+        left.push_back({base.x - hw, y});
+        right.push_back({base.x + hw, y});
+    }
+    std::vector<Vec2> outlinePts(left.begin(), left.end());
+    outlinePts.push_back({base.x, base.y - height * 1.08f});
+    outlinePts.insert(outlinePts.end(), right.rbegin(), right.rend());
+    Shape tower = polygon(outlinePts);
+    // Arch between the legs.
+    return subtract(tower, ellipse({base.x, base.y}, {halfW * 0.55f, height * 0.13f}));
+}
+
+void drawWater(Canvas& c, float y0, float y1, Color top, Color bottom, uint32_t seed) {
+    float w = float(c.width());
+    fill(c, box({0, y0, w, y1}), vertical(y0, y1, top, bottom));
+    Rng rng(seed);
+    for (int i = 0; i < 60; ++i) {
+        float y = rng.range(y0 + 6, y1 - 4);
+        float x = rng.range(-40, w);
+        float len = rng.range(30, 140) * (0.5f + (y - y0) / (y1 - y0));
+        fill(c, capsule({x, y}, {x + len, y}, rng.range(1.5f, 3.f)), Color{1, 1, 1, rng.range(0.15f, 0.4f)});
+    }
+}
+
+void drawPalm(Canvas& c, Vec2 base, float height, float lean, Color trunk, Color leaves) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i <= 10; ++i) {
+        float t = float(i) / 10.f;
+        pts.push_back({base.x + lean * height * t * t, base.y - height * t});
+    }
+    for (size_t i = 1; i < pts.size(); ++i) {
+        float r = lerp(height * 0.045f, height * 0.025f, float(i) / 10.f);
+        fill(c, capsule(pts[i - 1], pts[i], r), i % 2 ? trunk : shade(trunk, -0.08f));
+    }
+    Vec2 top = pts.back();
+    for (int k = 0; k < 7; ++k) {
+        float ang = -kPi / 2 + (float(k) - 3.f) * 0.5f;
+        float len = height * 0.42f;
+        std::vector<Vec2> frond;
+        for (int j = 0; j <= 8; ++j) {
+            float t = float(j) / 8.f;
+            // Straight out along the angle, drooping with the square of the distance.
+            frond.push_back(top + Vec2{std::cos(ang) * len * t, std::sin(ang) * len * t + len * 0.7f * t * t});
+        }
+        for (size_t j = 1; j < frond.size(); ++j)
+            fill(c, capsule(frond[j - 1], frond[j], height * 0.045f * (1.f - float(j) / 10.f)), leaves);
+    }
+}
+
+void applyHaze(Canvas& c, Color haze, float amount, float desaturation) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            Color& p = c.at(x, y);
+            Color d = mix(desaturate(p, desaturation), haze, amount);
+            p = {d.r, d.g, d.b, 1};
+        }
+}
+
+}  // namespace artgen
