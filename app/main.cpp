@@ -1,1 +1,44 @@
-int main() { return 0; }
+// spotless: the game's executable.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameScene.h"
+#include "platform/backends/headless/HeadlessRunner.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
+
+int RunHeadless(const AppOptions& options) {
+  Engine::Scene scene;
+  GameScene::Assemble(scene);
+  Engine::HeadlessRunner runner(scene);
+  const int frames = options.frames.value_or(1);
+  runner.Run(frames, HeadlessFrameSeconds);
+  Engine::Log::Info("Ran {0} frames headless", frames);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "spotless: %s\n%s", parsed.error.c_str(), UsageText().c_str());
+    return 2;
+  }
+  const AppOptions& options = parsed.options;
+  if (options.help) {
+    std::printf("%s", UsageText().c_str());
+    return 0;
+  }
+  if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
+  if (options.backend != BackendChoice::Headless) {
+    std::fprintf(stderr, "spotless: this build has no window backend yet; running headless instead\n");
+  }
+  return RunHeadless(options);
+}

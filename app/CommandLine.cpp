@@ -1,0 +1,66 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+bool ParsePositiveInt(const std::string& text, int& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || value < 0 || value > 1000000000L) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: spotless [flags]\n"
+         "  --headless        run without window or GPU\n"
+         "  --frames N        stop after N frames\n"
+         "  --data-dir DIR    keep the saved record and preferences in DIR\n"
+         "  --help            show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  AppOptions& options = result.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        result.error = "option " + flag + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (flag == "--help" || flag == "-h") {
+      options.help = true;
+    } else if (flag == "--headless") {
+      options.backend = BackendChoice::Headless;
+    } else if (flag == "--frames") {
+      if (!value(text)) return result;
+      int frames = 0;
+      if (!ParsePositiveInt(text, frames)) {
+        result.error = "option --frames needs a whole number of frames, not '" + text + "'";
+        return result;
+      }
+      options.frames = frames;
+    } else if (flag == "--data-dir") {
+      if (!value(options.dataDir)) return result;
+      if (options.dataDir.empty()) {
+        result.error = "option --data-dir needs a folder";
+        return result;
+      }
+    } else {
+      result.error = "unknown option '" + flag + "'";
+      return result;
+    }
+  }
+  return result;
+}

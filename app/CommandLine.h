@@ -1,0 +1,22 @@
+#pragma once
+// The game's command-line flags.
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class BackendChoice { Automatic, Window, Offscreen, Headless };
+
+struct AppOptions {
+  BackendChoice backend = BackendChoice::Automatic;
+  std::optional<int> frames;  // stop after this many frames
+  std::string dataDir;        // empty: the per-user data folder
+  bool help = false;
+};
+
+struct ParseResult {
+  AppOptions options;
+  std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();

@@ -1,0 +1,16 @@
+#include "app/GameScene.h"
+
+#include "platform/core/Camera.h"
+#include "platform/core/Transform.h"
+#include "toolkit/pooling/PoolsManager.h"
+
+void GameScene::Assemble(Engine::Scene& scene) {
+  Engine::GameObject& pools = scene.CreateObject("PoolsManager");
+  Engine::GameObject& container = scene.CreateObject("PoolsContainer", &pools);
+  pools.AddComponent<Kesta::Toolkit::Pooling::PoolsManager>().poolsContainer = &container.transform();
+
+  Engine::GameObject& camera = scene.CreateObject("Main Camera");
+  camera.tag = Engine::Camera::MainCameraTag;
+  camera.transform().localPosition = {0, 0, -10};
+  camera.AddComponent<Engine::Camera>();
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine, builds, then plays the game or runs the tests.
+#   bash tools/dev.sh play [game flags...]   build and start the game
+#   bash tools/dev.sh test                   build and run every test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+          nlohmann-json3-dev libstb-dev libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+          fonts-dejavu-core)
+
+install_missing() {
+  local missing=()
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+build() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+  cmake --build build
+}
+
+command="${1:-play}"
+shift || true
+install_missing
+build
+case "$command" in
+  play) exec ./build/app/spotless "$@" ;;
+  test) ctest --test-dir build --output-on-failure -j "$(nproc)" ;;
+  *) echo "usage: bash tools/dev.sh play|test" >&2; exit 2 ;;
+esac
