@@ -1,0 +1,108 @@
+#include "platform/core/AssetDatabase.h"
+
+#include <filesystem>
+
+#include "platform/core/PictureFile.h"
+
+namespace Engine {
+
+AssetDatabase& AssetDatabase::Instance() {
+  static AssetDatabase database;
+  return database;
+}
+
+std::string AssetDatabase::FindRoot() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    for (std::filesystem::path folder = executable.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+      if (std::filesystem::is_directory(folder / "assets", error)) return (folder / "assets").string();
+      if (folder == folder.parent_path()) break;
+    }
+  }
+  return "assets";
+}
+
+void AssetDatabase::SetRoot(std::string root) {
+  AssetDatabase& database = Instance();
+  database = AssetDatabase();
+  database.root_ = std::move(root);
+}
+
+const std::string& AssetDatabase::Root() {
+  AssetDatabase& database = Instance();
+  if (database.root_.empty()) database.root_ = FindRoot();
+  return database.root_;
+}
+
+void AssetDatabase::Refuse(const std::string& field, const std::string& problem) {
+  if (field.empty()) throw AssetError(problem);
+  throw JsonError("field '" + field + "': " + problem);
+}
+
+std::string AssetDatabase::DefinitionPath(const std::string& name, const std::string& field) {
+  const std::string folder = Root() + "/definitions";
+  if (!indexed_) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+      if (it->is_regular_file() && it->path().extension() == ".json") {
+        definitionFiles_[it->path().stem().string()].push_back(it->path().string());
+      }
+    }
+    indexed_ = true;
+  }
+  const auto found = definitionFiles_.find(name);
+  if (found == definitionFiles_.end()) Refuse(field, "no definition named '" + name + "' in " + folder);
+  const std::vector<std::string>& files = found->second;
+  if (files.size() > 1) Refuse(field, "two definitions are named '" + name + "': " + files[0] + " and " + files[1]);
+  return files[0];
+}
+
+std::shared_ptr<const Sprite> AssetDatabase::PictureSprite(const std::string& name) {
+  const auto found = sprites_.find(name);
+  if (found != sprites_.end()) return found->second;
+  const std::shared_ptr<Texture2D> texture = PictureFile::Load(Root() + "/pictures/" + name + ".png", name);
+  const Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  std::shared_ptr<const Sprite> sprite = Sprite::Create(texture, rect, {0.5f, 0.5f}, picturePixelsPerUnit, name);
+  sprites_.emplace(name, sprite);
+  return sprite;
+}
+
+std::shared_ptr<const Sprite> AssetDatabase::LoadSprite(const std::string& name) {
+  try {
+    return Instance().PictureSprite(name);
+  } catch (const IoError& error) {
+    Log::Error("No picture named '{0}': {1}", name, error.what());
+    return nullptr;
+  }
+}
+
+void AssetDatabase::Resolve(const std::string& name, std::shared_ptr<const Sprite>& out, const std::string& field) {
+  if (name.empty()) {
+    out = nullptr;
+    return;
+  }
+  try {
+    out = PictureSprite(name);
+  } catch (const IoError& error) {
+    Refuse(field, "no picture named '" + name + "' (" + error.what() + ")");
+  }
+}
+
+void AssetDatabase::RegisterTemplate(const std::string& name, GameObject& object) {
+  Instance().templates_[name] = Ref<GameObject>(&object);
+}
+
+void AssetDatabase::Resolve(const std::string& name, Ref<GameObject>& out, const std::string& field) {
+  if (name.empty()) {
+    out = nullptr;
+    return;
+  }
+  const auto found = templates_.find(name);
+  if (found == templates_.end() || !found->second) {
+    Refuse(field, "no template named '" + name + "' (the app registers templates before loading definitions)");
+  }
+  out = found->second;
+}
+
+}  // namespace Engine

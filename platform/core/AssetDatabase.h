@@ -1,0 +1,132 @@
+#pragma once
+// Authored assets by name, from the assets/ folder:
+// - definitions: definitions/**/<name>.json, read with the JSON serializer; a field holding a
+//   std::shared_ptr<const T> names another definition, a sprite field names a picture, a
+//   Ref<GameObject> field names a template the app registered;
+// - pictures: pictures/<name>.png, as sprites centred on their texture, 100 pixels per unit;
+// - templates: scene objects the app registers by name before loading definitions.
+// One name gives one object for the whole run, so assets can be compared by identity. A broken
+// file, an unknown name or a missing picture refuses the load with one error naming the file and
+// the field.
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/AssetValidation.h"
+#include "platform/core/Files.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/JsonUtility.h"
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sprite.h"
+
+namespace Engine {
+
+class AssetError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A loaded definition may complete itself (OnEnable) and then refuse itself (Validate).
+template <class T>
+concept HasOnEnable = requires(T& asset) { asset.OnEnable(); };
+template <class T>
+concept HasValidate = requires(const T& asset, AssetValidation& check) { asset.Validate(check); };
+
+class AssetDatabase {
+ public:
+  static constexpr float picturePixelsPerUnit = 100.0f;
+
+  // Choosing a root forgets every asset and template loaded so far.
+  static void SetRoot(std::string root);
+  // The chosen root, else the first "assets" folder beside the executable or above it.
+  static const std::string& Root();
+
+  // The definition, or nothing after one logged error.
+  template <class T>
+  static std::shared_ptr<const T> Load(const std::string& name) {
+    try {
+      return Instance().LoadDefinition<T>(name);
+    } catch (const std::runtime_error& error) {
+      Log::Error("{0}", error.what());
+      return nullptr;
+    }
+  }
+  // The picture as a sprite, or nothing after one logged error.
+  static std::shared_ptr<const Sprite> LoadSprite(const std::string& name);
+  static void RegisterTemplate(const std::string& name, GameObject& object);
+
+  // Called by the JSON reader for reference fields; an empty name is no reference.
+  template <class T>
+  void Resolve(const std::string& name, std::shared_ptr<const T>& out, const std::string& field) {
+    out = name.empty() ? nullptr : LoadDefinition<T>(name, field);
+  }
+  void Resolve(const std::string& name, std::shared_ptr<const Sprite>& out, const std::string& field);
+  void Resolve(const std::string& name, Ref<GameObject>& out, const std::string& field);
+
+ private:
+  struct Loaded {
+    std::type_index type;
+    std::shared_ptr<const void> asset;
+  };
+
+  static AssetDatabase& Instance();
+  static std::string FindRoot();
+
+  // field: the referring field when loading through a reference (its file is being read).
+  template <class T>
+  std::shared_ptr<const T> LoadDefinition(const std::string& name, const std::string& field = {}) {
+    const auto loaded = loaded_.find(name);
+    if (loaded != loaded_.end()) {
+      if (loaded->second.type != std::type_index(typeid(T))) {
+        Refuse(field, "'" + name + "' is a definition of another kind");
+      }
+      return std::static_pointer_cast<const T>(loaded->second.asset);
+    }
+    const std::string path = DefinitionPath(name, field);
+    if (std::find(loading_.begin(), loading_.end(), name) != loading_.end()) {
+      Refuse(field, "'" + name + "' refers back to itself");
+    }
+    loading_.push_back(name);
+    auto asset = std::make_shared<T>();
+    try {
+      JsonUtility::ReadRecord(JsonUtility::Parse(Files::ReadAllText(path)), *asset, this);
+      if constexpr (HasOnEnable<T>) asset->OnEnable();
+      if constexpr (HasValidate<T>) {
+        AssetValidation check;
+        asset->Validate(check);
+        if (!check.Ok()) throw JsonError(check.Describe());
+      }
+    } catch (const AssetError&) {
+      loading_.pop_back();
+      throw;
+    } catch (const std::runtime_error& error) {
+      loading_.pop_back();
+      throw AssetError(path + ": " + error.what());
+    }
+    loading_.pop_back();
+    loaded_.emplace(name, Loaded{std::type_index(typeid(T)), asset});
+    return asset;
+  }
+
+  // Throws JsonError (inside a referring file) or AssetError (at the top).
+  [[noreturn]] static void Refuse(const std::string& field, const std::string& problem);
+  std::string DefinitionPath(const std::string& name, const std::string& field);
+  std::shared_ptr<const Sprite> PictureSprite(const std::string& name);
+
+  std::string root_;
+  bool indexed_ = false;
+  std::map<std::string, std::vector<std::string>> definitionFiles_;
+  std::unordered_map<std::string, Loaded> loaded_;
+  std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;
+  std::unordered_map<std::string, Ref<GameObject>> templates_;
+  std::vector<std::string> loading_;
+};
+
+}  // namespace Engine

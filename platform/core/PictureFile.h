@@ -1,0 +1,16 @@
+#pragma once
+// Pictures (PNG and the other formats stb_image reads) decoded into RGBA textures.
+#include <memory>
+#include <string>
+
+#include "platform/core/Texture2D.h"
+
+namespace Engine {
+
+class PictureFile {
+ public:
+  // Rows bottom-up, as textures hold them. Throws IoError naming the file and the decoder's reason.
+  static std::shared_ptr<Texture2D> Load(const std::string& path, const std::string& textureName);
+};
+
+}  // namespace Engine

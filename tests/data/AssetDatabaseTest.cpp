@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TempDataFolder.h"
+#include "game/definitions/CoreGameDef.h"
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace {
+
+const std::filesystem::path fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "assets";
+
+// A writable copy of the fixture assets with the background template registered.
+struct AssetsFixture : ::testing::Test {
+  TempDataFolder folder;
+  Engine::Scene scene;
+  Engine::GameObject& background = scene.CreateTemplate("bg_town");
+  std::filesystem::path root = folder.Path() / "assets";
+
+  AssetsFixture() {
+    std::filesystem::copy(fixtures, root, std::filesystem::copy_options::recursive);
+    Reopen();
+  }
+  // Forgets what was loaded, as a new run would.
+  void Reopen() {
+    Engine::AssetDatabase::SetRoot(root.string());
+    Engine::AssetDatabase::RegisterTemplate("bg_town", background);
+  }
+  ~AssetsFixture() override { Engine::AssetDatabase::SetRoot({}); }
+
+  void Write(const std::string& relative, const std::string& text) { Engine::Files::WriteAllText((root / relative).string(), text); }
+
+  // The one error logged while loading the game definition (empty when it loads).
+  std::string LoadError() {
+    Engine::LogCapture log;
+    const auto def = Engine::AssetDatabase::Load<CoreGameDef>("fixture_game");
+    const std::vector<std::string> errors = log.Messages(Engine::LogLevel::Error);
+    EXPECT_EQ(def == nullptr, errors.size() == 1);
+    return errors.empty() ? "" : errors[0];
+  }
+};
+
+}  // namespace
+
+TEST_F(AssetsFixture, LoadsDefinitionsWithTheirReferences) {
+  const auto def = Engine::AssetDatabase::Load<CoreGameDef>("fixture_game");
+  ASSERT_NE(def, nullptr);
+  EXPECT_FLOAT_EQ(def->fullCleanPercent, 0.98f);
+  EXPECT_EQ(def->stickersCount[1].weight, 1);  // a pool entry without weight keeps 1
+  EXPECT_EQ(def->autoCleanCountLevels.maxLevel, 5);
+  EXPECT_EQ(def->handCleanSizeLevels.maxLevel, -1);
+  EXPECT_EQ(def->GetLevelCost(SavedDataTUType::HAND_CLEAN_SIZE_LEVEL, 3).count, 90);
+  EXPECT_EQ(def->GetLevelsDef(SavedDataTUType::IDLE_LEVEL), &def->idleLevels);
+  EXPECT_EQ(def->possibleFreeUpgrades, std::vector<SavedDataTUType>{SavedDataTUType::HAND_CLEAN_SIZE_LEVEL});
+
+  const auto surface = Engine::AssetDatabase::Load<SurfaceDef>("surface_town");
+  EXPECT_EQ(def->levels[0].newSurfaces[0], surface);  // one object per name
+  EXPECT_EQ(surface->GetName(), "Town");
+  EXPECT_EQ(surface->bgPrefab.Get(), &background);
+  EXPECT_EQ(surface->dirtSprite->texture()->width(), 4);
+  EXPECT_EQ(surface->dirtSprite->WorldSize().y, 0.06f);
+  EXPECT_EQ(surface->dirtSprite->texture()->data()[0], 90);
+  ASSERT_EQ(surface->stickers.size(), 2u);
+  EXPECT_EQ(surface->stickers[0]->rarity, Rarity::EPIC);
+  // Two definitions sharing a picture are one sticker.
+  EXPECT_EQ(surface->stickers[0]->ID(), "sticker_star");
+  EXPECT_EQ(surface->stickers[1]->ID(), surface->stickers[0]->ID());
+  EXPECT_EQ(surface->stickers[0]->sprite, Engine::AssetDatabase::LoadSprite("sticker_star"));
+}
+
+TEST_F(AssetsFixture, RefusesBrokenDefinitionsNamingFileAndField) {
+  const std::string game = (root / "definitions/fixture_game.json").string();
+  const std::string surface = (root / "definitions/surface_town.json").string();
+  struct Case {
+    const char* file;
+    const char* from;
+    const char* to;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"definitions/fixture_game.json", R"("rarity": [{"element": 0, "weight": 60}, {"element": 3, "weight": 5}])",
+       R"("rarity": [])", game + ": field 'rarity': must hold at least one entry"},
+      {"definitions/fixture_game.json", R"("costs": [80])", R"("costs": [])",
+       game + ": field 'autoCleanCountLevels.costs': must hold at least one entry"},
+      {"definitions/fixture_game.json", R"("newSurfaces": ["surface_town"])", R"("newSurfaces": [])",
+       game + ": field 'levels[0].newSurfaces': must unlock at least one surface"},
+      {"definitions/fixture_game.json", R"("newSurfaces": ["surface_town"])", R"("newSurfaces": ["surface_lisbon"])",
+       game + ": field 'levels[0].newSurfaces[0]': no definition named 'surface_lisbon' in " + root.string() +
+           "/definitions"},
+      {"definitions/fixture_game.json", R"("sectionCount": 4)", R"("sectionCount": "four")",
+       game + ": field 'levels[1].sectionCount': expected an integer"},
+      {"definitions/surface_town.json", R"("star_twin")", R"("sticker_moon")",
+       surface + ": field 'stickers[1]': no definition named 'sticker_moon'"},
+      {"definitions/surface_town.json", R"("town_dirt")", R"("town_mud")",
+       surface + ": field 'dirtSprite': no picture named 'town_mud'"},
+      {"definitions/surface_town.json", R"("bg_town")", R"("bg_city")", surface + ": field 'bgPrefab': no template named 'bg_city'"},
+      {"definitions/surface_town.json", R"("star_twin")", R"("fixture_game")",
+       surface + ": field 'stickers[1]': 'fixture_game' refers back to itself"},
+      {"definitions/surface_town.json", R"("title": "Town",)", R"("title": "Town")", surface + ": invalid JSON"},
+  };
+  for (const Case& c : cases) {
+    const std::string original = Engine::Files::ReadAllText((root / c.file).string());
+    std::string broken = original;
+    ASSERT_NE(broken.find(c.from), std::string::npos) << c.from;
+    broken.replace(broken.find(c.from), std::string(c.from).size(), c.to);
+    Write(c.file, broken);
+    Reopen();
+    const std::string error = LoadError();
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    Write(c.file, original);
+  }
+}
+
+TEST_F(AssetsFixture, RefusesAmbiguousAndMistypedNames) {
+  Write("definitions/more/surface_town.json", "{}");
+  EXPECT_NE(LoadError().find("two definitions are named 'surface_town'"), std::string::npos);
+
+  Reopen();
+  std::filesystem::remove(root / "definitions/more/surface_town.json");
+  ASSERT_NE(Engine::AssetDatabase::Load<StickerDefScript>("sticker_star"), nullptr);
+  Engine::LogCapture log;
+  EXPECT_EQ(Engine::AssetDatabase::Load<SurfaceDef>("sticker_star"), nullptr);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "'sticker_star' is a definition of another kind"));
+  EXPECT_EQ(Engine::AssetDatabase::LoadSprite("nothing"), nullptr);
+  EXPECT_NE(log.Messages(Engine::LogLevel::Error).back().find("No picture named 'nothing'"), std::string::npos);
+}
