@@ -1,8 +1,11 @@
 #include "jobs.h"
 
+#include <fstream>
+
 #include "backgrounds.h"
 #include "dirt.h"
 #include "facades.h"
+#include "stickers.h"
 #include "thumbnail.h"
 
 namespace artgen {
@@ -41,6 +44,16 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
                                    drawThumbnail(wall, background).savePng(pictures + city.id + "_thumb.png");
                         }});
     }
+    for (const StickerDef& sticker : allStickers()) {
+        jobs.push_back({std::string("sticker ") + sticker.name, [=] {
+                            return drawSticker(sticker).savePng(pictures + "sticker_" + sticker.name + ".png");
+                        }});
+    }
+    jobs.push_back({"stickers.json", [=] {
+                        std::ofstream out(pictures + "stickers.json", std::ios::binary);
+                        out << stickersJson();
+                        return bool(out);
+                    }});
     return jobs;
 }
 
