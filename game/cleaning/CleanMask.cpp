@@ -1,0 +1,152 @@
+#include "game/cleaning/CleanMask.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "game/cleaning/BitRange.h"
+
+namespace {
+
+int64_t Words(int64_t bits) { return (bits + 63) / 64; }
+
+int64_t Wrap(int64_t value, int64_t n) {
+  const int64_t r = value % n;
+  return r < 0 ? r + n : r;
+}
+
+int64_t Abs(int64_t value) { return value < 0 ? -value : value; }
+
+}  // namespace
+
+void PixelRect::Include(const PixelRect& other) {
+  if (other.Empty()) return;
+  if (Empty()) {
+    *this = other;
+    return;
+  }
+  const int left = std::min(x, other.x);
+  const int bottom = std::min(y, other.y);
+  const int right = std::max(x + width, other.x + other.width);
+  const int top = std::max(y + height, other.y + other.height);
+  *this = PixelRect{left, bottom, right - left, top - bottom};
+}
+
+bool CleanMask::Reset(int width, int height) {
+  const bool valid = width > 0 && height > 0 && static_cast<int64_t>(width) * height <= INT_MAX;
+  width_ = valid ? width : 0;
+  height_ = valid ? height : 0;
+  cleanCount_ = 0;
+  wordsPerRow_ = Words(width_);
+  wordsPerColumn_ = Words(height_);
+  cleanRows_.assign(static_cast<size_t>(wordsPerRow_ * height_), 0);
+  dirtyColumns_.assign(static_cast<size_t>(wordsPerColumn_ * width_), 0);
+  for (int64_t x = 0; x < width_; ++x) BitRange::Set(dirtyColumns_.data() + x * wordsPerColumn_, 0, height_ - 1);
+  columnDirtyCounts_.assign(static_cast<size_t>(width_), height_);
+  columnsWithDirt_.assign(static_cast<size_t>(Words(width_)), 0);
+  if (width_ > 0) BitRange::Set(columnsWithDirt_.data(), 0, width_ - 1);
+  alpha_.assign(static_cast<size_t>(PixelsCount()), kDirtyAlpha);
+  return valid;
+}
+
+bool CleanMask::IsPixelClean(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+  return (cleanRows_[static_cast<size_t>(y * wordsPerRow_ + (x >> 6))] >> (x & 63)) & 1;
+}
+
+CleanMask::Stamp CleanMask::CleanDisc(int64_t cx, int64_t cy, int64_t halfWidth, int64_t radius) {
+  Stamp stamp;
+  if (radius < 0 || halfWidth < 0) return stamp;
+  const int64_t y0 = std::max<int64_t>(0, cy - radius);
+  const int64_t y1 = std::min<int64_t>(height_ - 1, cy + radius);
+  const int64_t x0 = std::max<int64_t>(0, cx - halfWidth);
+  const int64_t x1 = std::min<int64_t>(width_ - 1, cx + halfWidth);
+  if (y0 > y1 || x0 > x1) return stamp;
+  spans_.SetRadius(radius);
+
+  // Rows first: they give the count and the alpha bytes, and bound the columns that changed.
+  const int64_t rowLimit = std::max(Abs(x0 - cx), Abs(x1 - cx));
+  int64_t cleaned = 0;
+  int64_t left = x1 + 1;
+  int64_t right = x0 - 1;
+  int64_t bottom = y1 + 1;
+  int64_t top = y0 - 1;
+  for (int64_t y = y0; y <= y1; ++y) {
+    const int64_t k = spans_.HalfSpan(y - cy, rowLimit);
+    if (k < 0) continue;
+    const int64_t a = std::max(x0, cx - k);
+    const int64_t b = std::min(x1, cx + k);
+    if (a > b) continue;
+    const int64_t fresh = BitRange::Set(cleanRows_.data() + y * wordsPerRow_, a, b);
+    if (fresh == 0) continue;
+    std::memset(alpha_.data() + y * width_ + a, kCleanAlpha, static_cast<size_t>(b - a + 1));
+    cleaned += fresh;
+    left = std::min(left, a);
+    right = std::max(right, b);
+    bottom = std::min(bottom, y);
+    top = std::max(top, y);
+  }
+  if (cleaned == 0) return stamp;
+
+  // The same disc seen column by column keeps the column mirror and its counts in step.
+  const int64_t columnLimit = std::max(Abs(y0 - cy), Abs(y1 - cy));
+  for (int64_t x = left; x <= right; ++x) {
+    const int64_t k = spans_.HalfSpan(x - cx, columnLimit);
+    if (k < 0) continue;
+    const int64_t a = std::max(y0, cy - k);
+    const int64_t b = std::min(y1, cy + k);
+    if (a > b) continue;
+    const int64_t gone = BitRange::Clear(dirtyColumns_.data() + x * wordsPerColumn_, a, b);
+    int& count = columnDirtyCounts_[static_cast<size_t>(x)];
+    count -= static_cast<int>(gone);
+    if (gone > 0 && count == 0) BitRange::Clear(columnsWithDirt_.data(), x, x);
+  }
+
+  cleanCount_ += static_cast<int>(cleaned);
+  stamp.cleaned = static_cast<int>(cleaned);
+  stamp.changed = PixelRect{static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left + 1),
+                            static_cast<int>(top - bottom + 1)};
+  return stamp;
+}
+
+CleanMask::SquareCount CleanMask::CountSquare(int64_t cx, int64_t cy, int64_t r) const {
+  SquareCount square;
+  if (r < 0) return square;
+  const int64_t x0 = std::max<int64_t>(0, cx - r);
+  const int64_t x1 = std::min<int64_t>(width_ - 1, cx + r);
+  const int64_t y0 = std::max<int64_t>(0, cy - r);
+  const int64_t y1 = std::min<int64_t>(height_ - 1, cy + r);
+  if (x0 > x1 || y0 > y1) return square;
+  int64_t cleaned = 0;
+  for (int64_t y = y0; y <= y1; ++y) cleaned += BitRange::Count(cleanRows_.data() + y * wordsPerRow_, x0, x1);
+  square.counted = static_cast<int>((x1 - x0 + 1) * (y1 - y0 + 1));
+  square.cleaned = static_cast<int>(cleaned);
+  return square;
+}
+
+int CleanMask::CountDirty(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
+  const int64_t xLow = std::clamp<int64_t>(std::min(x1, x2), 0, width_);
+  const int64_t xHigh = std::clamp<int64_t>(std::max(x1, x2), 0, width_);
+  const int64_t yLow = std::clamp<int64_t>(std::min(y1, y2), 0, height_);
+  const int64_t yHigh = std::clamp<int64_t>(std::max(y1, y2), 0, height_);
+  if (xLow >= xHigh || yLow >= yHigh) return 0;
+  int64_t dirty = 0;
+  for (int64_t y = yLow; y < yHigh; ++y) {
+    dirty += (xHigh - xLow) - BitRange::Count(cleanRows_.data() + y * wordsPerRow_, xLow, xHigh - 1);
+  }
+  return static_cast<int>(dirty);
+}
+
+bool CleanMask::FindFirstDirty(int sx, int sy, int dx, int dy, int& foundX, int& foundY) const {
+  if (width_ == 0 || height_ == 0) return false;
+  const int columnStep = dx < 0 ? -1 : 1;
+  const int rowStep = dy < 0 ? -1 : 1;
+  const int64_t x = BitRange::FindCircular(columnsWithDirt_.data(), width_, Wrap(int64_t{sx} + columnStep, width_), columnStep);
+  if (x < 0) return false;
+  const int64_t y = BitRange::FindCircular(dirtyColumns_.data() + x * wordsPerColumn_, height_,
+                                           Wrap(int64_t{sy} + rowStep, height_), rowStep);
+  if (y < 0) return false;
+  foundX = static_cast<int>(x);
+  foundY = static_cast<int>(y);
+  return true;
+}
