@@ -6,6 +6,14 @@
 
 namespace BitRange {
 
+// Inline bit count: without a target flag std::popcount becomes a library call on x86-64.
+inline int64_t Popcount(uint64_t word) {
+  word = word - ((word >> 1) & 0x5555555555555555ull);
+  word = (word & 0x3333333333333333ull) + ((word >> 2) & 0x3333333333333333ull);
+  word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int64_t>((word * 0x0101010101010101ull) >> 56);
+}
+
 // The bits from..to of one word, 0 <= from <= to <= 63.
 inline uint64_t WordMask(int64_t from, int64_t to) {
   const uint64_t high = to == 63 ? ~uint64_t{0} : (uint64_t{1} << (to + 1)) - 1;
@@ -30,7 +38,7 @@ inline void ForEachWord(Words* words, int64_t from, int64_t to, Visit&& visit) {
 inline int64_t Set(uint64_t* words, int64_t from, int64_t to) {
   int64_t changed = 0;
   ForEachWord(words, from, to, [&](uint64_t& word, uint64_t mask) {
-    changed += std::popcount(~word & mask);
+    changed += Popcount(~word & mask);
     word |= mask;
   });
   return changed;
@@ -40,7 +48,7 @@ inline int64_t Set(uint64_t* words, int64_t from, int64_t to) {
 inline int64_t Clear(uint64_t* words, int64_t from, int64_t to) {
   int64_t changed = 0;
   ForEachWord(words, from, to, [&](uint64_t& word, uint64_t mask) {
-    changed += std::popcount(word & mask);
+    changed += Popcount(word & mask);
     word &= ~mask;
   });
   return changed;
@@ -48,7 +56,7 @@ inline int64_t Clear(uint64_t* words, int64_t from, int64_t to) {
 
 inline int64_t Count(const uint64_t* words, int64_t from, int64_t to) {
   int64_t count = 0;
-  ForEachWord(words, from, to, [&](const uint64_t& word, uint64_t mask) { count += std::popcount(word & mask); });
+  ForEachWord(words, from, to, [&](const uint64_t& word, uint64_t mask) { count += Popcount(word & mask); });
   return count;
 }
 

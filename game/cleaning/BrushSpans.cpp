@@ -25,13 +25,6 @@ void BrushSpans::SetRadius(int64_t radius) {
   for (int64_t d = 0; d <= radius; ++d) table_[static_cast<size_t>(d)] = static_cast<int32_t>(SearchHalfSpan(d, radius));
 }
 
-int64_t BrushSpans::HalfSpan(int64_t d, int64_t limit) const {
-  if (radius_ < 0 || limit < 0) return -1;
-  if (d < 0) d = -d;
-  if (!table_.empty()) return d > radius_ ? -1 : std::min<int64_t>(table_[static_cast<size_t>(d)], limit);
-  return SearchHalfSpan(d, limit);
-}
-
 // Inside-ness falls as the offset grows (float rounding keeps it monotone), so start from the
 // real-valued answer and settle the exact float boundary with a galloping binary search.
 int64_t BrushSpans::SearchHalfSpan(int64_t d, int64_t limit) const {

@@ -2,6 +2,7 @@
 // The rows and columns of a brush disc of radius h: pixel offset (dx, dy) is inside when
 // dx^2 + dy^2 <= h^2 in single precision. Gives, for one offset along an axis, the widest
 // offset along the other axis that is still inside, so a stamp fills whole spans.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +15,14 @@ class BrushSpans {
   int64_t Radius() const { return radius_; }
 
   // Largest k in [0, limit] with offset (k, d) inside the disc, or -1 when (0, d) is outside.
-  int64_t HalfSpan(int64_t d, int64_t limit) const;
+  int64_t HalfSpan(int64_t d, int64_t limit) const {
+    if (radius_ < 0 || limit < 0) return -1;
+    if (d < 0) d = -d;
+    if (table_.empty()) return SearchHalfSpan(d, limit);
+    if (d > radius_) return -1;
+    const int64_t k = table_[static_cast<size_t>(d)];
+    return k < limit ? k : limit;
+  }
 
  private:
   int64_t SearchHalfSpan(int64_t d, int64_t limit) const;

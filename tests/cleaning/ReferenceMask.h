@@ -97,15 +97,17 @@ class ReferenceMask {
  private:
   size_t Index(int x, int y) const { return static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width_); }
 
-  // The colour array converted to the alpha-only texture, every pixel, as a whole upload does.
+  // A whole upload: the engine takes a copy of every colour, then converts it into the alpha texture.
   void Upload() {
-    for (size_t i = 0; i < pixels_.size(); ++i) texture_[i] = static_cast<uint8_t>(pixels_[i] >> 24);
+    uploaded_ = pixels_;
+    for (size_t i = 0; i < uploaded_.size(); ++i) texture_[i] = static_cast<uint8_t>(uploaded_[i] >> 24);
   }
 
   int width_ = 0;
   int height_ = 0;
   std::vector<bool> cleanState_;
   std::vector<uint32_t> pixels_;
+  std::vector<uint32_t> uploaded_;
   std::vector<uint8_t> texture_;
   int cleanPixelsCount_ = 0;
 };
