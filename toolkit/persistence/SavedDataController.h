@@ -1,0 +1,69 @@
+#pragma once
+// Owns the one live saved record: loads it on first use, makes a fresh one when no file can be
+// read, writes it whole on request.
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Log.h"
+#include "toolkit/persistence/PersitantDataUtils.h"
+
+namespace Kesta::Toolkit {
+
+template <class DataType>
+class SavedDataController : public Engine::Component {
+ public:
+  // Fired before every write.
+  Engine::Event<> onStoredPlayerDataUpdated;
+
+  // dataPath: the record file, relative to the persistent data folder.
+  explicit SavedDataController(std::string dataPathIn) : dataPath(std::move(dataPathIn)) {}
+  // A copy shares the file name, not the live record.
+  SavedDataController(const SavedDataController& other) : Engine::Component(other), dataPath(other.dataPath) {}
+
+  DataType& SavedData() {
+    if (!savedData) {
+      std::unique_ptr<DataType> loaded;
+      if (PersitantDataUtils::LoadData(dataPath, loaded)) {
+        savedData = std::move(loaded);
+      } else {
+        savedData = NewData();
+        SaveData();
+      }
+    }
+    return *savedData;
+  }
+
+  void SaveData() {
+    try {
+      onStoredPlayerDataUpdated.Invoke();
+    } catch (const std::exception& error) {
+      Engine::Log::Exception("{0}", error.what());
+    }
+    PersitantDataUtils::SaveData(dataPath, SavedData());
+  }
+
+  void ResetData() {
+    savedData = NewData();
+    SaveData();
+  }
+
+ protected:
+  // Completes a freshly constructed record.
+  virtual void FillInitialData(DataType& initialData) = 0;
+
+ private:
+  std::unique_ptr<DataType> NewData() {
+    auto data = std::make_unique<DataType>();
+    FillInitialData(*data);
+    return data;
+  }
+
+  std::string dataPath;
+  std::unique_ptr<DataType> savedData;
+};
+
+}  // namespace Kesta::Toolkit
