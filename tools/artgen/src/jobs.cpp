@@ -5,6 +5,8 @@
 #include "backgrounds.h"
 #include "dirt.h"
 #include "facades.h"
+#include "sounds.h"
+#include "sprites.h"
 #include "stickers.h"
 #include "thumbnail.h"
 
@@ -32,6 +34,7 @@ const CityArt kCities[] = {
 
 std::vector<Job> allJobs(const std::string& assetsDir) {
     const std::string pictures = assetsDir + "/pictures/";
+    const std::string sounds = assetsDir + "/sounds/";
     std::vector<Job> jobs;
     for (const CityArt& city : kCities) {
         jobs.push_back({std::string(city.id) + " wall", [=] {
@@ -44,6 +47,20 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
                                    drawThumbnail(wall, background).savePng(pictures + city.id + "_thumb.png");
                         }});
     }
+    const std::pair<const char*, Canvas (*)()> sprites[] = {
+        {"washer", drawWasher},
+        {"autocleaner", drawAutocleaner},
+        {"particle_droplet", drawDroplet},
+        {"particle_sparkle", drawSparkle},
+        {"particle_star", drawStar},
+        {"particle_bubble", drawBubble},
+        {"particle_soft", drawSoftBlob},
+        {"ui_coin", drawCoin},
+        {"ui_panel", drawPanel},
+        {"transition_dirt", drawScratchCard},
+    };
+    for (const auto& [name, draw] : sprites)
+        jobs.push_back({name, [=] { return draw().savePng(pictures + name + ".png"); }});
     for (const StickerDef& sticker : allStickers()) {
         jobs.push_back({std::string("sticker ") + sticker.name, [=] {
                             return drawSticker(sticker).savePng(pictures + "sticker_" + sticker.name + ".png");
@@ -54,6 +71,12 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
                         out << stickersJson();
                         return bool(out);
                     }});
+    const std::pair<const char*, Buffer (*)()> effects[] = {
+        {"spray_loop", spraySound}, {"pop_sticker", stickerPop}, {"wall_cleaned", wallCleaned},
+        {"coin", coinDing},         {"music_loop", musicLoop},
+    };
+    for (const auto& [name, make] : effects)
+        jobs.push_back({name, [=] { return writeWav(sounds + name + ".wav", make()); }});
     return jobs;
 }
 
