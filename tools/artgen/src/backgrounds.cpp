@@ -199,24 +199,30 @@ Canvas marrakechBackground() {
 Canvas rioBackground() {
     Canvas c(kBgWidth, kBgHeight);
     drawSky(c, hex(0x3fb8ff), hex(0xd9f6ff), 1250);
+    drawSun(c, {830, 640}, 70, hex(0xfff4c2));
     drawCloud(c, {800, 340}, 1.1f);
     drawCloud(c, {220, 560}, 0.8f);
     // Corcovado with the statue, Sugarloaf domes beside the bay.
     Color hill = hex(0x5f9d8a);
-    fill(c, polygon({{-100, 1400}, {120, 820}, {200, 760}, {300, 830}, {560, 1400}}), hill);
+    fill(c, polygon({{-100, 1400}, {60, 1000}, {130, 830}, {200, 760}, {270, 820}, {380, 1060}, {560, 1400}}), hill);
     Vec2 statue{200, 740};
     fill(c, box({statue.x - 6, statue.y - 60, statue.x + 6, statue.y + 20}, 3), hex(0xf4f4ee));
     fill(c, box({statue.x - 40, statue.y - 46, statue.x + 40, statue.y - 36}, 4), hex(0xf4f4ee));
     fill(c, circle({statue.x, statue.y - 68}, 9), hex(0xf4f4ee));
     fill(c, ellipse({760, 1260}, {190, 360}), shade(hill, 0.05f));
     fill(c, ellipse({1000, 1330}, {130, 200}), shade(hill, -0.05f));
-    fill(c, capsule({760, 905}, {1000, 1140}, 2), hex(0x445566));
+    // Cable car line to the summit with its little cabin.
+    fill(c, capsule({760, 905}, {1000, 1140}, 2), hex(0x5a6878));
+    fill(c, capsule({880, 1022}, {880, 1040}, 1.5f), hex(0x5a6878));
+    fill(c, box({862, 1038, 898, 1062}, 6), hex(0xe8564a));
+    fill(c, box({868, 1043, 892, 1052}, 2), hex(0xcfefff));
     drawWater(c, 1300, 1520, hex(0x4fc3e8), hex(0x2a8fc4), 61);
     // Beach and the wavy black-and-white promenade.
     fill(c, box({0, 1500, W, kGroundY}), vertical(1500, kGroundY, hex(0xffe3a8), hex(0xf5cf86)));
     fill(c, box({0, kGroundY, W, 1920}), [](Vec2 p) {
-        float wave = std::sin(p.x / 40.f + std::sin(p.y / 30.f) * 1.4f) + std::sin(p.y / 18.f);
-        return wave > 0 ? hex(0xf4f1ea) : hex(0x3c3c44);
+        // Copacabana's wave mosaic: bands that meander along the promenade.
+        float wave = std::sin((p.y - kGroundY) / 22.f + std::sin(p.x / 46.f) * 1.6f);
+        return mix(hex(0x6f6f7a), hex(0xf4f1ea), smoothstep(-0.08f, 0.08f, wave));
     });
     drawPalm(c, {120, 1640}, 560, 0.2f, hex(0x8d6444), hex(0x3e9a58));
     drawPalm(c, {960, 1640}, 480, -0.25f, hex(0x8d6444), hex(0x3e9a58));

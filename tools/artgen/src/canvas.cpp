@@ -40,6 +40,13 @@ void Canvas::blend(int x, int y, Color c, float coverage) {
     d.a = outA;
 }
 
+void Canvas::blendAtop(int x, int y, Color c, float coverage) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Color& d = at(x, y);
+    float k = c.a * coverage;
+    d = {lerp(d.r, c.r, k), lerp(d.g, c.g, k), lerp(d.b, c.b, k), d.a};
+}
+
 void Canvas::composite(const Canvas& layer, float opacity) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) blend(x, y, layer.at(x, y), opacity);

@@ -20,6 +20,8 @@ public:
 
     // Source-over of `c` scaled by coverage.
     void blend(int x, int y, Color c, float coverage);
+    // Tints what is already there without adding coverage (shadows on a wall).
+    void blendAtop(int x, int y, Color c, float coverage);
     // Paints `layer` (same size) over this canvas with an overall opacity.
     void composite(const Canvas& layer, float opacity = 1.f);
 

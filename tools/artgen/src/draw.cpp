@@ -29,6 +29,20 @@ void shadow(Canvas& canvas, const Shape& shape, Vec2 offset, float blur, Color c
     fill(canvas, translate(shape, offset), color, blur);
 }
 
+void shadowOnto(Canvas& canvas, const Shape& shape, Vec2 offset, float blur, Color color) {
+    Shape s = translate(shape, offset);
+    float margin = blur + 1.f;
+    int x0 = std::max(0, int(std::floor(s.bounds.x0 - margin)));
+    int y0 = std::max(0, int(std::floor(s.bounds.y0 - margin)));
+    int x1 = std::min(canvas.width(), int(std::ceil(s.bounds.x1 + margin)));
+    int y1 = std::min(canvas.height(), int(std::ceil(s.bounds.y1 + margin)));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            float coverage = clamp01(0.5f - s.sdf({float(x) + 0.5f, float(y) + 0.5f}) / blur);
+            if (coverage > 0) canvas.blendAtop(x, y, color, coverage);
+        }
+}
+
 void drawStyled(Canvas& canvas, const Shape& shape, Color base, const Look& look) {
     if (look.shadowBlur > 0)
         shadow(canvas, inflate(shape, look.outlineWidth * 0.5f), look.shadowOffset, look.shadowBlur,

@@ -13,6 +13,8 @@ void fill(Canvas& canvas, const Shape& shape, const Paint& paint, float soft = 1
 void fill(Canvas& canvas, const Shape& shape, Color color, float soft = 1.f);
 void stroke(Canvas& canvas, const Shape& shape, float width, Color color);
 void shadow(Canvas& canvas, const Shape& shape, Vec2 offset, float blur, Color color = {0, 0, 0, 0.3f});
+// Shadow that only darkens pixels already painted (never spills past a wall's edge).
+void shadowOnto(Canvas& canvas, const Shape& shape, Vec2 offset, float blur, Color color = {0, 0, 0, 0.3f});
 
 struct Look {
     float outlineWidth = 0;      // 0 = no outline

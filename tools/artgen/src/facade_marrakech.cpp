@@ -43,7 +43,7 @@ void drawLatticeWindow(Canvas& c, Rect r) {
                   .panesX = 1, .panesY = 1, .top = WindowTop::Horseshoe};
     // Plaster surround first, like a carved stucco frame.
     Shape surround = windowShape(r.inset(-16), WindowTop::Horseshoe);
-    shadow(c, surround, {3, 6}, 10, {0, 0, 0, 0.22f});
+    shadowOnto(c, surround, {3, 6}, 10, {0, 0, 0, 0.22f});
     drawStyled(c, surround, shade(kPlaster, 0.22f), {.outlineWidth = 2, .outlineDarken = 0.3f, .highlight = 0.3f});
     drawWindow(c, r, s);
     Shape glass = windowShape(r.inset(10), WindowTop::Horseshoe);
@@ -71,7 +71,7 @@ Canvas marrakechWall() {
     fill(c, walls, plasterPaint(kPlaster, 0.06f, 140, 51));
     // Green glazed tile eave.
     Rect eave{0, 140, 768, 178};
-    shadow(c, box(eave), {0, 10}, 14, {0, 0, 0, 0.3f});
+    shadowOnto(c, box(eave), {0, 10}, 14, {0, 0, 0, 0.3f});
     for (float x = 0; x < 768; x += 24) {
         Shape tile = box({x, eave.y0, x + 24, eave.y1}, 10);
         fill(c, tile, vertical(eave.y0, eave.y1, shade(kTeal, 0.3f), shade(kTeal, -0.3f)));
@@ -91,7 +91,7 @@ Canvas marrakechWall() {
     // Keyhole door with a zellige frame and brass studs.
     Rect door{274, 880, 494, 1152};
     Shape frame = windowShape(door.inset(-28), WindowTop::Horseshoe);
-    shadow(c, frame, {4, 8}, 12, {0, 0, 0, 0.3f});
+    shadowOnto(c, frame, {4, 8}, 12, {0, 0, 0, 0.3f});
     fill(c, frame, zelligePaint(24));
     stroke(c, frame, 3, hex(0x3a2a20));
     drawDoor(c, door, kCedar, WindowTop::Horseshoe, false);

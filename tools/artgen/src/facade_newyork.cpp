@@ -40,7 +40,7 @@ void drawFireEscape(Canvas& c, float firstTop, float floorH, int floors) {
         // Platform and railing.
         drawRailing(c, {40, y - 52, 424, y}, kIron, false);
         Shape deck = box({34, y, 430, y + 8}, 2);
-        shadow(c, deck, {4, 10}, 12, {0, 0, 0, 0.3f});
+        shadowOnto(c, deck, {4, 10}, 12, {0, 0, 0, 0.3f});
         fill(c, deck, kIron);
         // Diagonal stair down to the next platform, alternating direction.
         if (f + 1 < floors) {
@@ -52,7 +52,7 @@ void drawFireEscape(Canvas& c, float firstTop, float floorH, int floors) {
                 Vec2 p = lerp(a, b, float(k) / 9.f);
                 stringer = unite(stringer, capsule(p, p + Vec2{0, 16}, 2));
             }
-            shadow(c, stringer, {4, 8}, 8, {0, 0, 0, 0.25f});
+            shadowOnto(c, stringer, {4, 8}, 8, {0, 0, 0, 0.25f});
             fill(c, stringer, kIron);
         }
     }
@@ -70,7 +70,7 @@ Canvas newyorkWall() {
     drawCornice(c, {0, 186, 768, 236}, kCornice, true);
     for (float x = 30; x < 768; x += 118) {
         Shape bracket = polygon({{x, 236}, {x + 22, 236}, {x + 16, 270}, {x + 6, 270}});
-        shadow(c, bracket, {3, 6}, 8, {0, 0, 0, 0.3f});
+        shadowOnto(c, bracket, {3, 6}, 8, {0, 0, 0, 0.3f});
         fill(c, bracket, shade(kCornice, 0.1f));
     }
     const float floorH = 160, firstTop = 262;

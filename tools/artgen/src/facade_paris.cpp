@@ -34,7 +34,7 @@ void drawMansard(Canvas& c) {
     // Dormers: small arched windows with their own little pediments.
     for (float x : {140.f, 384.f, 628.f}) {
         Shape cheek = archWindow({x - 58, 96, x + 58, 226}, 1.f);
-        shadow(c, cheek, {4, 6}, 10, {0, 0, 0, 0.25f});
+        shadowOnto(c, cheek, {4, 6}, 10, {0, 0, 0, 0.25f});
         drawStyled(c, cheek, kStone, {.outlineWidth = 2, .outlineDarken = 0.35f, .highlight = 0.3f});
         drawWindow(c, {x - 40, 116, x + 40, 222}, {.frame = kFrame, .frameWidth = 7, .panesX = 2, .panesY = 2,
                                                    .top = WindowTop::Round});
@@ -53,7 +53,7 @@ void drawUpperFloor(Canvas& c, float top, bool noble, uint32_t seed) {
         // Pediment: triangular on the noble floor, flat hood otherwise.
         if (noble) {
             Shape ped = polygon({{x - 78, top + 6}, {x, top - 30}, {x + 78, top + 6}});
-            shadow(c, ped, {4, 7}, 10, {0, 0, 0, 0.25f});
+            shadowOnto(c, ped, {4, 7}, 10, {0, 0, 0, 0.25f});
             drawStyled(c, ped, kStone, {.outlineWidth = 2, .outlineDarken = 0.3f, .highlight = 0.35f});
         }
         drawLedge(c, {x - 72, top + 2, x + 72, top + 16}, kStone);

@@ -12,7 +12,7 @@ namespace {
 const Color kWallShadow{0.08f, 0.05f, 0.1f, 0.28f};
 
 void castShadow(Canvas& canvas, const Shape& s, float depth = 1.f) {
-    shadow(canvas, s, Vec2{4, 7} * depth, 10 * depth, kWallShadow);
+    shadowOnto(canvas, s, Vec2{4, 7} * depth, 10 * depth, kWallShadow);
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ void drawAwning(Canvas& canvas, Rect r, Color a, Color b, int stripes) {
         scallops = unite(scallops, circle({r.x0 + sw * (float(i) + 0.5f), r.y1 - lip * 0.5f}, sw * 0.5f));
     scallops = intersect(scallops, box({r.x0, r.y1 - lip, r.x1, r.y1}));
     Shape whole = unite(body, scallops);
-    shadow(canvas, whole, {0, 14}, 18, {0.05f, 0.03f, 0.08f, 0.35f});
+    shadowOnto(canvas, whole, {0, 14}, 18, {0.05f, 0.03f, 0.08f, 0.35f});
     for (int i = 0; i < stripes; ++i) {
         Shape band = box({r.x0 + sw * float(i), r.y0, r.x0 + sw * float(i + 1), r.y1});
         Color c = (i % 2 == 0) ? a : b;
@@ -215,7 +215,7 @@ void drawSign(Canvas& canvas, Rect r, const std::string& word, Color board, Colo
         if (w > r.width() * 0.84f) h *= r.width() * 0.84f / w;
         letters = textShape(word, {r.center().x, r.center().y + h * 0.5f}, h, Align::Center, 0, h * 0.08f);
     }
-    shadow(canvas, letters, {2, 3}, 2, {0, 0, 0, 0.35f});
+    shadowOnto(canvas, letters, {2, 3}, 2, {0, 0, 0, 0.35f});
     fill(canvas, letters, ink);
 }
 
@@ -241,7 +241,7 @@ void drawPottedPlant(Canvas& canvas, Vec2 base, float size, Color pot, Color lea
 
 void drawCornice(Canvas& canvas, Rect r, Color color, bool dentils) {
     Shape band = box(r);
-    shadow(canvas, band, {0, 10}, 14, kWallShadow);
+    shadowOnto(canvas, band, {0, 10}, 14, kWallShadow);
     fill(canvas, band, vertical(r.y0, r.y1, shade(color, 0.15f), shade(color, -0.12f)));
     // Stepped mouldings: light top lip, dark undercut.
     fill(canvas, box({r.x0, r.y0, r.x1, r.y0 + r.height() * 0.18f}), shade(color, 0.3f));

@@ -70,7 +70,7 @@ Canvas rioWall() {
     for (float x : {0.f, 256.f, 512.f, 744.f}) {
         float x0 = x == 0 ? 0 : x == 744.f ? 744.f : x - 12;
         Shape pil = box({x0, 150, x0 + 24, 1152});
-        shadow(c, pil, {4, 0}, 8, {0, 0, 0, 0.18f});
+        shadowOnto(c, pil, {4, 0}, 8, {0, 0, 0, 0.18f});
         fill(c, pil, vertical(150, 1152, kTrim, shade(kTrim, -0.05f)));
     }
     const float xs[3] = {128, 384, 640};

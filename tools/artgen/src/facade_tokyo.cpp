@@ -14,7 +14,7 @@ const Color kAlu = hex(0xb9c3cc);
 
 void drawAirConditioner(Canvas& c, Rect r) {
     Shape body = box(r, 5);
-    shadow(c, body, {4, 8}, 10, {0, 0, 0, 0.3f});
+    shadowOnto(c, body, {4, 8}, 10, {0, 0, 0, 0.3f});
     drawStyled(c, body, hex(0xf7f7f2), {.outlineWidth = 2, .outlineDarken = 0.3f, .highlight = 0.3f, .rim = 3});
     float rad = r.height() * 0.36f;
     Vec2 fan{r.x1 - rad - 10, r.center().y};
@@ -29,7 +29,7 @@ void drawAirConditioner(Canvas& c, Rect r) {
 
 void drawNeonSign(Canvas& c, Rect r, const std::string& word, Color glow) {
     Shape board = box(r, 8);
-    shadow(c, board, {6, 10}, 14, {0, 0, 0, 0.35f});
+    shadowOnto(c, board, {6, 10}, 14, {0, 0, 0, 0.35f});
     drawStyled(c, board, hex(0x2a2340), {.outlineWidth = 3, .highlight = 0.15f, .rim = 3});
     float cell = (r.height() - 20) / float(word.size());
     float h = std::min(cell * 0.6f, r.width() * 0.5f);
@@ -44,7 +44,7 @@ void drawNeonSign(Canvas& c, Rect r, const std::string& word, Color glow) {
 void drawLantern(Canvas& c, Vec2 top) {
     fill(c, capsule(top, top + Vec2{0, 14}, 1.5f), hex(0x333333));
     Shape body = ellipse(top + Vec2{0, 44}, {24, 32});
-    shadow(c, body, {4, 8}, 10, {0, 0, 0, 0.3f});
+    shadowOnto(c, body, {4, 8}, 10, {0, 0, 0, 0.3f});
     drawStyled(c, body, hex(0xe8403a), {.outlineWidth = 2, .highlight = 0.35f, .rim = 4});
     for (float dy : {-16.f, 0.f, 16.f}) fill(c, intersect(body, box({top.x - 30, top.y + 44 + dy - 1, top.x + 30, top.y + 45 + dy})), hex(0xb32a28));
     for (float dy : {12.f, 76.f}) fill(c, box({top.x - 14, top.y + dy - 3, top.x + 14, top.y + dy + 3}, 2), hex(0x2b2b2b));
@@ -59,15 +59,18 @@ Canvas tokyoWall() {
     TileStyle tiles{.tile = kTile, .grout = hex(0xd2d8dd), .size = 32, .grooveWidth = 2, .variation = 0.025f, .seed = 31};
     fill(c, box({0, 96, 768, 1152}), tilePaint(tiles));
     drawLedge(c, {0, 92, 768, 116}, hex(0xd7dde2));
+    // Coral tile band down the right edge gives the white block some colour.
+    TileStyle accent{.tile = hex(0xff8a6b), .grout = hex(0xe86f52), .size = 32, .grooveWidth = 2, .variation = 0.04f, .seed = 32};
+    fill(c, box({704, 116, 768, 830}), tilePaint(accent));
     const float floorH = 170;
     for (int f = 0; f < 4; ++f) {
         float top = 140 + floorH * float(f);
         // Horizontal strip window across the floor, split into panels.
-        Rect strip{150, top, 740, top + 108};
+        Rect strip{150, top, 690, top + 108};
         WindowStyle alu{.frame = kAlu, .glassTop = hex(0xd6f1ff), .glassBottom = hex(0x6aa6d6), .frameWidth = 7,
                         .panesX = 3, .panesY = 1};
         drawWindow(c, strip, alu);
-        drawLedge(c, {140, top + 108, 750, top + 120}, hex(0xcfd6dc));
+        drawLedge(c, {140, top + 108, 700, top + 120}, hex(0xcfd6dc));
         drawAirConditioner(c, {f % 2 == 0 ? 210.f : 520.f, top + 128, f % 2 == 0 ? 330.f : 640.f, top + 158});
         // Blinds half drawn in one panel per floor, so floors differ.
         float bx = strip.x0 + 7 + float((f * 2) % 3) * (strip.width() - 14) / 3.f;
@@ -89,7 +92,7 @@ Canvas tokyoWall() {
     for (int k = 0; k < 3; ++k) {
         float x0 = door.x0 + float(k) * door.width() / 3.f;
         Shape cloth = box({x0 + 2, door.y0 - 10, x0 + door.width() / 3.f - 2, door.y0 + 96}, 3);
-        shadow(c, cloth, {3, 6}, 8, {0, 0, 0, 0.3f});
+        shadowOnto(c, cloth, {3, 6}, 8, {0, 0, 0, 0.3f});
         drawStyled(c, cloth, hex(0x1f3f73), {.outlineWidth = 2, .highlight = 0.15f, .rim = 3});
     }
     fill(c, circle({door.center().x, door.y0 + 40}, 26), hex(0xf6f1e6));

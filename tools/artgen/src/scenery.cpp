@@ -97,18 +97,29 @@ void drawPalm(Canvas& c, Vec2 base, float height, float lean, Color trunk, Color
         fill(c, capsule(pts[i - 1], pts[i], r), i % 2 ? trunk : shade(trunk, -0.08f));
     }
     Vec2 top = pts.back();
-    for (int k = 0; k < 7; ++k) {
-        float ang = -kPi / 2 + (float(k) - 3.f) * 0.5f;
-        float len = height * 0.42f;
-        std::vector<Vec2> frond;
-        for (int j = 0; j <= 8; ++j) {
-            float t = float(j) / 8.f;
-            // Straight out along the angle, drooping with the square of the distance.
-            frond.push_back(top + Vec2{std::cos(ang) * len * t, std::sin(ang) * len * t + len * 0.7f * t * t});
+    // Fronds fan out all round and droop; each is a tapered leaf with leaflet ticks.
+    const float angles[] = {-160, -125, -95, -70, -40, -10, 20, 160};
+    const float lengths[] = {0.95f, 1.f, 0.8f, 0.85f, 1.f, 0.95f, 0.7f, 0.7f};
+    for (int k = 0; k < 8; ++k) {
+        float ang = angles[k] * kPi / 180.f;
+        float len = height * 0.4f * lengths[k];
+        Color leaf = shade(leaves, (k % 2) ? 0.06f : -0.06f);
+        Vec2 prev = top;
+        for (int j = 1; j <= 10; ++j) {
+            float t = float(j) / 10.f;
+            Vec2 p = top + Vec2{std::cos(ang) * len * t, std::sin(ang) * len * t + len * 0.55f * t * t};
+            float width = height * 0.03f * std::sin(kPi * (0.15f + 0.85f * t)) + 1.f;
+            fill(c, capsule(prev, p, width), leaf);
+            Vec2 dir = normalize(p - prev);
+            Vec2 side{-dir.y, dir.x};
+            if (j > 1) {
+                fill(c, capsule(p, p + (side + dir * 0.6f) * (width * 2.2f), width * 0.35f), leaf);
+                fill(c, capsule(p, p - (side - dir * 0.6f) * (width * 2.2f), width * 0.35f), leaf);
+            }
+            prev = p;
         }
-        for (size_t j = 1; j < frond.size(); ++j)
-            fill(c, capsule(frond[j - 1], frond[j], height * 0.045f * (1.f - float(j) / 10.f)), leaves);
     }
+    for (Vec2 o : {Vec2{-8, 8}, Vec2{8, 10}, Vec2{0, 16}}) fill(c, circle(top + o * (height / 400.f), height * 0.022f), shade(trunk, -0.25f));
 }
 
 void applyHaze(Canvas& c, Color haze, float amount, float desaturation) {
