@@ -45,7 +45,8 @@ std::string AssetDatabase::DefinitionPath(const std::string& name, const std::st
   if (!indexed_) {
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-      if (it->is_regular_file() && it->path().extension() == ".json") {
+      std::error_code entryError;
+      if (it->is_regular_file(entryError) && it->path().extension() == ".json") {
         definitionFiles_[it->path().stem().string()].push_back(it->path().string());
       }
     }

@@ -85,7 +85,8 @@ void Files::Remove(const std::string& path) {
 
 std::string Files::KeepAside(const std::string& path) {
   std::string aside = path + ".unreadable";
-  for (int n = 2; std::filesystem::exists(aside); ++n) aside = path + ".unreadable-" + std::to_string(n);
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = path + ".unreadable-" + std::to_string(n);
   if (std::rename(path.c_str(), aside.c_str()) != 0) Fail("cannot move aside", path);
   return aside;
 }
