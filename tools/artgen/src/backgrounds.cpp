@@ -23,7 +23,7 @@ void drawRooftops(Canvas& c, float baseY, float minH, float maxH, Color color, u
                   shade(body, -0.08f));
         for (float wy = baseY - h + 20; wy < baseY - 30; wy += 46)
             for (float wx = x + 14; wx < x + w - 24; wx += 30) fill(c, box({wx, wy, wx + 14, wy + 24}, 3), shade(body, 0.16f));
-        x += w + rng.range(0, 8);
+        x += w + rng.range(-6, -1);
     }
 }
 
@@ -111,9 +111,17 @@ Canvas tokyoBackground() {
     // Cherry blossom branch across the top corner.
     Rng rng(33);
     fill(c, polyline({{-20, 180}, {200, 230}, {420, 200}, {560, 260}}, 10), hex(0x6b4a4a));
-    for (int i = 0; i < 60; ++i) {
-        Vec2 p{rng.range(-20, 600), rng.range(120, 330)};
-        fill(c, circle(p, rng.range(14, 30)), withAlpha(shade(hex(0xffb7cf), rng.range(-0.1f, 0.2f)), 0.9f));
+    fill(c, polyline({{200, 230}, {260, 300}, {300, 330}}, 5), hex(0x6b4a4a));
+    fill(c, polyline({{420, 200}, {470, 150}}, 5), hex(0x6b4a4a));
+    // Five-petal blossoms clustered along the branch.
+    for (int i = 0; i < 70; ++i) {
+        float t = rng.uniform();
+        Vec2 p{-20 + t * 600 + rng.range(-30, 30), 230 - 20 * std::sin(t * 6.f) + rng.range(-60, 70)};
+        float r = rng.range(7, 13);
+        Color petal = shade(hex(0xffb7cf), rng.range(-0.12f, 0.25f));
+        float turn = rng.range(0, kPi);
+        for (int k = 0; k < 5; ++k) fill(c, circle(p + rotate(Vec2{0, -r}, turn + float(k) * 2 * kPi / 5), r * 0.7f), petal);
+        fill(c, circle(p, r * 0.35f), hex(0xff7aa8));
     }
     drawStreet(c, hex(0xc7c1c9), hex(0x5e5a66));
     applyHaze(c, hex(0xfaeefa), 0.12f, 0.12f);

@@ -23,11 +23,11 @@ struct CityArt {
 
 const CityArt kCities[] = {
     {"paris", parisWall, parisBackground, {hex(0x6b6152), hex(0x5f7a3a), {"ZAP", "LOL"}, {hex(0xff4fa3), hex(0x3fd0ff)}, 101}},
-    {"newyork", newyorkWall, newyorkBackground, {hex(0x5e5a55), hex(0x55703a), {"YO!", "NYC"}, {hex(0xffd23f), hex(0x9b5cff)}, 202}},
-    {"tokyo", tokyoWall, tokyoBackground, {hex(0x63605c), hex(0x5a7840), {"BOOM", "KAWA"}, {hex(0x3ff0c0), hex(0xff7a3f)}, 303}},
+    {"newyork", newyorkWall, newyorkBackground, {hex(0x57524e), hex(0x55703a), {"YO!", "NYC"}, {hex(0xffd23f), hex(0x9b5cff)}, 202}},
+    {"tokyo", tokyoWall, tokyoBackground, {hex(0x5b5b60), hex(0x5a7840), {"BOOM", "KAWA"}, {hex(0x3ff0c0), hex(0xff7a3f)}, 303}},
     {"amsterdam", amsterdamWall, amsterdamBackground, {hex(0x5f5a50), hex(0x4e7a36), {"FIETS", "HOI"}, {hex(0xff8a1f), hex(0x46b4ff)}, 404}},
-    {"marrakech", marrakechWall, marrakechBackground, {hex(0x6e5b48), hex(0x6a7a3a), {"SALAM", "ZIG"}, {hex(0x3fd0ff), hex(0xff4fa3)}, 505}},
-    {"rio", rioWall, rioBackground, {hex(0x66604f), hex(0x3f8a3a), {"RIO!", "GOL"}, {hex(0x4fe05a), hex(0xffb000)}, 606}},
+    {"marrakech", marrakechWall, marrakechBackground, {hex(0x7e6448), hex(0x6a7a3a), {"SALAM", "ZIG"}, {hex(0x3fd0ff), hex(0xff4fa3)}, 505}},
+    {"rio", rioWall, rioBackground, {hex(0x5d6450), hex(0x3f8a3a), {"RIO!", "GOL"}, {hex(0x4fe05a), hex(0xffb000)}, 606}},
 };
 
 }  // namespace

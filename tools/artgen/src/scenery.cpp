@@ -41,7 +41,7 @@ void drawSkylineRow(Canvas& c, float x0, float x1, float baseY, float minH, floa
                 for (float wx = x + 10; wx < x + w - 16; wx += 20)
                     if (hash2(int(wx), int(wy), seed) < 0.55f) fill(c, box({wx, wy, wx + 9, wy + 13}), lit);
         }
-        x += w + rng.range(-10, 6);
+        x += w + rng.range(-14, -2);
     }
 }
 

@@ -9,29 +9,32 @@ namespace artgen {
 Canvas drawWasher() {
     Canvas c(256, 256);
     const Vec2 tip{128, 128};
-    const Color body = hex(0xffb21e), dark = hex(0x2d3340), steel = hex(0xc7d0da);
+    const Color yellow = hex(0xffc21a), orange = hex(0xff8a1a), rubber = hex(0x2d3340), steel = hex(0xc7d0da);
     Look bold{.outlineWidth = 4, .outlineDarken = 0.55f, .gradient = 0.15f, .highlight = 0.35f, .shade = 0.15f,
-              .shadowBlur = 12, .shadowOffset = {4, 8}, .shadowAlpha = 0.3f, .rim = 5};
-    // Gun body low on the right, lance rising to the nozzle in the middle.
-    Shape grip = rotateAbout(box({170, 190, 214, 262}, 16), {192, 200}, -0.35f);
-    drawStyled(c, grip, dark, bold);
-    Shape gun = rotateAbout(box({150, 150, 250, 214}, 26), {200, 182}, -0.6f);
-    drawStyled(c, gun, body, bold);
-    fill(c, rotateAbout(box({176, 172, 232, 184}, 6), {200, 182}, -0.6f), shade(body, -0.25f));
-    Shape trigger = rotateAbout(capsule({168, 214}, {176, 236}, 7), {172, 225}, -0.3f);
-    drawStyled(c, trigger, dark, {.outlineWidth = 3, .highlight = 0.3f, .rim = 3});
-    Shape lance = capsule(tip + Vec2{10, 10}, {182, 176}, 11);
-    drawStyled(c, lance, steel, bold);
-    fill(c, capsule(tip + Vec2{14, 8}, {180, 168}, 2.5f), Color{1, 1, 1, 0.7f});
-    // Orange quick-connect collar and the nozzle, seen end-on.
-    Shape collar = rotateAbout(box({tip.x + 12, tip.y + 4, tip.x + 40, tip.y + 40}, 8), {tip.x + 26, tip.y + 22}, -0.78f);
-    drawStyled(c, collar, hex(0xff6a1a), bold);
-    Shape nut = regularPolygon(tip, 6, 30, kPi / 6);
-    drawStyled(c, nut, steel, bold);
-    drawStyled(c, circle(tip, 20), hex(0xe7edf3), {.outlineWidth = 3, .outlineDarken = 0.5f, .highlight = 0.5f, .rim = 3});
-    fill(c, circle(tip, 9), hex(0x1b1f27));
-    fill(c, circle(tip, 4), hex(0x3d7bd9));
-    fill(c, circle(tip + Vec2{-10, -10}, 4), Color{1, 1, 1, 0.8f});
+              .shadowBlur = 12, .shadowOffset = {5, 9}, .shadowAlpha = 0.3f, .rim = 5};
+    // Seen along the lance: it widens towards the viewer and the gun body.
+    const Vec2 dir = normalize(Vec2{1, 1}), side{-dir.y, dir.x};
+    const Vec2 back = tip + dir * 84;
+    fill(c, capsule({236, 214}, {262, 238}, 11), rubber);
+    Shape grip = rotateAbout(box({196, 206, 232, 262}, 14), {214, 220}, -0.2f);
+    drawStyled(c, grip, rubber, bold);
+    Shape trigger = rotateAbout(capsule({180, 222}, {186, 246}, 7), {183, 234}, -0.25f);
+    drawStyled(c, trigger, hex(0xe8343f), {.outlineWidth = 3, .highlight = 0.3f, .rim = 3});
+    Shape gun = rotateAbout(box({160, 166, 252, 226}, 28), {206, 196}, 0.35f);
+    drawStyled(c, gun, yellow, bold);
+    fill(c, subtract(gun, translate(gun, {-8, -12})), withAlpha(orange, 0.9f), 2);
+    fill(c, rotateAbout(box({190, 176, 236, 186}, 5), {206, 196}, 0.35f), shade(yellow, -0.25f));
+    Shape lance = polygon({tip + side * 8, back + side * 17, back - side * 17, tip - side * 8});
+    shadow(c, lance, {5, 9}, 12, {0, 0, 0, 0.3f});
+    fill(c, lance, linear(tip + side * 12, tip - side * 12, hex(0xf4f7fa), hex(0x7d8896)));
+    fill(c, polygon({tip + side * 4, back + side * 9, back + side * 4, tip + side * 1.5f}), Color{1, 1, 1, 0.7f});
+    stroke(c, lance, 3, hex(0x4a5563));
+    // Nozzle end-on: colour-coded quick-connect ring, steel cap, fan slot.
+    drawStyled(c, circle(tip, 30), orange, bold);
+    drawStyled(c, circle(tip, 20), steel, {.outlineWidth = 3, .outlineDarken = 0.5f, .highlight = 0.5f, .rim = 3});
+    fill(c, box({tip.x - 10, tip.y - 3.5f, tip.x + 10, tip.y + 3.5f}, 3.5f), hex(0x1b1f27));
+    fill(c, circle(tip, 2.5f), hex(0x5aa8ff));
+    fill(c, ellipse(tip + Vec2{-13, -14}, {6, 3.5f}), Color{1, 1, 1, 0.7f});
     return c;
 }
 

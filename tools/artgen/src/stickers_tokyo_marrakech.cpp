@@ -142,7 +142,15 @@ void drawPalmTree(const Icon& I) {
 
 void drawMagicLamp(const Icon& I) {
     const Color gold = hex(0xffc531);
-    I.part(I.path({{30, -24}, {20, -36}, {8, -34}, {14, -46}, {2, -52}}, 5), hex(0xc79bff));
+    // Curling wisp of magic smoke with a twinkle.
+    std::vector<Vec2> wisp;
+    for (int i = 0; i <= 16; ++i) {
+        float t = float(i) / 16.f;
+        wisp.push_back({44 - 34 * t + std::sin(t * 7.f) * 8, -14 - 34 * t});
+    }
+    I.part(I.path(wisp, 4.5f), hex(0xc79bff));
+    I.part(I.circle(wisp.back().x, wisp.back().y, 7), hex(0xc79bff));
+    I.flat(I.star(-14, -40, 4, 8, 2), kWhite);
     I.part(outline(I.ellipse(-34, 10, 10, 12), I.u(5)), gold);
     I.part(I.poly({{22, 4}, {50, -14}, {46, -6}, {28, 18}}), gold);
     I.part(I.ellipse(0, 14, 34, 14), gold);
