@@ -123,7 +123,11 @@ Canvas drawDirt(const Canvas& wall, const DirtStyle& s) {
     const float w = float(dirt.width()), h = float(dirt.height());
     for (size_t i = 0; i < s.tags.size(); ++i) {
         Vec2 at{w * (i % 2 == 0 ? 0.36f : 0.62f) + rng.range(-30, 30), h * (0.45f + 0.22f * float(i)) + rng.range(-20, 20)};
-        paintTag(dirt, rng, s.tags[i], s.tagColors[i % s.tagColors.size()], at, rng.range(80, 105));
+        float height = rng.range(80, 105);
+        // Keep the whole tag on the wall.
+        float half = textWidth(s.tags[i], height) * 0.5f + 40.f;
+        at.x = std::clamp(at.x, half, std::max(half, w - half));
+        paintTag(dirt, rng, s.tags[i], s.tagColors[i % s.tagColors.size()], at, height);
     }
     paintMud(dirt, rng);
     // Follow the wall's silhouette.

@@ -58,6 +58,7 @@ Canvas amsterdamWall() {
     drawLedge(c, {500, 1120, 700, 1136}, hex(0xb7b1a8));
     drawLedge(c, {490, 1136, 710, 1152}, hex(0xa39d94));
     drawPottedPlant(c, {470, 1150}, 64, hex(0x3a3a3a), hex(0x4f9d55), 47);
+    drawWallLamp(c, {722, 940}, hex(0x2b2b2b));
     return c;
 }
 

@@ -99,6 +99,7 @@ Canvas marrakechWall() {
         for (float x = door.x0 + 22; x < door.x1 - 10; x += 44)
             drawStyled(c, circle({x, y}, 4.5f), hex(0xe0b040), {.outlineWidth = 1, .highlight = 0.5f, .rim = 1.5f});
     drawSign(c, {40, 860, 230, 920}, "SOUK", hex(0x2456a6), hex(0xfff3d6));
+    drawWallLamp(c, {534, 860}, hex(0x8a5a2a));
     drawLatticeWindow(c, {80, 960, 200, 1110});
     drawLatticeWindow(c, {568, 960, 688, 1110});
     drawPottedPlant(c, {240, 1150}, 80, hex(0x2456a6), hex(0x4f9d55), 61);

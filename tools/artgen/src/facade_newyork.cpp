@@ -84,14 +84,16 @@ Canvas newyorkWall() {
             drawLedge(c, {x - 62, top + 128, x + 62, top + 140}, kTrim);
         }
     }
+    float shopTop = firstTop + floorH * 4 - 10;
+    drawDownpipe(c, 750, 236, shopTop, hex(0x4a4f57));
     drawFireEscape(c, firstTop - 20, floorH, 4);
     // Storefront: deli with green awning and a glass door.
-    float shopTop = firstTop + floorH * 4 - 10;
     fill(c, box({0, shopTop, 768, 1152}), vertical(shopTop, 1152, hex(0x3a3f48), hex(0x2b2f36)));
     drawSign(c, {90, shopTop + 16, 678, shopTop + 76}, "DELI", hex(0xc8323c), hex(0xffe27a));
     drawWindow(c, {60, shopTop + 130, 460, 1140}, {.frame = hex(0x50565f), .frameWidth = 8, .panesX = 3, .panesY = 1});
     drawAwning(c, {40, shopTop + 88, 480, shopTop + 158}, hex(0x2f7d4f), hex(0xf4efe2), 8);
     drawDoor(c, {540, shopTop + 96, 680, 1152}, hex(0x2e6b4a), WindowTop::Flat, true);
+    drawWallLamp(c, {720, shopTop + 110}, kIron);
     return c;
 }
 

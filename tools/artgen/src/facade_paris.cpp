@@ -98,7 +98,9 @@ Canvas parisWall() {
     drawUpperFloor(c, 284, false, 10);
     drawUpperFloor(c, 478, true, 20);
     drawUpperFloor(c, 670, false, 30);
+    drawDownpipe(c, 752, 250, 1152, hex(0x8d99a6));
     drawGroundFloor(c);
+    drawWallLamp(c, {536, 930}, kIron);
     return c;
 }
 

@@ -239,6 +239,30 @@ void drawPottedPlant(Canvas& canvas, Vec2 base, float size, Color pot, Color lea
                shade(pot, 0.08f), {.outlineWidth = 2, .highlight = 0.3f, .rim = 2});
 }
 
+void drawDownpipe(Canvas& canvas, float x, float y0, float y1, Color color) {
+    Shape pipe = box({x - 7, y0, x + 7, y1}, 3);
+    castShadow(canvas, pipe, 0.6f);
+    fill(canvas, pipe, linear({x - 7, 0}, {x + 7, 0}, shade(color, 0.3f), shade(color, -0.25f)));
+    drawStyled(canvas, box({x - 14, y0 - 10, x + 14, y0 + 4}, 4), color, {.outlineWidth = 1.5f, .highlight = 0.3f, .rim = 2});
+    for (float y = y0 + 80; y < y1 - 20; y += 150)
+        fill(canvas, box({x - 10, y, x + 10, y + 7}, 2), shade(color, -0.2f));
+}
+
+void drawWallLamp(Canvas& canvas, Vec2 m, Color metal) {
+    fill(canvas, circle(m + Vec2{0, 40}, 46), radial(m + Vec2{0, 40}, 46, Color{1.f, 0.85f, 0.45f, 0.45f}, Color{1.f, 0.85f, 0.45f, 0}));
+    Shape arm = unite(box({m.x - 5, m.y - 10, m.x + 5, m.y + 10}, 2), capsule(m, m + Vec2{0, 18}, 3));
+    castShadow(canvas, arm, 0.6f);
+    fill(canvas, arm, metal);
+    Shape cap = polygon({{m.x - 20, m.y + 24}, {m.x, m.y + 12}, {m.x + 20, m.y + 24}});
+    Shape glass = box({m.x - 14, m.y + 24, m.x + 14, m.y + 58}, 3);
+    castShadow(canvas, glass, 0.7f);
+    fill(canvas, glass, vertical(m.y + 24, m.y + 58, hex(0xfff6c8), hex(0xffc45a)));
+    stroke(canvas, glass, 3, metal);
+    fill(canvas, box({m.x - 1.5f, m.y + 24, m.x + 1.5f, m.y + 58}), metal);
+    drawStyled(canvas, cap, metal, {.outlineWidth = 2, .highlight = 0.3f, .rim = 2});
+    drawStyled(canvas, box({m.x - 10, m.y + 58, m.x + 10, m.y + 64}, 2), metal, {.outlineWidth = 1.5f, .rim = 2});
+}
+
 void drawCornice(Canvas& canvas, Rect r, Color color, bool dentils) {
     Shape band = box(r);
     shadowOnto(canvas, band, {0, 10}, 14, kWallShadow);

@@ -41,6 +41,10 @@ void drawDoor(Canvas& canvas, Rect r, Color wood, WindowTop top, bool glassPanel
 void drawSign(Canvas& canvas, Rect r, const std::string& word, Color board, Color ink, bool vertical = false);
 // Leafy potted plant centred on `base` (the pot's bottom middle).
 void drawPottedPlant(Canvas& canvas, Vec2 base, float size, Color pot, Color leaf, uint32_t seed);
+// Cast-iron downpipe from the gutter to the ground with brackets.
+void drawDownpipe(Canvas& canvas, float x, float y0, float y1, Color color);
+// Wall lantern on a bracket, lit warm.
+void drawWallLamp(Canvas& canvas, Vec2 mount, Color metal);
 // Classical cornice / moulding band across the facade.
 void drawCornice(Canvas& canvas, Rect r, Color color, bool dentils);
 

@@ -95,6 +95,8 @@ Canvas rioWall() {
     drawDoor(c, {80, shop + 120, 220, 1152}, hex(0x2d6cdf), WindowTop::Round, true);
     drawDoor(c, {314, shop + 120, 454, 1152}, hex(0x2d6cdf), WindowTop::Round, true);
     drawDoor(c, {548, shop + 120, 688, 1152}, hex(0x2d6cdf), WindowTop::Round, true);
+    drawWallLamp(c, {267, shop + 130}, hex(0x2b3a4a));
+    drawWallLamp(c, {501, shop + 130}, hex(0x2b3a4a));
     drawBanana(c, {262, 1150}, 110, 71);
     drawBanana(c, {500, 1150}, 100, 73);
     return c;
