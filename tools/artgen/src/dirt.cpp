@@ -44,6 +44,9 @@ void paintGrimeBase(Canvas& dirt, const DirtStyle& s) {
                 c = mix(c, m, moss * 0.9f);
             }
             float alpha = 0.97f + 0.03f * smoothstep(0.3f, 0.7f, blotch + 0.5f);
+            // Speckled grain, in coarse steps so it costs little PNG space.
+            float grain = std::round((hash2(x / 2, y / 2, seed + 99) - 0.5f) * 3.f) / 3.f;
+            c = shade(c, grain * 0.04f);
             // Quantised tones keep the large PNG small without visible banding under the grime.
             auto q = [](float v) { return std::round(v * 80.f) / 80.f; };
             dirt.at(x, y) = {q(c.r), q(c.g), q(c.b), alpha};
@@ -71,7 +74,7 @@ void paintDrips(Canvas& dirt, Rng& rng, const DirtStyle& s) {
 void paintMud(Canvas& dirt, Rng& rng) {
     const float w = float(dirt.width()), h = float(dirt.height());
     for (int i = 0; i < 7; ++i) {
-        Vec2 c{rng.range(40, w - 40), rng.range(h * 0.55f, h * 0.97f)};
+        Vec2 c{rng.range(40, w - 40), rng.range(h * 0.74f, h * 0.97f)};
         Color mud = withAlpha(shade(hex(0x4a3322), rng.range(-0.1f, 0.15f)), 0.93f);
         // Lumpy core of overlapping blobs, then flung droplets biased upwards.
         float size = rng.range(18, 32);
@@ -82,6 +85,12 @@ void paintMud(Canvas& dirt, Rng& rng) {
                                         size * rng.range(0.35f, 0.6f)));
         }
         fill(dirt, splat, mud, 2);
+        // Wet mud runs down from the blob.
+        for (int k = rng.below(3); k >= 0; --k) {
+            float x = c.x + rng.range(-size * 0.6f, size * 0.6f), len = rng.range(30, 90), r = rng.range(3, 6);
+            fill(dirt, polygon({{x - r, c.y}, {x + r, c.y}, {x + r * 0.5f, c.y + len}, {x - r * 0.5f, c.y + len}}), mud, 1.5f);
+            fill(dirt, circle({x, c.y + len}, r * 0.9f), mud, 1.5f);
+        }
         fill(dirt, translate(scaleAbout(splat, c, 0.5f), {-size * 0.2f, -size * 0.25f}), withAlpha(shade(mud, 0.12f), 0.6f), 4);
         for (int k = 0; k < 16; ++k) {
             float ang = rng.range(-kPi * 0.95f, -kPi * 0.05f) + (rng.chance(0.3f) ? kPi : 0.f);
@@ -110,7 +119,7 @@ void paintTag(Canvas& dirt, Rng& rng, const std::string& word, Color color, Vec2
     fill(dirt, line, color);
     fill(dirt, fat, vertical(at.y - height, at.y, shade(color, 0.35f), color));
     fill(dirt, letters, withAlpha(shade(color, 0.55f), 0.8f));
-    fill(dirt, circle({at.x + width, at.y - height * 0.9f}, height * 0.1f), withAlpha(kWhite, 0.9f));
+    fill(dirt, star({at.x + width, at.y - height * 0.9f}, 4, height * 0.16f, height * 0.04f), withAlpha(kWhite, 0.9f));
 }
 
 }  // namespace
