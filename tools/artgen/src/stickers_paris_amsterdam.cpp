@@ -120,15 +120,19 @@ void drawCheeseWheel(const Icon& I) {
 }
 
 void drawWoodenClog(const Icon& I) {
-    Shape shoe = inflate(I.poly({{-44, 20}, {34, 20}, {46, 8}, {30, -6}, {-6, -14}, {-40, -12}}), I.u(6));
-    I.part(shoe, hex(0xf6c445));
-    I.flat(I.ellipse(-20, -12, 17, 6), hex(0x6b4423));
-    I.part(I.box(-46, 20, 40, 28, 4), hex(0xc98a2a));
-    // Painted tulip decoration.
-    I.flat(I.capsule(18, 2, 18, 14, 1.5f), hex(0x3fae5a));
-    I.flat(I.circle(18, 0, 5), hex(0xe8464a));
-    I.flat(I.circle(10, 6, 3), hex(0x4a7bd8));
-    I.flat(I.circle(26, 6, 3), hex(0x4a7bd8));
+    // Klomp in profile: round heel, long body and an upturned pointed toe.
+    const Color wood = hex(0xf6c445);
+    Shape shoe = inflate(I.poly({{-40, 20}, {28, 20}, {46, 8}, {50, -4}, {36, -4}, {12, -12}, {-28, -18}, {-44, -6}}), I.u(6));
+    I.part(shoe, wood);
+    I.flat(intersect(shoe, I.box(-60, 16, 60, 40)), shade(wood, -0.2f));
+    I.part(I.ellipse(-16, -16, 20, 7), shade(wood, 0.15f));
+    I.flat(I.ellipse(-15, -15, 15, 4.5f), hex(0x5a3a1e));
+    // Painted tulip on the side.
+    I.flat(I.capsule(14, -2, 14, 12, 1.6f), hex(0x3fae5a));
+    I.flat(I.rotated(I.ellipse(9, 6, 5, 2.5f), 9, 6, 30), hex(0x3fae5a));
+    I.flat(I.ellipse(14, -5, 5, 6), hex(0xe8464a));
+    I.flat(I.circle(-2, 4, 2.5f), hex(0x4a7bd8));
+    I.flat(I.circle(28, 6, 2.5f), hex(0x4a7bd8));
 }
 
 void drawRoyalCrown(const Icon& I) {
