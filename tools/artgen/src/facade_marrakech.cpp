@@ -82,6 +82,8 @@ Canvas marrakechWall() {
         for (float x : xs) {
             drawLatticeWindow(c, {x - 62, y, x + 62, y + 190});
             drawLedge(c, {x - 80, y + 196, x + 80, y + 210}, shade(kPlaster, 0.25f));
+            if (f == 1 && x != 384.f)
+                drawFlowerBox(c, {x - 54, y + 178, x + 54, y + 196}, hex(0x2456a6), hex(0xff5d73), 520 + uint32_t(x));
         }
     }
     Rect band{0, 736, 768, 800};
