@@ -81,7 +81,7 @@ void TryCleanPosOurs(benchmark::State& state) {
   for (auto _ : state) {
     const Position p = positions[static_cast<size_t>(i)];
     const CleanMask::Stamp stamp = mask.CleanDisc(p.x, p.y, brush / 2, brush / 2);
-    const PixelRect& r = stamp.changed;
+    const Engine::RectInt& r = stamp.changed;
     for (int y = r.y; y < r.y + r.height; ++y) {
       std::memcpy(upload.data() + (y - r.y) * r.width, mask.Alpha().data() + y * kWidth + r.x, static_cast<size_t>(r.width));
     }

@@ -19,17 +19,25 @@ int64_t Abs(int64_t value) { return value < 0 ? -value : value; }
 
 }  // namespace
 
-void PixelRect::Include(const PixelRect& other) {
-  if (other.Empty()) return;
-  if (Empty()) {
-    *this = other;
-    return;
+CleanMask::CleanMask(const CleanMask& other)
+    : width_(other.width_),
+      height_(other.height_),
+      cleanCount_(other.cleanCount_),
+      wordsPerRow_(other.wordsPerRow_),
+      wordsPerColumn_(other.wordsPerColumn_),
+      cleanRows_(other.cleanRows_),
+      dirtyColumns_(other.dirtyColumns_),
+      columnDirtyCounts_(other.columnDirtyCounts_),
+      columnsWithDirt_(other.columnsWithDirt_),
+      texture_(std::make_shared<Engine::Texture2D>(*other.texture_)),
+      spans_(other.spans_) {}
+
+CleanMask& CleanMask::operator=(const CleanMask& other) {
+  if (this != &other) {
+    CleanMask copy(other);
+    *this = std::move(copy);
   }
-  const int left = std::min(x, other.x);
-  const int bottom = std::min(y, other.y);
-  const int right = std::max(x + width, other.x + other.width);
-  const int top = std::max(y + height, other.y + other.height);
-  *this = PixelRect{left, bottom, right - left, top - bottom};
+  return *this;
 }
 
 bool CleanMask::Reset(int width, int height) {
@@ -45,7 +53,8 @@ bool CleanMask::Reset(int width, int height) {
   columnDirtyCounts_.assign(static_cast<size_t>(width_), height_);
   columnsWithDirt_.assign(static_cast<size_t>(Words(width_)), 0);
   if (width_ > 0) BitRange::Set(columnsWithDirt_.data(), 0, width_ - 1);
-  alpha_.assign(static_cast<size_t>(PixelsCount()), kDirtyAlpha);
+  texture_ = std::make_shared<Engine::Texture2D>(width_, height_, Engine::TextureFormat::Alpha8);
+  std::memset(texture_->data(), kDirtyAlpha, texture_->ByteSize());
   return valid;
 }
 
@@ -63,6 +72,7 @@ CleanMask::Stamp CleanMask::CleanDisc(int64_t cx, int64_t cy, int64_t halfWidth,
   const int64_t x1 = std::min<int64_t>(width_ - 1, cx + halfWidth);
   if (y0 > y1 || x0 > x1) return stamp;
   spans_.SetRadius(radius);
+  uint8_t* const alpha = texture_->data();
 
   // Rows first: they give the count and the alpha bytes, and bound the columns that changed.
   const int64_t rowLimit = std::max(Abs(x0 - cx), Abs(x1 - cx));
@@ -79,7 +89,7 @@ CleanMask::Stamp CleanMask::CleanDisc(int64_t cx, int64_t cy, int64_t halfWidth,
     if (a > b) continue;
     const int64_t fresh = BitRange::Set(cleanRows_.data() + y * wordsPerRow_, a, b);
     if (fresh == 0) continue;
-    std::memset(alpha_.data() + y * width_ + a, kCleanAlpha, static_cast<size_t>(b - a + 1));
+    std::memset(alpha + y * width_ + a, kCleanAlpha, static_cast<size_t>(b - a + 1));
     cleaned += fresh;
     left = std::min(left, a);
     right = std::max(right, b);
@@ -104,8 +114,9 @@ CleanMask::Stamp CleanMask::CleanDisc(int64_t cx, int64_t cy, int64_t halfWidth,
 
   cleanCount_ += static_cast<int>(cleaned);
   stamp.cleaned = static_cast<int>(cleaned);
-  stamp.changed = PixelRect{static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left + 1),
-                            static_cast<int>(top - bottom + 1)};
+  stamp.changed = Engine::RectInt{static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left + 1),
+                                  static_cast<int>(top - bottom + 1)};
+  texture_->MarkChanged(stamp.changed);
   return stamp;
 }
 

@@ -1,25 +1,16 @@
 #pragma once
 // The per-pixel clean state of one surface: Width x Height pixels, (x, y) with y from the bottom,
-// linear index x + y * Width. Holds the clean bits row by row, the alpha bytes the mask texture
-// shows (255 dirty, 0 clean, in texture order), and a column-major mirror of the dirty bits with
+// linear index x + y * Width. Holds the clean bits row by row, the alpha-only mask texture whose
+// bytes it writes (255 dirty, 0 clean) and marks where they changed, and a column-major mirror of the dirty bits with
 // per-column dirty counts so that searches along columns skip clean ground a word at a time.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "game/cleaning/BrushSpans.h"
-
-// A rectangle of pixels; empty when width or height is 0.
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-
-  bool Empty() const { return width <= 0 || height <= 0; }
-  // Grows to cover other as well.
-  void Include(const PixelRect& other);
-};
+#include "platform/core/Math.h"
+#include "platform/core/Texture2D.h"
 
 class CleanMask {
  public:
@@ -28,7 +19,7 @@ class CleanMask {
 
   struct Stamp {
     int cleaned = 0;
-    PixelRect changed;
+    Engine::RectInt changed;
   };
 
   struct SquareCount {
@@ -36,8 +27,15 @@ class CleanMask {
     int cleaned = 0;
   };
 
-  // Every pixel dirty. Returns false (and holds an empty grid) when the size is not positive or
-  // has more pixels than an int counts.
+  CleanMask() = default;
+  // Copies own their texture: a copied surface never draws into the original's mask.
+  CleanMask(const CleanMask& other);
+  CleanMask& operator=(const CleanMask& other);
+  CleanMask(CleanMask&&) = default;
+  CleanMask& operator=(CleanMask&&) = default;
+
+  // A new texture with every pixel dirty. Returns false (and holds an empty grid) when the size is
+  // not positive or has more pixels than an int counts.
   bool Reset(int width, int height);
 
   int Width() const { return width_; }
@@ -62,7 +60,8 @@ class CleanMask {
   // in each of them rows sy + dy, sy + 2dy, ... (wrapping, sy last). dx and dy are +1 or -1.
   bool FindFirstDirty(int sx, int sy, int dx, int dy, int& foundX, int& foundY) const;
 
-  std::span<const uint8_t> Alpha() const { return alpha_; }
+  const std::shared_ptr<Engine::Texture2D>& Texture() const { return texture_; }
+  std::span<const uint8_t> Alpha() const { return {texture_->data(), texture_->ByteSize()}; }
 
  private:
   int width_ = 0;
@@ -74,6 +73,6 @@ class CleanMask {
   std::vector<uint64_t> dirtyColumns_;
   std::vector<int> columnDirtyCounts_;
   std::vector<uint64_t> columnsWithDirt_;
-  std::vector<uint8_t> alpha_;
+  std::shared_ptr<Engine::Texture2D> texture_ = std::make_shared<Engine::Texture2D>(0, 0, Engine::TextureFormat::Alpha8);
   BrushSpans spans_;
 };

@@ -30,7 +30,7 @@ class MaskPair {
         ASSERT_EQ(fast.IsPixelClean(x, y), reference.IsPixelClean(x, y)) << what << " at " << x << "," << y;
         ASSERT_EQ(fast.Alpha()[i], reference.Texture()[i]) << what << " at " << x << "," << y;
         if (fast.Alpha()[i] != before[i]) {
-          const PixelRect& r = stamp.changed;
+          const Engine::RectInt& r = stamp.changed;
           ASSERT_TRUE(x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) << what << " outside the rectangle";
         }
       }
