@@ -82,6 +82,8 @@ bool CleanableSurface::Contains(Engine::Vec3 pos, float width, float height) con
   WorlToPixel(pos, px, py);
   const int64_t hw = HalfSize(width);
   const int64_t hh = HalfSize(height);
+  // An empty grid has no pixel to overlap (and no ratio to compute).
+  if (pixelsCount == 0) return false;
   return px + hw >= 0 && px - hw < Width() && py + hh >= 0 && py - hh < Height();
 }
 
