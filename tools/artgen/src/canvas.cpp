@@ -9,23 +9,6 @@ namespace artgen {
 Canvas::Canvas(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(size_t(width) * size_t(height), fill) {}
 
-Color Canvas::sample(Vec2 p) const {
-    float fx = p.x - 0.5f, fy = p.y - 0.5f;
-    int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
-    float tx = fx - float(x0), ty = fy - float(y0);
-    auto get = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return kClear;
-        return at(x, y);
-    };
-    // Interpolate premultiplied so transparent neighbours do not darken edges.
-    auto pre = [](Color c) { return Color{c.r * c.a, c.g * c.a, c.b * c.a, c.a}; };
-    Color top = mix(pre(get(x0, y0)), pre(get(x0 + 1, y0)), tx);
-    Color bottom = mix(pre(get(x0, y0 + 1)), pre(get(x0 + 1, y0 + 1)), tx);
-    Color c = mix(top, bottom, ty);
-    if (c.a <= 0) return kClear;
-    return {c.r / c.a, c.g / c.a, c.b / c.a, c.a};
-}
-
 void Canvas::blend(int x, int y, Color c, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     float sa = c.a * coverage;
@@ -47,9 +30,9 @@ void Canvas::blendAtop(int x, int y, Color c, float coverage) {
     d = {lerp(d.r, c.r, k), lerp(d.g, c.g, k), lerp(d.b, c.b, k), d.a};
 }
 
-void Canvas::composite(const Canvas& layer, float opacity) {
+void Canvas::composite(const Canvas& layer) {
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) blend(x, y, layer.at(x, y), opacity);
+        for (int x = 0; x < width_; ++x) blend(x, y, layer.at(x, y), 1.f);
 }
 
 bool Canvas::savePng(const std::string& path) const {

@@ -15,15 +15,13 @@ public:
     int height() const { return height_; }
     Color& at(int x, int y) { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
     const Color& at(int x, int y) const { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
-    // Bilinear read in pixel coordinates, transparent outside.
-    Color sample(Vec2 p) const;
 
     // Source-over of `c` scaled by coverage.
     void blend(int x, int y, Color c, float coverage);
     // Tints what is already there without adding coverage (shadows on a wall).
     void blendAtop(int x, int y, Color c, float coverage);
-    // Paints `layer` (same size) over this canvas with an overall opacity.
-    void composite(const Canvas& layer, float opacity = 1.f);
+    // Paints `layer` (same size) over this canvas.
+    void composite(const Canvas& layer);
 
     bool savePng(const std::string& path) const;
 

@@ -29,7 +29,6 @@ inline Color desaturate(Color c, float t) {
 }
 
 const Color kWhite{1, 1, 1, 1};
-const Color kBlack{0, 0, 0, 1};
 const Color kClear{0, 0, 0, 0};
 
 }  // namespace artgen

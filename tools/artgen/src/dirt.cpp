@@ -104,7 +104,7 @@ void paintMud(Canvas& dirt, Rng& rng) {
 // Bubble-letter tag with a dark fat outline, light core and a swoosh.
 void paintTag(Canvas& dirt, Rng& rng, const std::string& word, Color color, Vec2 at, float height) {
     float skew = rng.range(0.15f, 0.3f);
-    Shape letters = rotateAbout(textShape(word, at, height, Align::Center, skew, -height * 0.05f), at,
+    Shape letters = rotateAbout(textShape(word, at, height, skew, -height * 0.05f), at,
                                 rng.range(-0.18f, 0.1f));
     Shape fat = inflate(letters, height * 0.09f);
     float width = textWidth(word, height) * 0.55f;

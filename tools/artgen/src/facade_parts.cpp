@@ -30,13 +30,6 @@ Shape windowShape(Rect r, WindowTop top) {
             Shape arch = intersect(circle(c, rad), box({r.x0 - rad, r.y0, r.x1 + rad, c.y + rad * 0.55f}));
             return unite(box({r.x0 + r.width() * 0.06f, c.y, r.x1 - r.width() * 0.06f, r.y1}), arch);
         }
-        case WindowTop::Pointed: {
-            float h = r.width() * 0.7f;
-            Shape body = box({r.x0, r.y0 + h, r.x1, r.y1});
-            Shape left = circle({r.x1 - r.width() * 0.02f, r.y0 + h}, r.width() * 0.98f);
-            Shape right = circle({r.x0 + r.width() * 0.02f, r.y0 + h}, r.width() * 0.98f);
-            return unite(body, intersect(intersect(left, right), box({r.x0, r.y0, r.x1, r.y0 + h + 1})));
-        }
     }
     return box(r);
 }
@@ -213,7 +206,7 @@ void drawSign(Canvas& canvas, Rect r, const std::string& word, Color board, Colo
         float h = r.height() * 0.5f;
         float w = textWidth(word, h, h * 0.08f);
         if (w > r.width() * 0.84f) h *= r.width() * 0.84f / w;
-        letters = textShape(word, {r.center().x, r.center().y + h * 0.5f}, h, Align::Center, 0, h * 0.08f);
+        letters = textShape(word, {r.center().x, r.center().y + h * 0.5f}, h, 0, h * 0.08f);
     }
     shadowOnto(canvas, letters, {2, 3}, 2, {0, 0, 0, 0.35f});
     fill(canvas, letters, ink);

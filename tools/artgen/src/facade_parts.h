@@ -9,7 +9,7 @@
 
 namespace artgen {
 
-enum class WindowTop { Flat, Round, Horseshoe, Pointed };
+enum class WindowTop { Flat, Round, Horseshoe };
 
 struct WindowStyle {
     Color frame = kWhite;

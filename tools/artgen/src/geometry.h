@@ -16,7 +16,6 @@ inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
 inline Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
 inline Vec2 operator*(float s, Vec2 a) { return {a.x * s, a.y * s}; }
 inline float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline float length(Vec2 a) { return std::sqrt(dot(a, a)); }
 inline Vec2 normalize(Vec2 a) {
     float l = length(a);
@@ -45,7 +44,6 @@ struct Rect {
     Rect offset(Vec2 o) const { return {x0 + o.x, y0 + o.y, x1 + o.x, y1 + o.y}; }
 };
 
-inline Rect rectXYWH(float x, float y, float w, float h) { return {x, y, x + w, y + h}; }
 inline Rect unite(Rect a, Rect b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }

@@ -37,7 +37,7 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
     const std::string sounds = assetsDir + "/sounds/";
     std::vector<Job> jobs;
     for (const CityArt& city : kCities) {
-        jobs.push_back({std::string(city.id) + " wall", [=] {
+        jobs.push_back({std::string(city.id) + " wall, dirt, background, thumbnail", [=] {
                             Canvas wall = city.wall();
                             Canvas dirt = drawDirt(wall, city.dirt);
                             Canvas background = city.background();

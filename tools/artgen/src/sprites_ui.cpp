@@ -111,7 +111,7 @@ Canvas drawScratchCard() {
     Shape label = box({86, 390, 426, 462}, 36);
     drawStyled(c, label, hex(0xff5d8f), {.outlineWidth = 4, .outlineDarken = 0.45f, .highlight = 0.3f, .shadowBlur = 10,
                                          .shadowOffset = {0, 6}, .rim = 4});
-    Shape word = textShape("SCRATCH!", {256, 441}, 38, Align::Center, 0, 2);
+    Shape word = textShape("SCRATCH!", {256, 441}, 38, 0, 2);
     fill(c, translate(word, {0, 3}), Color{0.4f, 0.05f, 0.15f, 0.5f});
     fill(c, word, kWhite);
     stroke(c, box({6, 6, 506, 506}, 28), 6, Color{1, 1, 1, 0.55f});

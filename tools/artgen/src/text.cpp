@@ -49,11 +49,11 @@ float textWidth(const std::string& text, float height, float tracking) {
     return w - tracking;
 }
 
-Shape textShape(const std::string& text, Vec2 origin, float height, Align align, float skew, float tracking) {
+Shape textShape(const std::string& text, Vec2 origin, float height, float skew, float tracking) {
     const Font& f = font();
     float s = scaleFor(height);
     float width = textWidth(text, height, tracking);
-    float penX = origin.x - (align == Align::Center ? width * 0.5f : align == Align::Right ? width : 0.f);
+    float penX = origin.x - width * 0.5f;
     std::vector<std::vector<Vec2>> contours;
     for (size_t i = 0; i < text.size(); ++i) {
         stbtt_vertex* verts = nullptr;

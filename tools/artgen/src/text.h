@@ -7,15 +7,12 @@
 
 namespace artgen {
 
-enum class Align { Left, Center, Right };
-
 // Loads the font once; throws std::runtime_error if the file is missing.
 void loadFont(const std::string& ttfPath);
 
-// ASCII text whose baseline starts at `origin` (or is centred on it).
+// ASCII text centred on `origin`, which lies on the baseline.
 // `height` is the cap height in pixels; `skew` slants it (italic-ish).
-Shape textShape(const std::string& text, Vec2 origin, float height, Align align = Align::Center, float skew = 0,
-                float tracking = 0);
+Shape textShape(const std::string& text, Vec2 origin, float height, float skew = 0, float tracking = 0);
 float textWidth(const std::string& text, float height, float tracking = 0);
 
 }  // namespace artgen
