@@ -49,6 +49,7 @@ Canvas parisBackground() {
     drawRooftops(c, 1500, 160, 260, hex(0xb7a9c4), 12, false);
     drawRooftops(c, kGroundY, 120, 220, hex(0xd8c6b8), 13, false);
     drawStreet(c, hex(0xc9c2bb), hex(0x7d7a82));
+    drawCobbles(c, hex(0xc4bbb4), 14);
     applyHaze(c, hex(0xf4ecf6), 0.12f, 0.15f);
     return c;
 }
@@ -156,6 +157,7 @@ Canvas amsterdamBackground() {
     fill(c, bridge, hex(0xa5675a));
     fill(c, box({290, 1300, 790, 1324}, 4), hex(0xd7c9bd));
     drawStreet(c, hex(0xc9b9a8), hex(0x6c6a70));
+    drawCobbles(c, hex(0xc08a72), 43);
     // Parked bicycles on the quay.
     for (float x : {120.f, 360.f, 700.f, 930.f}) {
         Color frame = hex(0x3a3f4a);

@@ -56,6 +56,20 @@ void drawStreet(Canvas& c, Color pavement, Color road) {
     for (float x = 40; x < w; x += 220) fill(c, box({x, kGroundY + 205, x + 120, kGroundY + 217}, 4), hex(0xf2efe6, 0.8f));
 }
 
+void drawCobbles(Canvas& c, Color stone, uint32_t seed) {
+    const float cell = 30;
+    Rect band{0, kGroundY, float(c.width()), kGroundY + 120};
+    fill(c, box(band), shade(stone, -0.25f));
+    for (float y = band.y0; y < band.y1; y += cell) {
+        float shift = std::fmod(y - band.y0, cell * 2) < 1 ? 0.f : cell * 0.5f;
+        for (float x = -cell + shift; x < band.x1; x += cell) {
+            Color tone = shade(stone, (hash2(int(x), int(y), seed) - 0.5f) * 0.16f);
+            Shape cobble = intersect(box({x + 2, y + 2, x + cell - 2, y + cell - 2}, 9), box(band));
+            fill(c, cobble, vertical(y, y + cell, shade(tone, 0.12f), shade(tone, -0.08f)));
+        }
+    }
+}
+
 Shape latticeTowerShape(Vec2 base, float height, float halfW) {
     std::vector<Vec2> left, right;
     const int steps = 24;

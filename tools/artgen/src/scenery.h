@@ -21,6 +21,8 @@ void drawSkylineRow(Canvas& c, float x0, float x1, float baseY, float minH, floa
                     bool windows);
 // Pavement, kerb and road at the bottom of the picture.
 void drawStreet(Canvas& c, Color pavement, Color road);
+// Rounded cobblestones over the pavement band (old-town streets).
+void drawCobbles(Canvas& c, Color stone, uint32_t seed);
 // Tower whose silhouette tapers with a curved profile (Eiffel, Tokyo Tower).
 Shape latticeTowerShape(Vec2 base, float height, float baseHalfWidth);
 // Calm water band with horizontal shimmer lines.
