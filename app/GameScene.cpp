@@ -1,10 +1,12 @@
 #include "app/GameScene.h"
 
+#include "app/DataServices.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
 #include "toolkit/pooling/PoolsManager.h"
 
 void GameScene::Assemble(Engine::Scene& scene) {
+  DataServices::Add(scene);
   Engine::GameObject& pools = scene.CreateObject("PoolsManager");
   Engine::GameObject& container = scene.CreateObject("PoolsContainer", &pools);
   pools.AddComponent<Kesta::Toolkit::Pooling::PoolsManager>().poolsContainer = &container.transform();

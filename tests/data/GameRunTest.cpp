@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "TempDataFolder.h"
+#include "game/meta/SavedDataController.h"
+
+namespace {
+
+constexpr const char* newRecordText =
+    R"({"inventory":{"keys":[],"values":[]},"currentSkin":"","achievements":{"states":[]},"lastIdleGetTime":-1,)"
+    R"("foundStickers":[],"autoCleanersEnabled":true,"vibrationEnabled":true})";
+
+// Runs the game headless for one frame on the folder; returns its exit status and keeps its log.
+struct GameRun : ::testing::Test {
+  TempDataFolder folder;
+  std::string record = SavedDataController::defaultDataPath;
+
+  int Run() {
+    const std::string command = std::string("'") + SPOTLESS_EXECUTABLE + "' --headless --frames 1 --data-dir '" +
+                                folder.Path().string() + "' > '" + folder.File("run.log") + "' 2>&1";
+    return std::system(command.c_str());
+  }
+  std::string Log() const { return folder.Read("run.log"); }
+};
+
+}  // namespace
+
+TEST_F(GameRun, EmptyFolderGetsANewRecord) {
+  ASSERT_EQ(Run(), 0) << Log();
+  EXPECT_EQ(folder.Read(record), newRecordText);
+}
+
+TEST_F(GameRun, SavedSwitchesAreKept) {
+  folder.Write(record, R"({"vibrationEnabled":false})");
+  ASSERT_EQ(Run(), 0) << Log();
+  EXPECT_NE(folder.Read(record).find(R"("vibrationEnabled":false)"), std::string::npos);
+}
+
+TEST_F(GameRun, MismatchedRecordStartsFreshAndIsKeptAside) {
+  const std::string bad = R"({"inventory":{"keys":[{"type":0,"id":""}],"values":[]}})";
+  folder.Write(record, bad);
+  ASSERT_EQ(Run(), 0) << Log();
+  EXPECT_EQ(folder.Read(record), newRecordText);
+  EXPECT_EQ(folder.Read(record + ".unreadable"), bad);
+  EXPECT_NE(Log().find("there are 1 keys and 0 values after deserialization"), std::string::npos) << Log();
+}
