@@ -42,11 +42,23 @@ void AutoCleaner::SetSkin(const SkinDef& /*skin*/) {
   if (currentVisual) PoolsManager::ReleaseObject(currentVisual->gameObject());
   currentVisual = TakeCopy(skinDef.visualPrefab, "visual");
   visual = currentVisual ? &currentVisual->gameObject() : nullptr;
-  // The cleaner is still inactive here, so the search takes inactive objects too.
-  const KarcherSprite* karcher = gameObject().GetComponentInChildren<KarcherSprite>(true);
+  const KarcherSprite* karcher = FindKarcherSprite();
   karcherSprite = karcher ? karcher->gameObject().GetComponent<Engine::SpriteRenderer>() : nullptr;
   if (currentFx) PoolsManager::ReleaseObject(currentFx->gameObject());
   currentFx = TakeCopy(skinDef.fxPrefab, "effect");
+}
+
+// The cleaner is still inactive here, so the search takes inactive objects too. A released look
+// that is not pooled only goes at the end of the frame: its washer must not be picked.
+const KarcherSprite* AutoCleaner::FindKarcherSprite() const {
+  for (const KarcherSprite* karcher : gameObject().GetComponentsInChildren<KarcherSprite>(true)) {
+    bool leaving = false;
+    for (const Engine::GameObject* object = &karcher->gameObject(); object && !leaving; object = object->parent()) {
+      leaving = object->IsPendingDestroy();
+    }
+    if (!leaving) return karcher;
+  }
+  return nullptr;
 }
 
 void AutoCleaner::InitTarget(CleanableSurface& newTarget) {

@@ -11,6 +11,8 @@
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/Transform.h"
 
+class KarcherSprite;
+
 class AutoCleaner final : public Engine::ComponentT<AutoCleaner, Cleaner> {
  public:
   SkinDef skinDef;
@@ -34,6 +36,7 @@ class AutoCleaner final : public Engine::ComponentT<AutoCleaner, Cleaner> {
  private:
   // Places the cleaner on a lane through a random dirty pixel; returns its new position.
   Engine::Vec3 InitPos();
+  const KarcherSprite* FindKarcherSprite() const;
   Engine::Transform* TakeCopy(const Engine::Ref<Engine::GameObject>& prefab, const char* what);
 
   Engine::Vec3 target;
