@@ -26,6 +26,8 @@ class Vibrator {
   static Vibrator& Current();
   // Nothing puts the silent one back.
   static void Install(std::shared_ptr<Vibrator> vibrator);
+  // Changes with every install, so that callers caching answers know when to ask again.
+  static uint64_t Generation();
 };
 
 }  // namespace Engine

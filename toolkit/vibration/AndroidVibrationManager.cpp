@@ -4,8 +4,8 @@
 
 Engine::Vibrator& AndroidVibrationManager::Bound() {
   Engine::Vibrator& current = Engine::Vibrator::Current();
-  if (vibrator != &current) {
-    vibrator = &current;
+  if (!boundGeneration || *boundGeneration != Engine::Vibrator::Generation()) {
+    boundGeneration = Engine::Vibrator::Generation();
     defaultAmplitude.reset();
     _hasVibrator.reset();
     _hasAmplitudeControl.reset();

@@ -28,7 +28,7 @@ class AndroidVibrationManager {
   static int DefaultAmplitude();
   static bool ValidWaveform(const std::vector<int64_t>& timings, const std::vector<int>* amplitudes, int repeat);
 
-  static inline Engine::Vibrator* vibrator = nullptr;
+  static inline std::optional<uint64_t> boundGeneration;
   static inline std::optional<int> defaultAmplitude;
   static inline std::optional<bool> _hasVibrator;
   static inline std::optional<bool> _hasAmplitudeControl;
