@@ -1,0 +1,331 @@
+#include "platform/backends/gles2/GlesRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+
+namespace Engine {
+
+namespace {
+
+const char* const QuadVertexShader = R"(
+attribute vec2 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColor;
+uniform vec4 uProjection;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+  gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+const char* const SpriteFragmentShader = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+uniform float uAlphaOnly;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+  vec4 texel = texture2D(uTexture, vUv);
+  texel.rgb = mix(texel.rgb, vec3(1.0), uAlphaOnly);
+  gl_FragColor = texel * vColor;
+}
+)";
+
+// Writes only the stencil: texels at or under the cut-off are not part of the mask.
+const char* const MaskFragmentShader = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+uniform float uCutoff;
+varying vec2 vUv;
+void main() {
+  if (texture2D(uTexture, vUv).a <= uCutoff) discard;
+  gl_FragColor = vec4(1.0);
+}
+)";
+
+// Stencil values 1..255 name the mask groups of a frame; 0 is "no mask".
+constexpr int StencilValues = 255;
+constexpr int DotSize = 32;
+
+std::shared_ptr<Texture2D> MakeWhite() {
+  auto texture = std::make_shared<Texture2D>(2, 2, TextureFormat::RGBA32, "White");
+  std::fill(texture->data(), texture->data() + texture->ByteSize(), uint8_t{255});
+  return texture;
+}
+
+// A soft round dot: a white disc whose alpha falls off towards its rim.
+std::shared_ptr<Texture2D> MakeDot() {
+  auto texture = std::make_shared<Texture2D>(DotSize, DotSize, TextureFormat::RGBA32, "ParticleDot");
+  const float center = (DotSize - 1) * 0.5f;
+  for (int y = 0; y < DotSize; ++y) {
+    for (int x = 0; x < DotSize; ++x) {
+      const float dx = (static_cast<float>(x) - center) / center;
+      const float dy = (static_cast<float>(y) - center) / center;
+      const float alpha = Clamp01((1 - std::sqrt(dx * dx + dy * dy)) * 2.5f);
+      uint8_t* pixel = texture->data() + (static_cast<size_t>(y) * DotSize + static_cast<size_t>(x)) * 4;
+      pixel[0] = pixel[1] = pixel[2] = 255;
+      pixel[3] = static_cast<uint8_t>(alpha * 255.0f);
+    }
+  }
+  return texture;
+}
+
+Projection CameraProjection(const Camera& camera, int width, int height) {
+  const Vec3 center = camera.transform().position();
+  const float halfHeight = camera.orthographicSize > 0 ? camera.orthographicSize : 1;
+  const float halfWidth = halfHeight * static_cast<float>(width) / static_cast<float>(std::max(1, height));
+  return {1 / halfWidth, 1 / halfHeight, -center.x / halfWidth, -center.y / halfHeight};
+}
+
+Projection ScreenProjection(int width, int height) {
+  const float w = static_cast<float>(std::max(1, width));
+  const float h = static_cast<float>(std::max(1, height));
+  return {2 / w, 2 / h, -1, -1};
+}
+
+// The sprite's rectangle placed by the transform: local corners in world units around the pivot.
+Quad SpriteQuad(const Sprite& sprite, const Transform& transform, bool flipX, bool flipY, Color32 color) {
+  const Rect& rect = sprite.rect();
+  const Vec2 size = sprite.WorldSize();
+  float left = -sprite.pivot().x * size.x;
+  float right = left + size.x;
+  float bottom = -sprite.pivot().y * size.y;
+  float top = bottom + size.y;
+  // Mirroring happens about the pivot, as the object's origin stays put.
+  if (flipX) {
+    left = -left;
+    right = -right;
+  }
+  if (flipY) {
+    bottom = -bottom;
+    top = -top;
+  }
+  const Vec3 origin = transform.TransformPoint({0, 0, 0});
+  const Vec3 axisX = transform.TransformPoint({1, 0, 0}) - origin;
+  const Vec3 axisY = transform.TransformPoint({0, 1, 0}) - origin;
+  auto at = [&](float x, float y) { return (origin + axisX * x + axisY * y).XY(); };
+  Quad quad;
+  quad.corners = {at(left, bottom), at(right, bottom), at(right, top), at(left, top)};
+  const Texture2D& texture = *sprite.texture();
+  const float texWidth = static_cast<float>(std::max(1, texture.width()));
+  const float texHeight = static_cast<float>(std::max(1, texture.height()));
+  quad.u0 = rect.x / texWidth;
+  quad.u1 = (rect.x + rect.width) / texWidth;
+  quad.v0 = rect.y / texHeight;
+  quad.v1 = (rect.y + rect.height) / texHeight;
+  quad.color = color;
+  return quad;
+}
+
+}  // namespace
+
+bool GlesRenderer::Init(const RendererSettings& settings) {
+  sortingLayers_ = SortingLayers(settings.sortingLayers);
+  textures_ = std::make_unique<TextureCache>();
+  batch_ = std::make_unique<QuadBatch>();
+  spriteShader_ = std::make_unique<ShaderProgram>();
+  maskShader_ = std::make_unique<ShaderProgram>();
+  if (!spriteShader_->Build("sprite", QuadVertexShader, SpriteFragmentShader)) return false;
+  if (!maskShader_->Build("mask", QuadVertexShader, MaskFragmentShader)) return false;
+  batch_->Init();
+  white_ = MakeWhite();
+  dot_ = MakeDot();
+  if (!settings.fontPath.empty()) font_.Load(settings.fontPath, settings.overlayPixelHeight);
+  return true;
+}
+
+void GlesRenderer::Shutdown() {
+  batch_.reset();
+  textures_.reset();
+  spriteShader_.reset();
+  maskShader_.reset();
+}
+
+void GlesRenderer::NewFrame(Scene& scene) {
+  particles_.Step(scene, scene.time().deltaTime);
+  textures_->NewFrame();
+  batch_->drawCalls = 0;
+  batch_->quads = 0;
+}
+
+RenderStats GlesRenderer::stats() const {
+  RenderStats stats;
+  stats.drawCalls = batch_->drawCalls;
+  stats.quads = batch_->quads;
+  stats.uploads = textures_->uploads();
+  stats.uploadedBytes = textures_->uploadedBytes();
+  stats.particles = particles_.ParticleCount();
+  return stats;
+}
+
+void GlesRenderer::UseTexture(const ShaderProgram& program, const std::shared_ptr<Texture2D>& texture,
+                              const Projection& projection, float alphaCutoff) {
+  BatchState state;
+  state.program = &program;
+  state.texture = textures_->Bind(texture);
+  state.alphaOnly = texture->format() == TextureFormat::Alpha8;
+  state.alphaCutoff = alphaCutoff;
+  state.projection = projection;
+  batch_->SetState(state);
+}
+
+void GlesRenderer::RenderScene(const Scene& scene, int width, int height) {
+  glViewport(0, 0, width, height);
+  const Camera* camera = Camera::Main(scene);
+  if (!camera) {
+    if (!warnedNoCamera_) Log::Warning("No main camera in the scene: nothing is drawn");
+    warnedNoCamera_ = true;
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  const Color& background = camera->backgroundColor;
+  glClearColor(background.r, background.g, background.b, 1);
+  glClearStencil(0);
+  glStencilMask(0xFF);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+
+  const Projection projection = CameraProjection(*camera, width, height);
+  const DrawList list = DrawList::Collect(scene, *camera, sortingLayers_);
+  int stenciledGroup = -1;    // the group whose value the stencil holds in full right now
+  int stencilTest = 0;        // what the batch currently tests: 0 nothing, else the value
+  GLenum stencilFunc = GL_ALWAYS;
+  for (const DrawItem& item : list.items) {
+    GLenum wantedFunc = GL_ALWAYS;
+    int wantedValue = 0;
+    if (item.sprite && item.sprite->maskInteraction != SpriteMaskInteraction::None) {
+      if (item.maskGroup < 0) {
+        // Inside no mask is nowhere; outside no mask is everywhere.
+        if (item.sprite->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) continue;
+      } else {
+        wantedValue = item.maskGroup % StencilValues + 1;
+        wantedFunc = item.sprite->maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL;
+        if (stenciledGroup != item.maskGroup) {
+          batch_->Flush();
+          // Values come round again after 255 groups: start from a clean stencil then.
+          if (item.maskGroup > 0 && item.maskGroup % StencilValues == 0) glClear(GL_STENCIL_BUFFER_BIT);
+          WriteMaskGroup(list.maskGroups[static_cast<size_t>(item.maskGroup)], wantedValue, projection);
+          stenciledGroup = item.maskGroup;
+          stencilFunc = GL_NONE;  // the mask pass changed the stencil state
+        }
+      }
+    }
+    if (wantedFunc != stencilFunc || wantedValue != stencilTest) {
+      batch_->Flush();
+      if (wantedFunc == GL_ALWAYS) {
+        glDisable(GL_STENCIL_TEST);
+      } else {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(wantedFunc, wantedValue, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      }
+      stencilFunc = wantedFunc;
+      stencilTest = wantedValue;
+    }
+    if (item.sprite) {
+      DrawSprite(*item.sprite, projection);
+    } else {
+      DrawParticles(*item.particles, projection);
+    }
+  }
+  batch_->Flush();
+  glDisable(GL_STENCIL_TEST);
+}
+
+void GlesRenderer::WriteMaskGroup(const std::vector<const SpriteMask*>& masks, int stencilValue,
+                                  const Projection& projection) {
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, stencilValue, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  for (const SpriteMask* mask : masks) {
+    UseTexture(*maskShader_, mask->sprite->texture(), projection, mask->alphaCutoff);
+    batch_->Add(SpriteQuad(*mask->sprite, mask->transform(), false, false, Color32{}));
+  }
+  batch_->Flush();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlesRenderer::DrawSprite(const SpriteRenderer& renderer, const Projection& projection) {
+  const Sprite& sprite = *renderer.sprite;
+  if (!sprite.texture()) return;
+  UseTexture(*spriteShader_, sprite.texture(), projection);
+  batch_->Add(SpriteQuad(sprite, renderer.transform(), renderer.flipX, renderer.flipY, ToColor32(renderer.color)));
+}
+
+void GlesRenderer::DrawParticles(const ParticleSystem& system, const Projection& projection) {
+  const std::vector<Particle>& live = particles_.ParticlesOf(system);
+  if (live.empty()) return;
+  const Sprite* sprite = system.sprite && system.sprite->texture() ? system.sprite.get() : nullptr;
+  UseTexture(*spriteShader_, sprite ? sprite->texture() : dot_, projection);
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  float aspect = 1;  // width over height of the particle's picture
+  if (sprite) {
+    const Texture2D& texture = *sprite->texture();
+    const Rect& rect = sprite->rect();
+    u0 = rect.x / static_cast<float>(std::max(1, texture.width()));
+    u1 = (rect.x + rect.width) / static_cast<float>(std::max(1, texture.width()));
+    v0 = rect.y / static_cast<float>(std::max(1, texture.height()));
+    v1 = (rect.y + rect.height) / static_cast<float>(std::max(1, texture.height()));
+    aspect = rect.height > 0 ? rect.width / rect.height : 1;
+  }
+  for (const Particle& particle : live) {
+    const float halfHeight = particle.size * 0.5f;
+    const float halfWidth = halfHeight * aspect;
+    const Vec2 c = particle.position.XY();
+    Quad quad;
+    quad.corners = {Vec2{c.x - halfWidth, c.y - halfHeight}, Vec2{c.x + halfWidth, c.y - halfHeight},
+                    Vec2{c.x + halfWidth, c.y + halfHeight}, Vec2{c.x - halfWidth, c.y + halfHeight}};
+    quad.u0 = u0;
+    quad.v0 = v0;
+    quad.u1 = u1;
+    quad.v1 = v1;
+    quad.color = ToColor32(particle.ColorOf(system.startColor));
+    batch_->Add(quad);
+  }
+}
+
+void GlesRenderer::RenderOverlay(const std::vector<std::string>& lines, int width, int height) {
+  if (lines.empty() || !font_.loaded()) return;
+  const Projection projection = ScreenProjection(width, height);
+  const float padding = font_.lineHeight() * 0.4f;
+  const float lineStep = font_.lineHeight() * 1.15f;
+  std::vector<Quad> text;
+  std::vector<Quad> shadow;
+  float widest = 0;
+  float baseline = static_cast<float>(height) - padding - font_.lineHeight() * 0.8f;
+  for (const std::string& line : lines) {
+    font_.Layout(line, padding + 2, baseline - 2, Color32{0, 0, 0, 200}, shadow);
+    widest = std::max(widest, font_.Layout(line, padding, baseline, Color32{255, 255, 255, 255}, text));
+    baseline -= lineStep;
+  }
+  const float bandTop = static_cast<float>(height);
+  const float bandBottom = baseline + lineStep - padding - font_.lineHeight() * 0.3f;
+  const float bandRight = widest + padding * 2;
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_STENCIL_TEST);
+  UseTexture(*spriteShader_, white_, projection);
+  Quad band;
+  band.corners = {Vec2{0, bandBottom}, Vec2{bandRight, bandBottom}, Vec2{bandRight, bandTop}, Vec2{0, bandTop}};
+  band.color = Color32{20, 24, 32, 150};
+  batch_->Add(band);
+  UseTexture(*spriteShader_, font_.atlas(), projection);
+  for (const Quad& quad : shadow) batch_->Add(quad);
+  for (const Quad& quad : text) batch_->Add(quad);
+  batch_->Flush();
+}
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+// Draws a scene with OpenGL ES 2 into the current framebuffer: the main camera's view of the
+// sprite renderers and particle systems, masked renderers through the stencil (each group of
+// masks writes its own stencil value), then an optional text overlay in screen pixels.
+// Init, NewFrame, RenderScene / RenderOverlay, Shutdown; a GL context must be current.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backends/gles2/DrawList.h"
+#include "platform/backends/gles2/OverlayFont.h"
+#include "platform/backends/gles2/ParticleSimulation.h"
+#include "platform/backends/gles2/QuadBatch.h"
+#include "platform/backends/gles2/ShaderProgram.h"
+#include "platform/backends/gles2/TextureCache.h"
+#include "platform/core/Scene.h"
+
+namespace Engine {
+
+struct RendererSettings {
+  std::vector<std::string> sortingLayers{"Default"};  // back to front
+  std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  float overlayPixelHeight = 28;
+};
+
+struct RenderStats {
+  int drawCalls = 0;
+  int quads = 0;
+  int uploads = 0;
+  uint64_t uploadedBytes = 0;  // texture bytes sent to the GPU this frame
+  size_t particles = 0;
+};
+
+class GlesRenderer {
+ public:
+  // Builds the shaders and buffers; logs and returns false when the GPU refuses them.
+  bool Init(const RendererSettings& settings);
+  // Starts a frame: the particles move by the frame's game time, the counters restart.
+  void NewFrame(Scene& scene);
+  // The main camera's view over the whole width x height framebuffer.
+  void RenderScene(const Scene& scene, int width, int height);
+  // Lines of text at the top-left corner, over a dark band.
+  void RenderOverlay(const std::vector<std::string>& lines, int width, int height);
+  void Shutdown();
+
+  RenderStats stats() const;
+  TextureCache& textures() { return *textures_; }
+  const ParticleSimulation& particles() const { return particles_; }
+
+ private:
+  void DrawSprite(const SpriteRenderer& renderer, const Projection& projection);
+  void DrawParticles(const ParticleSystem& system, const Projection& projection);
+  void WriteMaskGroup(const std::vector<const SpriteMask*>& masks, int stencilValue, const Projection& projection);
+  void UseTexture(const ShaderProgram& program, const std::shared_ptr<Texture2D>& texture, const Projection& projection,
+                  float alphaCutoff = 0);
+
+  SortingLayers sortingLayers_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<QuadBatch> batch_;
+  std::unique_ptr<ShaderProgram> spriteShader_;
+  std::unique_ptr<ShaderProgram> maskShader_;
+  OverlayFont font_;
+  std::shared_ptr<Texture2D> white_;  // for untextured quads: the overlay band
+  std::shared_ptr<Texture2D> dot_;    // the particles' look when they have no sprite
+  ParticleSimulation particles_;
+  bool warnedNoCamera_ = false;
+};
+
+}  // namespace Engine

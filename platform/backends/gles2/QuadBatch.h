@@ -1,0 +1,67 @@
+#pragma once
+// Gathers textured, coloured quads and draws each run of quads that share a state in one call.
+#include <GLES2/gl2.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/backends/gles2/ShaderProgram.h"
+#include "platform/core/Math.h"
+
+namespace Engine {
+
+// Maps world (or screen) x, y to clip space: clip = position * scale + offset.
+struct Projection {
+  float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+  friend bool operator==(const Projection&, const Projection&) = default;
+};
+
+struct BatchState {
+  const ShaderProgram* program = nullptr;
+  GLuint texture = 0;
+  bool alphaOnly = false;  // the texture holds only alpha: colour comes from the vertices
+  float alphaCutoff = 0;   // mask pass: texels at or below it are left out
+  Projection projection;
+  friend bool operator==(const BatchState&, const BatchState&) = default;
+};
+
+// Corners counter-clockwise from the bottom-left; uv likewise from (u0, v0) to (u1, v1).
+struct Quad {
+  std::array<Vec2, 4> corners;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  Color32 color;
+};
+
+class QuadBatch {
+ public:
+  QuadBatch() = default;
+  QuadBatch(const QuadBatch&) = delete;
+  QuadBatch& operator=(const QuadBatch&) = delete;
+  ~QuadBatch();
+
+  void Init();
+  // Quads added after this use the state; a different state draws what was gathered first.
+  void SetState(const BatchState& state);
+  void Add(const Quad& quad);
+  void Flush();
+
+  int drawCalls = 0;  // since the caller last reset it
+  int quads = 0;
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    uint8_t r, g, b, a;
+  };
+  static constexpr size_t MaxQuads = 8192;  // keeps indices within 16 bits
+
+  BatchState state_;
+  std::vector<Vertex> vertices_;
+  GLuint vertexBuffer_ = 0;
+  GLuint indexBuffer_ = 0;
+};
+
+Color32 ToColor32(const Color& color);
+
+}  // namespace Engine

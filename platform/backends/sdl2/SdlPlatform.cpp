@@ -1,0 +1,151 @@
+#include "platform/backends/sdl2/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+
+namespace Engine {
+
+SdlPlatform::~SdlPlatform() { Shutdown(); }
+
+bool SdlPlatform::HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+bool SdlPlatform::Init(const WindowSettings& settings) {
+  offscreen_ = settings.offscreen;
+  if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // Fingers are handled as fingers; SDL's copies of them as mouse events would count twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error("Cannot start SDL video ({0}): {1}", offscreen_ ? "offscreen" : "window", SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (!offscreen_) flags |= SDL_WINDOW_RESIZABLE;
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                             settings.height, flags);
+  if (!window_) {
+    Log::Error("Cannot open the window ({0} x {1}): {2}", settings.width, settings.height, SDL_GetError());
+    Shutdown();
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    Log::Error("Cannot create an OpenGL ES 2 context: {0}", SDL_GetError());
+    Shutdown();
+    return false;
+  }
+  // Vertical sync paces the window; offscreen frames run as fast as they draw.
+  SDL_GL_SetSwapInterval(offscreen_ ? 0 : 1);
+  UpdateSize();
+  return true;
+}
+
+void SdlPlatform::Shutdown() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  context_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlPlatform::UpdateSize() {
+  SDL_GL_GetDrawableSize(window_, &width_, &height_);
+}
+
+Vec2 SdlPlatform::FromWindow(int x, int y) const {
+  // Mouse positions come in window points, top-left origin; the game wants pixels from the bottom-left.
+  int windowWidth = 0;
+  int windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  const float scaleX = windowWidth > 0 ? static_cast<float>(width_) / static_cast<float>(windowWidth) : 1;
+  const float scaleY = windowHeight > 0 ? static_cast<float>(height_) / static_cast<float>(windowHeight) : 1;
+  return {static_cast<float>(x) * scaleX, static_cast<float>(height_) - static_cast<float>(y) * scaleY};
+}
+
+void SdlPlatform::NewFrame(Scene& scene) {
+  bool backKey = false;
+  pressedThisFrame_ = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quitRequested_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene.SetApplicationFocus(true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene.SetApplicationFocus(false);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        scene.SetApplicationPaused(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        scene.SetApplicationPaused(false);
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.repeat == 0 &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+          backKey = true;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && finger_ < 0) {
+          pressed_ = true;
+          pressedThisFrame_ = true;
+          position_ = FromWindow(event.button.x, event.button.y);
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && finger_ < 0) {
+          pressed_ = false;
+          position_ = FromWindow(event.button.x, event.button.y);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) position_ = FromWindow(event.motion.x, event.motion.y);
+        break;
+      case SDL_FINGERDOWN:
+        if (finger_ < 0 && !pressed_) {
+          finger_ = static_cast<long long>(event.tfinger.fingerId);
+          pressed_ = true;
+          pressedThisFrame_ = true;
+          position_ = {event.tfinger.x * static_cast<float>(width_), (1 - event.tfinger.y) * static_cast<float>(height_)};
+        }
+        break;
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        if (static_cast<long long>(event.tfinger.fingerId) == finger_) {
+          position_ = {event.tfinger.x * static_cast<float>(width_), (1 - event.tfinger.y) * static_cast<float>(height_)};
+          if (event.type == SDL_FINGERUP) {
+            pressed_ = false;
+            finger_ = -1;
+          }
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  Input& input = scene.input();
+  input.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
+  // A press released within the same frame still counts as a press for that frame.
+  input.FeedPointer(pressed_ || pressedThisFrame_, position_);
+  input.FeedBackKey(backKey);
+}
+
+void SdlPlatform::Present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace Engine

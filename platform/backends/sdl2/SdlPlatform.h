@@ -1,0 +1,59 @@
+#pragma once
+// The SDL platform backend: a window (or an offscreen surface) with an OpenGL ES 2 context, and
+// the player's input fed to the scene once per frame. Init, NewFrame, Present, Shutdown.
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Scene.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+struct WindowSettings {
+  bool offscreen = false;  // SDL's offscreen driver: draws without any display
+  int width = 540;         // portrait 9:16
+  int height = 960;
+  std::string title = "Spotless City";
+};
+
+class SdlPlatform {
+ public:
+  SdlPlatform() = default;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+  ~SdlPlatform();
+
+  // Whether a window system is there to open a window on.
+  static bool HasDisplay();
+  // Logs SDL's reason and returns false when the window or the context cannot be made.
+  bool Init(const WindowSettings& settings);
+  // Handles the pending events: pointer, back key, resizes, focus, quit; updates the scene's input.
+  void NewFrame(Scene& scene);
+  void Present();
+  void Shutdown();
+
+  bool quitRequested() const { return quitRequested_; }
+  bool offscreen() const { return offscreen_; }
+  // Framebuffer size in pixels.
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  void UpdateSize();
+  Vec2 FromWindow(int x, int y) const;
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool offscreen_ = false;
+  bool quitRequested_ = false;
+  int width_ = 0;
+  int height_ = 0;
+  // The primary pointer: the left mouse button, or the first finger on a touch screen.
+  bool pressed_ = false;
+  bool pressedThisFrame_ = false;
+  long long finger_ = -1;
+  Vec2 position_;
+};
+
+}  // namespace Engine
