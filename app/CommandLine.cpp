@@ -19,8 +19,11 @@ bool ParsePositiveInt(const std::string& text, int& out) {
 
 std::string UsageText() {
   return "usage: spotless [flags]\n"
+         "  --window          play in a window (the default when there is a display)\n"
+         "  --offscreen       draw without a display (the default when there is none)\n"
          "  --headless        run without window or GPU\n"
          "  --frames N        stop after N frames\n"
+         "  --screenshot FILE write frame N (--frames N, else the first) as a PNG, then stop\n"
          "  --data-dir DIR    keep the saved record and preferences in DIR\n"
          "  --help            show this text\n";
 }
@@ -43,6 +46,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.help = true;
     } else if (flag == "--headless") {
       options.backend = BackendChoice::Headless;
+    } else if (flag == "--window") {
+      options.backend = BackendChoice::Window;
+    } else if (flag == "--offscreen") {
+      options.backend = BackendChoice::Offscreen;
+    } else if (flag == "--screenshot") {
+      if (!value(options.screenshot)) return result;
+      if (options.screenshot.empty()) {
+        result.error = "option --screenshot needs a file name";
+        return result;
+      }
     } else if (flag == "--frames") {
       if (!value(text)) return result;
       int frames = 0;
@@ -61,6 +74,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       result.error = "unknown option '" + flag + "'";
       return result;
     }
+  }
+  if (!options.screenshot.empty() && options.backend == BackendChoice::Headless) {
+    result.error = "option --screenshot draws a frame: use it with --window or --offscreen, not --headless";
   }
   return result;
 }

@@ -10,6 +10,7 @@ struct AppOptions {
   BackendChoice backend = BackendChoice::Automatic;
   std::optional<int> frames;  // stop after this many frames
   std::string dataDir;        // empty: the per-user data folder
+  std::string screenshot;     // a PNG of the last frame goes here (empty: none)
   bool help = false;
 };
 

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DrawnRun.h"
 #include "app/GameScene.h"
 #include "platform/backends/headless/HeadlessRunner.h"
+#include "platform/backends/sdl2/SdlPlatform.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 
@@ -37,8 +39,22 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
-  if (options.backend != BackendChoice::Headless) {
-    std::fprintf(stderr, "spotless: this build has no window backend yet; running headless instead\n");
+  switch (options.backend) {
+    case BackendChoice::Headless:
+      return RunHeadless(options);
+    case BackendChoice::Window:
+      return DrawnRun::Run(options, false);
+    case BackendChoice::Offscreen:
+      return DrawnRun::Run(options, true);
+    case BackendChoice::Automatic:
+      break;
   }
-  return RunHeadless(options);
+  if (Engine::SdlPlatform::HasDisplay() || !options.screenshot.empty()) {
+    return DrawnRun::Run(options, !options.screenshot.empty());
+  }
+  std::fprintf(stderr,
+               "spotless: no display here (DISPLAY and WAYLAND_DISPLAY are unset), so no window: the game plays "
+               "%d frames offscreen instead. Add --screenshot FILE to see a frame, or --headless to skip drawing.\n",
+               options.frames.value_or(DrawnRun::OffscreenFrames));
+  return DrawnRun::Run(options, true);
 }
