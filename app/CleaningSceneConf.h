@@ -1,0 +1,178 @@
+#pragma once
+// The authored values of the cleaning scene (assets/scene/cleaning_scene.json). Every field has a
+// playable default, so a missing or broken file logs one error and the scene still builds.
+#include <string>
+#include <vector>
+
+#include "platform/core/AnimationCurve.h"
+#include "platform/core/Math.h"
+
+struct Vec2Conf {
+  float x = 0;
+  float y = 0;
+  Engine::Vec2 Value() const { return {x, y}; }
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("x", self.x);
+    visit("y", self.y);
+  }
+};
+
+struct ColorConf {
+  float r = 1, g = 1, b = 1, a = 1;
+  Engine::Color Value() const { return {r, g, b, a}; }
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("r", self.r);
+    visit("g", self.g);
+    visit("b", self.b);
+    visit("a", self.a);
+  }
+};
+
+struct KeyframeConf {
+  float time = 0, value = 0, inTangent = 0, outTangent = 0;
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("time", self.time);
+    visit("value", self.value);
+    visit("inTangent", self.inTangent);
+    visit("outTangent", self.outTangent);
+  }
+};
+
+struct ParticleConf {
+  std::string picture = "particle_soft";
+  ColorConf color;
+  float lifetime = 0.6f;
+  float speed = 3;
+  float size = 0.15f;
+  float gravity = 4;
+  float spreadDegrees = 30;
+  float ratePerSecond = 0;
+  int burstOnPlay = 0;
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("picture", self.picture);
+    visit("color", self.color);
+    visit("lifetime", self.lifetime);
+    visit("speed", self.speed);
+    visit("size", self.size);
+    visit("gravity", self.gravity);
+    visit("spreadDegrees", self.spreadDegrees);
+    visit("ratePerSecond", self.ratePerSecond);
+    visit("burstOnPlay", self.burstOnPlay);
+  }
+};
+
+struct HandCleanerConf {
+  // The brush works this far from the finger, so the finger does not hide it.
+  Vec2Conf delta{0, 0.6f};
+  std::string visualPicture = "washer";
+  // Where the washer picture sits relative to the brush point.
+  Vec2Conf visualOffset{0.35f, -0.55f};
+  bool scaleVisual = false;
+  float particlesPerPixelRatio = 0.02f;
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("delta", self.delta);
+    visit("visualPicture", self.visualPicture);
+    visit("visualOffset", self.visualOffset);
+    visit("scaleVisual", self.scaleVisual);
+    visit("particlesPerPixelRatio", self.particlesPerPixelRatio);
+  }
+};
+
+struct AutoCleanerConf {
+  std::string visualPicture = "autocleaner";
+  float visualScale = 0.6f;
+  float maxEmptyCleanTime = 1.5f;
+  float particlesPerPixelRatio = 0.01f;
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("visualPicture", self.visualPicture);
+    visit("visualScale", self.visualScale);
+    visit("maxEmptyCleanTime", self.maxEmptyCleanTime);
+    visit("particlesPerPixelRatio", self.particlesPerPixelRatio);
+  }
+};
+
+struct StickerConf {
+  // Mask pixels; also keeps stickers two radii apart and off the wall's edges.
+  int radius = 40;
+  float scale = 0.5f;
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("radius", self.radius);
+    visit("scale", self.scale);
+  }
+};
+
+struct PreloadConf {
+  int surface = 4;
+  int sticker = 8;
+  int background = 4;
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("surface", self.surface);
+    visit("sticker", self.sticker);
+    visit("background", self.background);
+  }
+};
+
+struct CleaningSceneConf {
+  static constexpr const char* FileName = "scene/cleaning_scene.json";
+
+  float sectionDeltaX = 8.5f;
+  float wallY = -0.4f;
+  float transitionDuration = 0.6f;
+  std::vector<KeyframeConf> transitionCurve{{0, 0, 0, 0}, {1, 1, 0, 0}};
+  Vec2Conf cameraSizeMin{4.2f, 6.4f};
+  int levelUnlockCleanerSize = 140;
+  std::string levelUnlockDirtPicture = "transition_dirt";
+  // Back to front; the renderer draws layers in this order.
+  std::vector<std::string> sortingLayers{"Background", "Walls", "Cleaners", "Effects"};
+  HandCleanerConf handCleaner;
+  AutoCleanerConf autoCleaner;
+  StickerConf sticker;
+  ParticleConf spray;
+  ParticleConf burst;
+  ParticleConf pop;
+  // Seconds before a played effect goes back to the pool.
+  float effectLifetime = 1.2f;
+  PreloadConf preload;
+
+  Engine::AnimationCurve TransitionCurve() const;
+
+  // The authored file below the assets root; the defaults (after one logged error) when it cannot
+  // be read or holds a wrong value.
+  static CleaningSceneConf Load(const std::string& assetsRoot);
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("sectionDeltaX", self.sectionDeltaX);
+    visit("wallY", self.wallY);
+    visit("transitionDuration", self.transitionDuration);
+    visit("transitionCurve", self.transitionCurve);
+    visit("cameraSizeMin", self.cameraSizeMin);
+    visit("levelUnlockCleanerSize", self.levelUnlockCleanerSize);
+    visit("levelUnlockDirtPicture", self.levelUnlockDirtPicture);
+    visit("sortingLayers", self.sortingLayers);
+    visit("handCleaner", self.handCleaner);
+    visit("autoCleaner", self.autoCleaner);
+    visit("sticker", self.sticker);
+    visit("spray", self.spray);
+    visit("burst", self.burst);
+    visit("pop", self.pop);
+    visit("effectLifetime", self.effectLifetime);
+    visit("preload", self.preload);
+  }
+};

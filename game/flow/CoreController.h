@@ -1,0 +1,135 @@
+#pragma once
+// The game loop of the cleaning scene: three sections side by side (the cleaned previous one, the
+// current one, the next one), touch input on the current one, the camera slide to the next one,
+// level changes and the level-unlock transition, the stickers of each section and the crew of
+// cleaners. It pays nothing and saves nothing: the app controller listens to its events.
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/cleaning/AutoCleaner.h"
+#include "game/cleaning/CleanController.h"
+#include "game/cleaning/CleanableSurface.h"
+#include "game/cleaning/HandCleaner.h"
+#include "game/cleaning/Sticker.h"
+#include "game/definitions/CoreGameDef.h"
+#include "game/definitions/LevelDef.h"
+#include "game/definitions/LevelsHandler.h"
+#include "game/definitions/SurfaceDef.h"
+#include "platform/core/AnimationCurve.h"
+#include "platform/core/Animator.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Prng.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Transform.h"
+
+class CoreController final : public Engine::ComponentT<CoreController> {
+ public:
+  // Authored references and settings.
+  Engine::Ref<CleanController> cleanController;
+  Engine::Ref<Engine::Camera> camera;
+  Engine::Ref<HandCleaner> handCleaner;
+  Engine::Ref<AutoCleaner> autoCleanerPrefab;
+  Engine::Ref<Sticker> stickerPrefab;
+  Engine::Ref<CleanableSurface> surfacePrefab;
+  Engine::Ref<CleanableSurface> levelUnlockTranstionPrefab;
+  Engine::Ref<HandCleaner> levelUnlockHandCleaner;
+  // Width and height, in surface pixels, of the level-unlock cleaner.
+  int levelUnlockCleanerSize = 0;
+  // Parent of every section, auto cleaner and the transition surface.
+  Engine::Ref<Engine::Transform> instanceCont;
+  std::shared_ptr<const CoreGameDef> def;
+  float sectionDeltaX = 0;
+  // Seconds of game time.
+  float transitionDuration = 0;
+  Engine::AnimationCurve transitionCurve;
+  float wallY = 0;
+  // Read from here by the building stickers of the backgrounds.
+  std::shared_ptr<const Engine::AnimatorController> buildingAnim;
+  // When set, every section created shows this surface.
+  std::shared_ptr<const SurfaceDef> forcedSurface;
+
+  Engine::Event<> onSectionCleaned;
+  Engine::Event<> onSectionStart;
+  Sticker::StickerCleanedEvent onStickerCleaned;
+  Engine::Event<> onTranstionCleaned;
+
+  // Run-time state: read by screens and tests, written by the flow only.
+  Engine::Ref<CleanableSurface> prevSurface;
+  Engine::Ref<CleanableSurface> currentSurface;
+  Engine::Ref<CleanableSurface> nextSurface;
+  Engine::Ref<HandCleaner> currentHandCleaner;
+  // Recreated by every Reset; shared with the auto cleaners.
+  std::shared_ptr<Engine::Prng> random = std::make_shared<Engine::Prng>(Engine::Prng::FromClock());
+  float currentSectionStartTime = 0;
+  std::vector<Engine::Ref<AutoCleaner>> autoCleaners;
+  bool inTransition = false;
+  Engine::RoutineHandle sectionTransitionCoroutine;
+
+  int CurrentLevelIdx() const { return currentLevelIdx_; }
+  const LevelDef& CurrentLevel() const { return currentLevel_; }
+  int CurrentSectionIdx() const { return currentSectionIdx_; }
+  bool IsTransition() const { return isTransition_; }
+  // Seconds of game time since the current section became current.
+  float CurrentSectionDuration() const;
+  // None when there is no current surface.
+  std::shared_ptr<const SurfaceDef> CurrentSurfaceDef() const;
+
+  void Reset(int levelIdx, int sectionIdx, const LevelsHandler& upgradesLevels, bool autoOn);
+  // Keeps the live sections; surfaces of the new level come with the next section created.
+  void ChangeLevel(int levelIdx);
+  void UpdateUpgrades(const LevelsHandler& upgradesLevels, bool autoOn);
+  // Removes every instance below instanceCont.
+  void Clean();
+  void ShowLevelTransition(const std::shared_ptr<const SurfaceDef>& newSurfaceDef);
+  // With the first surface unlocked at level 0.
+  void ShowLevelTransition();
+  // Debug controls: the level-up at once, or the last section of the level.
+  void SetCanLevelUp();
+  void SetCanLevelUpNext();
+
+  // Section content and crew, also reached by tests.
+  std::shared_ptr<const StickerDefScript> DrawSticker(const SurfaceDef& surface);
+  void InitStickers(int stickerCount, const SurfaceDef& surfaceDef, CleanableSurface& surface);
+  void OnStickerFound(Sticker& s);
+  void CreateAutoCleaners(int count);
+  void CleanAutoCleaners();
+  void SetupCleaners();
+  void RefreshAutoCleanersTargets();
+  void StopCleaners();
+
+  void VisitRefs(Engine::RefVisitor& visit) override;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  CleanableSurface* CreateSection(int index);
+  void SetCurrentSurface(CleanableSurface& surface);
+  void OnCurrentSectionCleaned();
+  void NextSection();
+  Engine::Routine MoveToNextSection(Engine::Ref<CleanableSurface> surfaceToDestroy);
+  void ResetRoot();
+  // None without a main camera.
+  std::optional<Engine::Vec3> GetInputWorldPos();
+
+  void SetCameraX(float x);
+  // Each section's listeners go with it, so a recycled copy never calls back for its old life.
+  void Listen(CleanableSurface& section, Engine::Subscription subscription);
+  void ReleaseSection(CleanableSurface& section);
+  void ForgetAllListeners();
+  bool CanBuildSections() const;
+
+  int currentLevelIdx_ = 0;
+  LevelDef currentLevel_;
+  int currentSectionIdx_ = 0;
+  bool isTransition_ = false;
+  // Bumped by Clean: a camera move started before it no longer owns the section it would release.
+  int cleanGeneration_ = 0;
+  std::map<int, std::vector<Engine::Subscription>> sectionListeners_;
+  bool missingCameraLogged_ = false;
+};

@@ -1,0 +1,130 @@
+// Building sections, the section change and the camera slide between two sections.
+#include <algorithm>
+
+#include "game/flow/Background.h"
+#include "game/flow/CoreController.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "toolkit/core/RandomExtensions.h"
+#include "toolkit/core/RandomPoolUtils.h"
+#include "toolkit/pooling/PoolsManager.h"
+#include "toolkit/vibration/VibrationManager.h"
+
+using Engine::Log;
+using Engine::Vec3;
+using Kesta::Toolkit::RandomExtensions;
+using Kesta::Toolkit::RandomPoolUtils;
+using Kesta::Toolkit::Pooling::PoolsManager;
+using Kesta::Toolkit::Vibration::VibrationManager;
+
+namespace {
+
+Background* TakeBackground(const SurfaceDef& surface, CleanableSurface& section) {
+  Engine::GameObject* bgTemplate = surface.bgPrefab.Get();
+  Background* prefab = bgTemplate ? bgTemplate->GetComponent<Background>() : nullptr;
+  if (!prefab) {
+    Log::Warning("Surface {0} has no background template with a Background; its section shows none", surface.GetName());
+    return nullptr;
+  }
+  Engine::Transform* parent = section.bgCont ? section.bgCont.Get() : &section.transform();
+  Background* background = PoolsManager::InstantiatePrefab(*prefab, parent);
+  background->gameObject().SetActive(true);
+  return background;
+}
+
+void MarkWall(const Engine::Ref<CleanableSurface>& section, bool levelCleaned) {
+  if (!section || !section->bg) return;
+  if (levelCleaned) section->bg->LevelCleaned();
+  section->bg->WallCleaned();
+}
+
+}  // namespace
+
+CleanableSurface* CoreController::CreateSection(int index) {
+  const std::vector<std::shared_ptr<const SurfaceDef>> candidates = def->GetAllSurfacesUpToLevel(currentLevelIdx_);
+  // Never empty: Reset refuses a definition whose level 0 unlocks nothing, and levels only add.
+  std::shared_ptr<const SurfaceDef> surface =
+      candidates[static_cast<size_t>(RandomExtensions::ListIndex(*random, candidates))];
+  int stickerCount = RandomPoolUtils::DrawElementFromPool(*random, def->stickersCount);
+  if (forcedSurface) {
+    surface = forcedSurface;
+  } else if (def->useDebug && !def->debugSurfaces.empty()) {
+    const int n = static_cast<int>(def->debugSurfaces.size());
+    // Index -1 takes the last entry.
+    const int position = (index % n + n) % n;
+    const DebugSurfaceDef& entry = def->debugSurfaces[static_cast<size_t>(position)];
+    if (entry.surface) {
+      surface = entry.surface;
+      stickerCount = entry.stickersCount;
+    } else {
+      Log::Error("Debug surface entry {0} names no surface; a drawn one is used", position);
+    }
+  }
+
+  CleanableSurface* section =
+      PoolsManager::InstantiatePrefab(*surfacePrefab, instanceCont.Get(), {sectionDeltaX * static_cast<float>(index), wallY, 0});
+  section->gameObject().SetActive(true);
+  section->Setup(surface, def->fullCleanPercent);
+  InitStickers(stickerCount, *surface, *section);
+  // Always assigned: a recycled copy still names the background of its previous life.
+  section->bg = TakeBackground(*surface, *section);
+  if (section->bg && currentSectionIdx_ >= currentLevel_.sectionCount) section->bg->LevelCleaned();
+  return section;
+}
+
+void CoreController::SetCurrentSurface(CleanableSurface& surface) {
+  currentSectionStartTime = scene().time().time;
+  currentSurface = &surface;
+  cleanController->Reset({&surface});
+  Listen(surface, surface.onCleaned.AddListener(*this, [this] { OnCurrentSectionCleaned(); }));
+}
+
+void CoreController::OnCurrentSectionCleaned() {
+  onSectionCleaned.Invoke();
+  const bool levelCleaned = currentLevel_.sectionCount == currentSectionIdx_ + 1;
+  MarkWall(currentSurface, levelCleaned);
+  MarkWall(nextSurface, levelCleaned);
+  NextSection();
+  VibrationManager::Vibrate(VibrationManager::VibrationType::BIG);
+}
+
+void CoreController::NextSection() {
+  const Engine::Ref<CleanableSurface> toRelease = prevSurface;
+  ++currentSectionIdx_;
+  prevSurface = currentSurface;
+  SetCurrentSurface(*nextSurface);
+  CleanableSurface* created = CreateSection(currentSectionIdx_ + 1);
+  nextSurface = created;
+  // Right of the new current section, wherever the camera stands.
+  created->transform().SetPosition({currentSurface->transform().position().x + sectionDeltaX, wallY, 0});
+  StopCleaners();
+  sectionTransitionCoroutine = scene().StartRoutine(MoveToNextSection(toRelease), this);
+}
+
+Engine::Routine CoreController::MoveToNextSection(Engine::Ref<CleanableSurface> surfaceToDestroy) {
+  const int generation = cleanGeneration_;
+  inTransition = true;
+  const Vec3 start = camera ? camera->transform().position() : Vec3{0, 0, -10};
+  float remaining = transitionDuration;
+  while (remaining > 0) {
+    const float t = std::clamp(transitionCurve.Evaluate(1 - remaining / transitionDuration), 0.0f, 1.0f);
+    const float from = prevSurface ? prevSurface->transform().position().x : 0;
+    const float to = currentSurface ? currentSurface->transform().position().x : 0;
+    if (camera) camera->transform().SetPosition({from + (to - from) * t, start.y, start.z});
+    co_await Engine::WaitForEndOfFrame{};
+    remaining -= scene().time().deltaTime;
+  }
+  ResetRoot();
+  // After a Clean (a Reset during the move) the section is already back in the pool, maybe reused.
+  if (generation == cleanGeneration_ && surfaceToDestroy) ReleaseSection(*surfaceToDestroy);
+  RefreshAutoCleanersTargets();
+  inTransition = false;
+  onSectionStart.Invoke();
+}
+
+void CoreController::ResetRoot() {
+  if (prevSurface) prevSurface->transform().SetPosition({-sectionDeltaX, wallY, 0});
+  if (currentSurface) currentSurface->transform().SetPosition({0, wallY, 0});
+  if (nextSurface) nextSurface->transform().SetPosition({sectionDeltaX, wallY, 0});
+  if (currentSurface) SetCameraX(currentSurface->transform().position().x);
+}
