@@ -10,7 +10,9 @@
 
 #include "game/cleaning/BrushSpans.h"
 #include "game/cleaning/CleanMask.h"
+#include "game/cleaning/CleanableSurface.h"
 #include "platform/core/Prng.h"
+#include "platform/core/Scene.h"
 #include "tests/cleaning/ReferenceMask.h"
 #include "toolkit/core/RandomExtensions.h"
 
@@ -71,24 +73,62 @@ const ReferenceMask& HalfCleanReference() {
   return mask;
 }
 
+// The stamps that bring a fresh surface to half clean, replayed to restore that state.
+const std::vector<Position>& HalfCleanStamps() {
+  static const std::vector<Position> stamps = [] {
+    CleanMask m;
+    m.Reset(kWidth, kHeight);
+    Engine::Prng random(1);
+    std::vector<Position> list;
+    while (m.CleanCount() < 0.5 * kPixels) {
+      const Position p{random.Next(-64, kWidth + 64), random.Next(-64, kHeight + 64)};
+      m.CleanDisc(p.x, p.y, 32, 32);
+      list.push_back(p);
+    }
+    return list;
+  }();
+  return stamps;
+}
+
+Engine::Vec3 World(const CleanableSurface& surface, Position p) {
+  const Engine::Vec2 corner = surface.PixelToWorldPos(0, 0);
+  return {corner.x + (static_cast<float>(p.x) + 0.5f) / 100, corner.y + (static_cast<float>(p.y) + 0.5f) / 100, 0};
+}
+
+void HalfClean(CleanableSurface& surface) {
+  surface.Recreate();
+  for (const Position p : HalfCleanStamps()) surface.TryCleanPos(World(surface, p), 64, 64);
+  surface.tex()->TakeChangedRect();
+}
+
+// The surface's own TryCleanPos from a world position, then what the backend reads for the
+// changed rectangle (once per frame in the game; here once per stamp).
 void TryCleanPosOurs(benchmark::State& state) {
   const int brush = static_cast<int>(state.range(0));
-  const std::vector<Position> positions = RandomPositions(2, kStampsPerState);
-  CleanMask mask = HalfCleanFast();
-  // What the backend reads for the changed rectangle once per frame; here once per stamp.
+  Engine::Scene scene;
+  Engine::GameObject& object = scene.CreateObject("Surface");
+  CleanableSurface& surface = object.AddComponent<CleanableSurface>();
+  surface.dirtSprite = &scene.CreateObject("Dirt", &object).AddComponent<Engine::SpriteRenderer>();
+  auto dirt = std::make_shared<Engine::Texture2D>(kWidth, kHeight, Engine::TextureFormat::RGBA32);
+  auto def = std::make_shared<SurfaceDef>();
+  def->dirtSprite = Engine::Sprite::Create(dirt, Engine::Rect{0, 0, kWidth, kHeight}, Engine::Vec2{0.5f, 0.5f}, 100, "dirt");
+  surface.Setup(def, 0.995f);
+  HalfClean(surface);
+  std::vector<Engine::Vec3> positions;
+  for (const Position p : RandomPositions(2, kStampsPerState)) positions.push_back(World(surface, p));
   std::vector<uint8_t> upload(kPixels);
   int i = 0;
   for (auto _ : state) {
-    const Position p = positions[static_cast<size_t>(i)];
-    const CleanMask::Stamp stamp = mask.CleanDisc(p.x, p.y, brush / 2, brush / 2);
-    const Engine::RectInt& r = stamp.changed;
+    benchmark::DoNotOptimize(surface.TryCleanPos(positions[static_cast<size_t>(i)], brush, brush));
+    const Engine::RectInt r = surface.tex()->TakeChangedRect();
+    const uint8_t* alpha = surface.tex()->data();
     for (int y = r.y; y < r.y + r.height; ++y) {
-      std::memcpy(upload.data() + (y - r.y) * r.width, mask.Alpha().data() + y * kWidth + r.x, static_cast<size_t>(r.width));
+      std::memcpy(upload.data() + (y - r.y) * r.width, alpha + y * kWidth + r.x, static_cast<size_t>(r.width));
     }
     benchmark::DoNotOptimize(upload.data());
     if (++i == kStampsPerState) {
       state.PauseTiming();
-      mask = HalfCleanFast();
+      HalfClean(surface);
       i = 0;
       state.ResumeTiming();
     }
@@ -222,7 +262,8 @@ void LaneBox(benchmark::State& state, const Mask& mask) {
 void LaneOurs(benchmark::State& state) { LaneBox(state, HalfCleanFast()); }
 void LaneReference(benchmark::State& state) { LaneBox(state, HalfCleanReference()); }
 
-BENCHMARK(TryCleanPosOurs)->Arg(64)->Arg(128);
+// Restoring the half-clean surface replays its stamps, so the run is held to a fixed length.
+BENCHMARK(TryCleanPosOurs)->Arg(64)->Arg(128)->Iterations(16 * 1024);
 BENCHMARK(TryCleanPosReference)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TryCleanPosLowerBound)->Arg(64)->Arg(128);
 BENCHMARK(SearchStrokesOurs);
@@ -283,12 +324,12 @@ int main(int argc, char** argv) {
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
-  PrintSpeedUp(reporter, "TryCleanPos 64 (with upload)", "TryCleanPosOurs/64", "TryCleanPosReference/64");
-  PrintSpeedUp(reporter, "TryCleanPos 128 (with upload)", "TryCleanPosOurs/128", "TryCleanPosReference/128");
+  PrintSpeedUp(reporter, "TryCleanPos 64 (with upload)", "TryCleanPosOurs/64/iterations:16384", "TryCleanPosReference/64");
+  PrintSpeedUp(reporter, "TryCleanPos 128 (with upload)", "TryCleanPosOurs/128/iterations:16384", "TryCleanPosReference/128");
   PrintSpeedUp(reporter, "  the bare span fill, 64", "TryCleanPosLowerBound/64", "TryCleanPosReference/64", 1, "bound");
   PrintSpeedUp(reporter, "  the bare span fill, 128", "TryCleanPosLowerBound/128", "TryCleanPosReference/128", 1, "bound");
-  PrintOverLowerBound(reporter, "TryCleanPos 64", "TryCleanPosOurs/64", "TryCleanPosLowerBound/64");
-  PrintOverLowerBound(reporter, "TryCleanPos 128", "TryCleanPosOurs/128", "TryCleanPosLowerBound/128");
+  PrintOverLowerBound(reporter, "TryCleanPos 64", "TryCleanPosOurs/64/iterations:16384", "TryCleanPosLowerBound/64");
+  PrintOverLowerBound(reporter, "TryCleanPos 128", "TryCleanPosOurs/128/iterations:16384", "TryCleanPosLowerBound/128");
   PrintSpeedUp(reporter, "search, 0.1 % left by strokes", "SearchStrokesOurs", "SearchStrokesReference");
   PrintSpeedUp(reporter, "search, 0.1 % scattered pixels", "SearchScatteredOurs", "SearchScatteredReference");
   PrintSpeedUp(reporter, "IsCircleCleaned r 40 (per call)", "StickersOurs", "StickersReference", kStickers);

@@ -54,7 +54,7 @@ bool CleanMask::Reset(int width, int height) {
   columnsWithDirt_.assign(static_cast<size_t>(Words(width_)), 0);
   if (width_ > 0) BitRange::Set(columnsWithDirt_.data(), 0, width_ - 1);
   texture_ = std::make_shared<Engine::Texture2D>(width_, height_, Engine::TextureFormat::Alpha8);
-  std::memset(texture_->data(), kDirtyAlpha, texture_->ByteSize());
+  if (texture_->ByteSize() > 0) std::memset(texture_->data(), kDirtyAlpha, texture_->ByteSize());
   return valid;
 }
 
