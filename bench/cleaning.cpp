@@ -102,9 +102,11 @@ void HalfClean(CleanableSurface& surface) {
 }
 
 // The surface's own TryCleanPos from a world position, then what the backend reads for the
-// changed rectangle (once per frame in the game; here once per stamp).
-void TryCleanPosOurs(benchmark::State& state) {
+// changed rectangle (once per frame in the game; here once per stamp). With searchAfter, a random
+// dirty-pixel search follows each stamp: it pays for bringing the column mirror up to date.
+void StampOnSurface(benchmark::State& state, bool searchAfter) {
   const int brush = static_cast<int>(state.range(0));
+  Engine::Prng searchRandom(9);
   Engine::Scene scene;
   Engine::GameObject& object = scene.CreateObject("Surface");
   CleanableSurface& surface = object.AddComponent<CleanableSurface>();
@@ -126,6 +128,10 @@ void TryCleanPosOurs(benchmark::State& state) {
       std::memcpy(upload.data() + (y - r.y) * r.width, alpha + y * kWidth + r.x, static_cast<size_t>(r.width));
     }
     benchmark::DoNotOptimize(upload.data());
+    if (searchAfter) {
+      int x = 0, y = 0;
+      benchmark::DoNotOptimize(surface.GetFirstNonEmptyPixelRandom(searchRandom, x, y));
+    }
     if (++i == kStampsPerState) {
       state.PauseTiming();
       HalfClean(surface);
@@ -134,6 +140,9 @@ void TryCleanPosOurs(benchmark::State& state) {
     }
   }
 }
+
+void TryCleanPosOurs(benchmark::State& state) { StampOnSurface(state, false); }
+void TryCleanPosThenSearchOurs(benchmark::State& state) { StampOnSurface(state, true); }
 
 void TryCleanPosReference(benchmark::State& state) {
   const int brush = static_cast<int>(state.range(0));
@@ -264,6 +273,7 @@ void LaneReference(benchmark::State& state) { LaneBox(state, HalfCleanReference(
 
 // Restoring the half-clean surface replays its stamps, so the run is held to a fixed length.
 BENCHMARK(TryCleanPosOurs)->Arg(64)->Arg(128)->Iterations(16 * 1024);
+BENCHMARK(TryCleanPosThenSearchOurs)->Arg(64)->Iterations(16 * 1024);
 BENCHMARK(TryCleanPosReference)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TryCleanPosLowerBound)->Arg(64)->Arg(128);
 BENCHMARK(SearchStrokesOurs);
@@ -330,6 +340,12 @@ int main(int argc, char** argv) {
   PrintSpeedUp(reporter, "  the bare span fill, 128", "TryCleanPosLowerBound/128", "TryCleanPosReference/128", 1, "bound");
   PrintOverLowerBound(reporter, "TryCleanPos 64", "TryCleanPosOurs/64/iterations:16384", "TryCleanPosLowerBound/64");
   PrintOverLowerBound(reporter, "TryCleanPos 128", "TryCleanPosOurs/128/iterations:16384", "TryCleanPosLowerBound/128");
+  const double stamp = Nanoseconds(reporter, "TryCleanPosOurs/64/iterations:16384", 1);
+  const double stampThenSearch = Nanoseconds(reporter, "TryCleanPosThenSearchOurs/64/iterations:16384", 1);
+  if (stamp > 0 && stampThenSearch > 0) {
+    std::printf("%-34s ours %9.1f ns  (the column mirror catching up on one stamp, and the search)\n",
+                "search right after a 64 stamp", stampThenSearch - stamp);
+  }
   PrintSpeedUp(reporter, "search, 0.1 % left by strokes", "SearchStrokesOurs", "SearchStrokesReference");
   PrintSpeedUp(reporter, "search, 0.1 % scattered pixels", "SearchScatteredOurs", "SearchScatteredReference");
   PrintSpeedUp(reporter, "IsCircleCleaned r 40 (per call)", "StickersOurs", "StickersReference", kStickers);

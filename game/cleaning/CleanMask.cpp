@@ -1,12 +1,25 @@
 #include "game/cleaning/CleanMask.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 
 #include "game/cleaning/BitRange.h"
 
 namespace {
+
+// In place: bit c of word r becomes bit r of word c.
+void Transpose64(uint64_t a[64]) {
+  uint64_t m = 0x00000000FFFFFFFFull;
+  for (int j = 32; j != 0; j >>= 1, m ^= m << j) {
+    for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+      const uint64_t t = ((a[k] >> j) ^ a[k | j]) & m;
+      a[k | j] ^= t;
+      a[k] ^= t << j;
+    }
+  }
+}
 
 int64_t Words(int64_t bits) { return (bits + 63) / 64; }
 
@@ -29,6 +42,8 @@ CleanMask::CleanMask(const CleanMask& other)
       dirtyColumns_(other.dirtyColumns_),
       columnDirtyCounts_(other.columnDirtyCounts_),
       columnsWithDirt_(other.columnsWithDirt_),
+      staleBlocks_(other.staleBlocks_),
+      anyStale_(other.anyStale_),
       texture_(std::make_shared<Engine::Texture2D>(*other.texture_)),
       spans_(other.spans_) {}
 
@@ -53,6 +68,8 @@ bool CleanMask::Reset(int width, int height) {
   columnDirtyCounts_.assign(static_cast<size_t>(width_), height_);
   columnsWithDirt_.assign(static_cast<size_t>(Words(width_)), 0);
   if (width_ > 0) BitRange::Set(columnsWithDirt_.data(), 0, width_ - 1);
+  staleBlocks_.assign(static_cast<size_t>(Words(wordsPerRow_ * wordsPerColumn_)), 0);
+  anyStale_ = false;
   texture_ = std::make_shared<Engine::Texture2D>(width_, height_, Engine::TextureFormat::Alpha8);
   if (texture_->ByteSize() > 0) std::memset(texture_->data(), kDirtyAlpha, texture_->ByteSize());
   return valid;
@@ -98,19 +115,10 @@ CleanMask::Stamp CleanMask::CleanDisc(int64_t cx, int64_t cy, int64_t halfWidth,
   }
   if (cleaned == 0) return stamp;
 
-  // The same disc seen column by column keeps the column mirror and its counts in step.
-  const int64_t columnLimit = std::max(Abs(y0 - cy), Abs(y1 - cy));
-  for (int64_t x = left; x <= right; ++x) {
-    const int64_t k = spans_.HalfSpan(x - cx, columnLimit);
-    if (k < 0) continue;
-    const int64_t a = std::max(y0, cy - k);
-    const int64_t b = std::min(y1, cy + k);
-    if (a > b) continue;
-    const int64_t gone = BitRange::Clear(dirtyColumns_.data() + x * wordsPerColumn_, a, b);
-    int& count = columnDirtyCounts_[static_cast<size_t>(x)];
-    count -= static_cast<int>(gone);
-    if (gone > 0 && count == 0) BitRange::Clear(columnsWithDirt_.data(), x, x);
+  for (int64_t by = bottom >> 6; by <= top >> 6; ++by) {
+    BitRange::Set(staleBlocks_.data(), by * wordsPerRow_ + (left >> 6), by * wordsPerRow_ + (right >> 6));
   }
+  anyStale_ = true;
 
   cleanCount_ += static_cast<int>(cleaned);
   stamp.cleaned = static_cast<int>(cleaned);
@@ -150,6 +158,7 @@ int CleanMask::CountDirty(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const 
 
 bool CleanMask::FindFirstDirty(int sx, int sy, int dx, int dy, int& foundX, int& foundY) const {
   if (width_ == 0 || height_ == 0) return false;
+  SyncColumns();
   const int columnStep = dx < 0 ? -1 : 1;
   const int rowStep = dy < 0 ? -1 : 1;
   const int64_t x = BitRange::FindCircular(columnsWithDirt_.data(), width_, Wrap(int64_t{sx} + columnStep, width_), columnStep);
@@ -160,4 +169,38 @@ bool CleanMask::FindFirstDirty(int sx, int sy, int dx, int dy, int& foundX, int&
   foundX = static_cast<int>(x);
   foundY = static_cast<int>(y);
   return true;
+}
+
+void CleanMask::SyncColumns() const {
+  if (!anyStale_) return;
+  for (size_t w = 0; w < staleBlocks_.size(); ++w) {
+    for (uint64_t bits = staleBlocks_[w]; bits != 0; bits &= bits - 1) {
+      const int64_t block = static_cast<int64_t>(w) * 64 + std::countr_zero(bits);
+      SyncBlock(block % wordsPerRow_, block / wordsPerRow_);
+    }
+    staleBlocks_[w] = 0;
+  }
+  anyStale_ = false;
+}
+
+void CleanMask::SyncBlock(int64_t bx, int64_t by) const {
+  uint64_t block[64];
+  const int64_t y0 = by * 64;
+  for (int64_t i = 0; i < 64; ++i) {
+    // Rows past the top count as clean, so they never show up as dirt.
+    block[i] = y0 + i < height_ ? cleanRows_[static_cast<size_t>((y0 + i) * wordsPerRow_ + bx)] : ~uint64_t{0};
+  }
+  Transpose64(block);
+  const int64_t columns = std::min<int64_t>(64, width_ - bx * 64);
+  for (int64_t c = 0; c < columns; ++c) {
+    const int64_t x = bx * 64 + c;
+    uint64_t& word = dirtyColumns_[static_cast<size_t>(x * wordsPerColumn_ + by)];
+    const uint64_t dirty = ~block[c];
+    const int64_t gone = BitRange::Popcount(word) - BitRange::Popcount(dirty);
+    word = dirty;
+    if (gone == 0) continue;
+    int& count = columnDirtyCounts_[static_cast<size_t>(x)];
+    count -= static_cast<int>(gone);
+    if (count == 0) BitRange::Clear(columnsWithDirt_.data(), x, x);
+  }
 }

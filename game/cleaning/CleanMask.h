@@ -1,8 +1,10 @@
 #pragma once
 // The per-pixel clean state of one surface: Width x Height pixels, (x, y) with y from the bottom,
 // linear index x + y * Width. Holds the clean bits row by row, the alpha-only mask texture whose
-// bytes it writes (255 dirty, 0 clean) and marks where they changed, and a column-major mirror of the dirty bits with
-// per-column dirty counts so that searches along columns skip clean ground a word at a time.
+// bytes it writes (255 dirty, 0 clean) and marks where they changed, and a column-major mirror of
+// the dirty bits with per-column dirty counts so that searches along columns skip clean ground a
+// word at a time. Stamps only flag the 64 x 64 blocks they touched; the mirror catches up on those
+// blocks (one bit transpose each) when a search needs it.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -69,10 +71,18 @@ class CleanMask {
   int cleanCount_ = 0;
   int64_t wordsPerRow_ = 0;
   int64_t wordsPerColumn_ = 0;
+  // Brings the column mirror up to date with the rows in every flagged block.
+  void SyncColumns() const;
+  void SyncBlock(int64_t bx, int64_t by) const;
+
   std::vector<uint64_t> cleanRows_;
-  std::vector<uint64_t> dirtyColumns_;
-  std::vector<int> columnDirtyCounts_;
-  std::vector<uint64_t> columnsWithDirt_;
+  // The mirror is a cache of the rows: searches, which do not change the state, refresh it.
+  mutable std::vector<uint64_t> dirtyColumns_;
+  mutable std::vector<int> columnDirtyCounts_;
+  mutable std::vector<uint64_t> columnsWithDirt_;
+  // One bit per 64 x 64 block (bx + by * wordsPerRow_) whose rows changed since the mirror saw them.
+  mutable std::vector<uint64_t> staleBlocks_;
+  mutable bool anyStale_ = false;
   std::shared_ptr<Engine::Texture2D> texture_ = std::make_shared<Engine::Texture2D>(0, 0, Engine::TextureFormat::Alpha8);
   BrushSpans spans_;
 };
