@@ -25,10 +25,16 @@ CleaningSceneConf CleaningSceneConf::Load(const std::string& assetsRoot) {
     Engine::Log::Error("{0}: field 'transitionCurve' has no key; the camera moves linearly", path);
     conf.transitionCurve = {{0, 0, 1, 1}, {1, 1, 1, 1}};
   }
-  if (conf.sticker.radius < 0 || conf.levelUnlockCleanerSize < 1) {
-    Engine::Log::Error("{0}: 'sticker.radius' and 'levelUnlockCleanerSize' must be positive; built-in values used", path);
+  if (conf.sticker.radius < 0) {
+    Engine::Log::Error("{0}: field 'sticker.radius' is negative; {1} is used", path, StickerConf{}.radius);
     conf.sticker.radius = StickerConf{}.radius;
+  }
+  if (conf.levelUnlockCleanerSize < 1 || conf.autoCleaner.size < 2) {
+    Engine::Log::Error("{0}: fields 'levelUnlockCleanerSize' and 'autoCleaner.size' need at least 1 and 2 pixels; "
+                       "built-in sizes are used",
+                       path);
     conf.levelUnlockCleanerSize = CleaningSceneConf{}.levelUnlockCleanerSize;
+    conf.autoCleaner.size = AutoCleanerConf{}.size;
   }
   return conf;
 }

@@ -93,6 +93,8 @@ struct AutoCleanerConf {
   float visualScale = 0.6f;
   float maxEmptyCleanTime = 1.5f;
   float particlesPerPixelRatio = 0.01f;
+  // Brush pixels until the upgrades apply theirs.
+  int size = 70;
 
   template <class Self, class Visit>
   static void VisitFields(Self& self, Visit& visit) {
@@ -100,6 +102,7 @@ struct AutoCleanerConf {
     visit("visualScale", self.visualScale);
     visit("maxEmptyCleanTime", self.maxEmptyCleanTime);
     visit("particlesPerPixelRatio", self.particlesPerPixelRatio);
+    visit("size", self.size);
   }
 };
 
@@ -115,40 +118,30 @@ struct StickerConf {
   }
 };
 
-struct PreloadConf {
-  int surface = 4;
-  int sticker = 8;
-  int background = 4;
-
-  template <class Self, class Visit>
-  static void VisitFields(Self& self, Visit& visit) {
-    visit("surface", self.surface);
-    visit("sticker", self.sticker);
-    visit("background", self.background);
-  }
-};
-
 struct CleaningSceneConf {
   static constexpr const char* FileName = "scene/cleaning_scene.json";
 
   float sectionDeltaX = 8.5f;
   float wallY = -0.4f;
+  // Height of the floor the spray bounces on.
+  float groundY = -6.6f;
   float transitionDuration = 0.6f;
   std::vector<KeyframeConf> transitionCurve{{0, 0, 0, 0}, {1, 1, 0, 0}};
   Vec2Conf cameraSizeMin{4.2f, 6.4f};
   int levelUnlockCleanerSize = 140;
   std::string levelUnlockDirtPicture = "transition_dirt";
-  // Back to front; the renderer draws layers in this order.
-  std::vector<std::string> sortingLayers{"Background", "Walls", "Cleaners", "Effects"};
   HandCleanerConf handCleaner;
   AutoCleanerConf autoCleaner;
   StickerConf sticker;
   ParticleConf spray;
   ParticleConf burst;
   ParticleConf pop;
+  // The auto cleaners' own bubbles.
+  ParticleConf trail;
   // Seconds before a played effect goes back to the pool.
   float effectLifetime = 1.2f;
-  PreloadConf preload;
+  std::string wallCleanedSound = "wall_cleaned";
+  std::string stickerFoundSound = "pop_sticker";
 
   Engine::AnimationCurve TransitionCurve() const;
 
@@ -160,19 +153,21 @@ struct CleaningSceneConf {
   static void VisitFields(Self& self, Visit& visit) {
     visit("sectionDeltaX", self.sectionDeltaX);
     visit("wallY", self.wallY);
+    visit("groundY", self.groundY);
     visit("transitionDuration", self.transitionDuration);
     visit("transitionCurve", self.transitionCurve);
     visit("cameraSizeMin", self.cameraSizeMin);
     visit("levelUnlockCleanerSize", self.levelUnlockCleanerSize);
     visit("levelUnlockDirtPicture", self.levelUnlockDirtPicture);
-    visit("sortingLayers", self.sortingLayers);
     visit("handCleaner", self.handCleaner);
     visit("autoCleaner", self.autoCleaner);
     visit("sticker", self.sticker);
     visit("spray", self.spray);
     visit("burst", self.burst);
     visit("pop", self.pop);
+    visit("trail", self.trail);
     visit("effectLifetime", self.effectLifetime);
-    visit("preload", self.preload);
+    visit("wallCleanedSound", self.wallCleanedSound);
+    visit("stickerFoundSound", self.stickerFoundSound);
   }
 };

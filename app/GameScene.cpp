@@ -1,6 +1,8 @@
 #include "app/GameScene.h"
 
+#include "app/CleaningScene.h"
 #include "app/DataServices.h"
+#include "app/FlowBootstrap.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
 #include "toolkit/pooling/PoolsManager.h"
@@ -15,4 +17,7 @@ void GameScene::Assemble(Engine::Scene& scene) {
   camera.tag = Engine::Camera::MainCameraTag;
   camera.transform().localPosition = {0, 0, -10};
   camera.AddComponent<Engine::Camera>();
+
+  CoreController& core = CleaningScene::Assemble(scene, camera);
+  scene.CreateObject("FlowBootstrap").AddComponent<FlowBootstrap>().coreController = &core;
 }

@@ -3,6 +3,6 @@
 #include "platform/core/Scene.h"
 
 struct GameScene {
-  // The scene's single camera and pools are created here; later pieces add to it.
+  // The scene's single camera and pools, the player record and the cleaning scene's game loop.
   static void Assemble(Engine::Scene& scene);
 };

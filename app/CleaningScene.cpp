@@ -1,0 +1,58 @@
+#include "app/CleaningScene.h"
+
+#include "app/CleaningSceneConf.h"
+#include "app/Templates.h"
+#include "game/flow/CameraSizeMin.h"
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/Camera.h"
+#include "platform/core/SpriteRenderer.h"
+
+namespace {
+
+HandCleaner& MakeHandCleaner(Engine::Scene& scene, const std::string& name, const CleaningSceneConf& conf,
+                             Engine::ParticleSystem& spray) {
+  Engine::GameObject& object = scene.CreateObject(name);
+  HandCleaner& hand = object.AddComponent<HandCleaner>();
+  hand.delta = conf.handCleaner.delta.Value();
+  hand.scaleVisual = conf.handCleaner.scaleVisual;
+  hand.particlesPerPixelRatio = conf.handCleaner.particlesPerPixelRatio;
+  hand.partPrefab = &spray;
+  Engine::GameObject& visual = scene.CreateObject("Washer", &object);
+  visual.transform().localPosition = Engine::Vec3(conf.handCleaner.visualOffset.Value(), 0);
+  Engine::SpriteRenderer& renderer = visual.AddComponent<Engine::SpriteRenderer>();
+  renderer.sprite = Engine::AssetDatabase::LoadSprite(conf.handCleaner.visualPicture);
+  renderer.sortingLayerName = "Cleaners";
+  hand.visual = &visual;
+  return hand;
+}
+
+}  // namespace
+
+CoreController& CleaningScene::Assemble(Engine::Scene& scene, Engine::GameObject& mainCamera) {
+  const CleaningSceneConf conf = CleaningSceneConf::Load(Engine::AssetDatabase::Root());
+  const CleaningTemplates templates = CleaningTemplates::Build(scene, conf);
+
+  mainCamera.AddComponent<CameraSizeMin>().sizeMin = conf.cameraSizeMin.Value();
+
+  Engine::GameObject& ground = scene.CreateObject("Ground");
+  ground.transform().localPosition = {0, conf.groundY, 0};
+  CleanController& cleanController = scene.CreateObject("CleanController").AddComponent<CleanController>();
+  cleanController.ground = &ground.transform();
+
+  CoreController& core = scene.CreateObject("CoreController").AddComponent<CoreController>();
+  core.cleanController = &cleanController;
+  core.camera = mainCamera.GetComponent<Engine::Camera>();
+  core.handCleaner = &MakeHandCleaner(scene, "HandCleaner", conf, *templates.spray);
+  core.levelUnlockHandCleaner = &MakeHandCleaner(scene, "LevelUnlockHandCleaner", conf, *templates.spray);
+  core.levelUnlockCleanerSize = conf.levelUnlockCleanerSize;
+  core.autoCleanerPrefab = templates.autoCleaner;
+  core.stickerPrefab = templates.sticker;
+  core.surfacePrefab = templates.surface;
+  core.levelUnlockTranstionPrefab = templates.levelUnlockTransition;
+  core.instanceCont = &scene.CreateObject("Sections").transform();
+  core.sectionDeltaX = conf.sectionDeltaX;
+  core.transitionDuration = conf.transitionDuration;
+  core.transitionCurve = conf.TransitionCurve();
+  core.wallY = conf.wallY;
+  return core;
+}
