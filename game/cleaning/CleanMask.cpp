@@ -91,7 +91,7 @@ CleanMask::Stamp CleanMask::CleanDisc(int64_t cx, int64_t cy, int64_t halfWidth,
   spans_.SetRadius(radius);
   uint8_t* const alpha = texture_->data();
 
-  // Rows first: they give the count and the alpha bytes, and bound the columns that changed.
+  // Row spans give the count and the alpha bytes; the blocks they touched wait for the mirror.
   const int64_t rowLimit = std::max(Abs(x0 - cx), Abs(x1 - cx));
   int64_t cleaned = 0;
   int64_t left = x1 + 1;
@@ -114,7 +114,6 @@ CleanMask::Stamp CleanMask::CleanDisc(int64_t cx, int64_t cy, int64_t halfWidth,
     top = std::max(top, y);
   }
   if (cleaned == 0) return stamp;
-
   for (int64_t by = bottom >> 6; by <= top >> 6; ++by) {
     BitRange::Set(staleBlocks_.data(), by * wordsPerRow_ + (left >> 6), by * wordsPerRow_ + (right >> 6));
   }
