@@ -11,6 +11,7 @@
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SpriteRenderer.h"
+#include "support/QuietLog.h"
 #include "toolkit/pooling/PoolsManager.h"
 #include "toolkit/vibration/VibrationManager.h"
 

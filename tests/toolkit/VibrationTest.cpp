@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "support/QuietLog.h"
 #include "support/RecordingVibrator.h"
 #include "toolkit/vibration/AndroidVibrationManager.h"
 #include "toolkit/vibration/IosTapticManager.h"
