@@ -229,3 +229,15 @@ TEST_F(SectionFlowTest, ResetWithoutADefinitionRefusesWithAMessage) {
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "CoreController cannot build sections: no game definition is installed"));
   EXPECT_TRUE(Sections().empty());
 }
+
+TEST_F(SectionFlowTest, PressOffTheWallDoesNothingUntilTheFingerLifts) {
+  Reset(0, 0);
+  const Vec3 wall = core->currentSurface->transform().position();
+  runner.Frame(0.016f, Engine::PointerSample{true, ScreenPoint(wall + Vec3{3.5f, 0, 0})});
+  runner.Frame(0.016f, Engine::PointerSample{true, ScreenPoint(wall)});
+  EXPECT_EQ(core->currentSurface->CleanRatio(), 0);
+  EXPECT_FALSE(core->handCleaner->IsCleaning);
+  Release();
+  PressOnCurrentWall();
+  EXPECT_EQ(core->CurrentSectionIdx(), 1);
+}
