@@ -129,7 +129,7 @@ class CoreController final : public Engine::ComponentT<CoreController> {
   int currentSectionIdx_ = 0;
   bool isTransition_ = false;
   // Bumped by Clean: a camera move started before it no longer owns the section it would release.
-  int cleanGeneration_ = 0;
+  unsigned cleanGeneration_ = 0;
   std::map<int, std::vector<Engine::Subscription>> sectionListeners_;
   bool missingCameraLogged_ = false;
 };

@@ -102,7 +102,7 @@ void CoreController::NextSection() {
 }
 
 Engine::Routine CoreController::MoveToNextSection(Engine::Ref<CleanableSurface> surfaceToDestroy) {
-  const int generation = cleanGeneration_;
+  const unsigned generation = cleanGeneration_;
   inTransition = true;
   const Vec3 start = camera ? camera->transform().position() : Vec3{0, 0, -10};
   float remaining = transitionDuration;
