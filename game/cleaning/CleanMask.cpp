@@ -41,6 +41,8 @@ CleanMask::CleanMask(const CleanMask& other)
       cleanRows_(other.cleanRows_),
       dirtyColumns_(other.dirtyColumns_),
       columnDirtyCounts_(other.columnDirtyCounts_),
+      summaryWordsPerColumn_(other.summaryWordsPerColumn_),
+      columnWordsWithDirt_(other.columnWordsWithDirt_),
       columnsWithDirt_(other.columnsWithDirt_),
       staleBlocks_(other.staleBlocks_),
       anyStale_(other.anyStale_),
@@ -66,6 +68,11 @@ bool CleanMask::Reset(int width, int height) {
   dirtyColumns_.assign(static_cast<size_t>(wordsPerColumn_ * width_), 0);
   for (int64_t x = 0; x < width_; ++x) BitRange::Set(dirtyColumns_.data() + x * wordsPerColumn_, 0, height_ - 1);
   columnDirtyCounts_.assign(static_cast<size_t>(width_), height_);
+  summaryWordsPerColumn_ = Words(wordsPerColumn_);
+  columnWordsWithDirt_.assign(static_cast<size_t>(summaryWordsPerColumn_ * width_), 0);
+  for (int64_t x = 0; x < width_; ++x) {
+    BitRange::Set(columnWordsWithDirt_.data() + x * summaryWordsPerColumn_, 0, wordsPerColumn_ - 1);
+  }
   columnsWithDirt_.assign(static_cast<size_t>(Words(width_)), 0);
   if (width_ > 0) BitRange::Set(columnsWithDirt_.data(), 0, width_ - 1);
   staleBlocks_.assign(static_cast<size_t>(Words(wordsPerRow_ * wordsPerColumn_)), 0);
@@ -162,8 +169,7 @@ bool CleanMask::FindFirstDirty(int sx, int sy, int dx, int dy, int& foundX, int&
   const int rowStep = dy < 0 ? -1 : 1;
   const int64_t x = BitRange::FindCircular(columnsWithDirt_.data(), width_, Wrap(int64_t{sx} + columnStep, width_), columnStep);
   if (x < 0) return false;
-  const int64_t y = BitRange::FindCircular(dirtyColumns_.data() + x * wordsPerColumn_, height_,
-                                           Wrap(int64_t{sy} + rowStep, height_), rowStep);
+  const int64_t y = FindInColumn(x, Wrap(int64_t{sy} + rowStep, height_), rowStep);
   if (y < 0) return false;
   foundX = static_cast<int>(x);
   foundY = static_cast<int>(y);
@@ -198,8 +204,29 @@ void CleanMask::SyncBlock(int64_t bx, int64_t by) const {
     const int64_t gone = BitRange::Popcount(word) - BitRange::Popcount(dirty);
     word = dirty;
     if (gone == 0) continue;
+    if (dirty == 0) BitRange::Clear(columnWordsWithDirt_.data() + x * summaryWordsPerColumn_, by, by);
     int& count = columnDirtyCounts_[static_cast<size_t>(x)];
     count -= static_cast<int>(gone);
     if (count == 0) BitRange::Clear(columnsWithDirt_.data(), x, x);
   }
+}
+
+// The word holding start first, then the other words with dirt through the summary, then the
+// start word's other side last.
+int64_t CleanMask::FindInColumn(int64_t x, int64_t start, int step) const {
+  const uint64_t* words = dirtyColumns_.data() + x * wordsPerColumn_;
+  const uint64_t* summary = columnWordsWithDirt_.data() + x * summaryWordsPerColumn_;
+  const int64_t w0 = start >> 6;
+  if (step > 0) {
+    const uint64_t here = words[w0] & (~uint64_t{0} << (start & 63));
+    if (here != 0) return (w0 << 6) + std::countr_zero(here);
+    int64_t w = BitRange::FindLowest(summary, w0 + 1, wordsPerColumn_ - 1);
+    if (w < 0) w = BitRange::FindLowest(summary, 0, w0);
+    return w < 0 ? -1 : (w << 6) + std::countr_zero(words[w]);
+  }
+  const uint64_t here = words[w0] & BitRange::WordMask(0, start & 63);
+  if (here != 0) return (w0 << 6) + 63 - std::countl_zero(here);
+  int64_t w = BitRange::FindHighest(summary, 0, w0 - 1);
+  if (w < 0) w = BitRange::FindHighest(summary, w0, wordsPerColumn_ - 1);
+  return w < 0 ? -1 : (w << 6) + 63 - std::countl_zero(words[w]);
 }

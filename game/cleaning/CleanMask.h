@@ -74,11 +74,16 @@ class CleanMask {
   // Brings the column mirror up to date with the rows in every flagged block.
   void SyncColumns() const;
   void SyncBlock(int64_t bx, int64_t by) const;
+  // First dirty row met from start in direction step along column x, wrapping; -1 if none.
+  int64_t FindInColumn(int64_t x, int64_t start, int step) const;
 
   std::vector<uint64_t> cleanRows_;
   // The mirror is a cache of the rows: searches, which do not change the state, refresh it.
   mutable std::vector<uint64_t> dirtyColumns_;
   mutable std::vector<int> columnDirtyCounts_;
+  // Per column, one bit per mirror word that still holds dirt.
+  int64_t summaryWordsPerColumn_ = 0;
+  mutable std::vector<uint64_t> columnWordsWithDirt_;
   mutable std::vector<uint64_t> columnsWithDirt_;
   // One bit per 64 x 64 block (bx + by * wordsPerRow_) whose rows changed since the mirror saw them.
   mutable std::vector<uint64_t> staleBlocks_;

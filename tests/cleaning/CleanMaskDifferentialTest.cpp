@@ -112,7 +112,7 @@ TEST(CleanMaskDifferential, SearchesOnSparseDirtMatchThePlainWalk) {
   const double keepChances[] = {0.0, 0.0005, 0.01, 0.2};
   for (int grid = 0; grid < 60; ++grid) {
     const int width = random.Next(1, 200);
-    const int height = random.Next(1, 200);
+    const int height = grid % 3 == 0 ? random.Next(1, 700) : random.Next(1, 200);
     const double keepChance = keepChances[grid % 4];
     CleanMask fast;
     ReferenceMask reference;
