@@ -50,10 +50,24 @@ bool SdlPlatform::Init(const WindowSettings& settings) {
   // Vertical sync paces the window; offscreen frames run as fast as they draw.
   SDL_GL_SetSwapInterval(offscreen_ ? 0 : 1);
   UpdateSize();
+  if (!offscreen_) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+      rumble_ = std::make_shared<SdlRumble>();
+      rumble_->OpenFirst();
+      Vibrator::Install(rumble_);
+    } else {
+      Log::Warning("No game controllers, so no rumble: {0}", SDL_GetError());
+    }
+  }
   return true;
 }
 
 void SdlPlatform::Shutdown() {
+  if (rumble_) {
+    Vibrator::Install(nullptr);
+    rumble_.reset();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
   if (context_) SDL_GL_DeleteContext(context_);
   context_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);
@@ -80,6 +94,7 @@ void SdlPlatform::NewFrame(Scene& scene) {
   pressedThisFrame_ = false;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    if (rumble_) rumble_->HandleEvent(event);
     switch (event.type) {
       case SDL_QUIT:
         quitRequested_ = true;
@@ -139,6 +154,7 @@ void SdlPlatform::NewFrame(Scene& scene) {
         break;
     }
   }
+  if (rumble_) rumble_->NewFrame(SDL_GetTicks64());
   Input& input = scene.input();
   input.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
   // A press released within the same frame still counts as a press for that frame.

@@ -1,12 +1,13 @@
 #pragma once
 // The SDL platform backend: a window (or an offscreen surface) with an OpenGL ES 2 context, and
-// the player's input fed to the scene once per frame. Init, NewFrame, Present, Shutdown.
+// the player's input fed to the scene once per frame; in a window, a game controller's rumble
+// becomes the engine's vibrator. Init, NewFrame, Present, Shutdown.
+#include <memory>
 #include <string>
 
+#include "platform/backends/sdl2/SdlRumble.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
-
-struct SDL_Window;
 
 namespace Engine {
 
@@ -44,6 +45,7 @@ class SdlPlatform {
   Vec2 FromWindow(int x, int y) const;
 
   SDL_Window* window_ = nullptr;
+  std::shared_ptr<SdlRumble> rumble_;
   void* context_ = nullptr;
   bool offscreen_ = false;
   bool quitRequested_ = false;
