@@ -31,15 +31,24 @@ class Texture2D {
   void MarkAllChanged() { MarkChanged({0, 0, width_, height_}); }
   // Changes since the last take (empty when none); counts every change since creation.
   RectInt TakeChangedRect();
+  // The same changes as a few separate rectangles, so that scattered brush stamps do not make
+  // one rectangle over most of the texture. Taking either takes both.
+  std::vector<RectInt> TakeChangedRects();
   const RectInt& PendingChangedRect() const { return changed_; }
+  static constexpr size_t MaxChangedRects = 8;
   uint64_t version() const { return version_; }
 
  private:
+  void AddChangedRect(RectInt added);
+  static bool Touch(const RectInt& a, const RectInt& b);
+  static long long Area(const RectInt& rect);
+
   int width_;
   int height_;
   TextureFormat format_;
   std::vector<uint8_t> data_;
   RectInt changed_;
+  std::vector<RectInt> changedRects_;  // overlapping or touching changes merged
   uint64_t version_ = 0;
 };
 

@@ -97,14 +97,14 @@ TEST_F(MaskedSurfaces, DirtShowsOnlyInsideItsOwnSurfaceMask) {
   EXPECT_TRUE(Near(frame.At(PixelX(0.7f), PixelY(0)), Brown));
 }
 
-TEST_F(MaskedSurfaces, UploadsOnlyTheChangedRectangleOncePerFrame) {
+TEST_F(MaskedSurfaces, UploadsOnlyTheChangedRectanglesOncePerFrame) {
   const Surface surface = AddSurface("wall", 0, 40);
   Draw();
   Clean(*surface.mask, {10, 10, 5, 5});
   Clean(*surface.mask, {12, 20, 4, 2});
   Engine::FramePixels frame = Draw();
-  EXPECT_EQ(renderer.stats().uploadedBytes, 6u * 12u) << "the union of both stamps, one byte a pixel";
-  EXPECT_EQ(renderer.stats().uploads, 1);
+  EXPECT_EQ(renderer.stats().uploadedBytes, 5u * 5u + 4u * 2u) << "each stamp apart, one byte a pixel";
+  EXPECT_EQ(renderer.stats().uploads, 2);
   // Mask pixel (12, 12) sits 8 pixels left and below the centre; 50 screen pixels a unit, 50 mask pixels a unit.
   EXPECT_TRUE(Near(frame.At(PixelX(-0.15f), PixelY(-0.15f)), Green));
   EXPECT_TRUE(Near(frame.At(PixelX(0.2f), PixelY(0.2f)), Brown));

@@ -45,7 +45,7 @@ GLuint TextureCache::Bind(const std::shared_ptr<Texture2D>& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    texture->TakeChangedRect();
+    texture->TakeChangedRects();
     UploadWhole(*texture);
     entry.frame = frame_;
     return entries_.emplace(texture.get(), entry).first->second.id;
@@ -54,8 +54,7 @@ GLuint TextureCache::Bind(const std::shared_ptr<Texture2D>& texture) {
   glBindTexture(GL_TEXTURE_2D, entry.id);
   if (entry.frame != frame_) {
     entry.frame = frame_;
-    const RectInt changed = texture->TakeChangedRect();
-    if (!changed.Empty()) UploadRect(*texture, changed);
+    for (const RectInt& changed : texture->TakeChangedRects()) UploadRect(*texture, changed);
   }
   return entry.id;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // GPU copies of the engine's textures. A texture seen for the first time is uploaded whole; after
-// that only the rectangle its writers marked as changed goes up, once per frame.
+// that only the rectangles its writers marked as changed go up, once per frame.
 #include <GLES2/gl2.h>
 
 #include <cstdint>

@@ -1,0 +1,330 @@
+// A cleaning scene drawn offscreen at 540 x 960: three walls, the hand cleaner and six auto cleaners
+// at work on the middle one. Ours uploads each mask's changed rectangle once per frame; the
+// baseline uploads the whole mask at every brush stamp, as a plain texture apply would.
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/cleaning/AutoCleaner.h"
+#include "game/cleaning/CleanController.h"
+#include "game/cleaning/CleanableSurface.h"
+#include "game/cleaning/HandCleaner.h"
+#include "game/cleaning/KarcherSprite.h"
+#include "platform/backends/gles2/GlesRenderer.h"
+#include "platform/backends/sdl2/SdlPlatform.h"
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "toolkit/pooling/PoolsManager.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kWallSpacing = 9;
+constexpr int kAutoCleaners = 6;
+// Walls are made dirty again past this share, so every frame has dirt to clean.
+constexpr float kResetRatio = 0.7f;
+
+Engine::SpriteRenderer& AddSprite(Engine::Scene& scene, const char* name, Engine::GameObject* parent,
+                                  const std::string& picture, int order) {
+  auto& renderer = scene.CreateObject(name, parent).AddComponent<Engine::SpriteRenderer>();
+  renderer.sprite = Engine::AssetDatabase::LoadSprite(picture);
+  renderer.sortingOrder = order;
+  return renderer;
+}
+
+class CleaningScene {
+ public:
+  CleaningScene() {
+    Engine::GameObject& pools = scene.CreateObject("pools");
+    pools.AddComponent<Kesta::Toolkit::Pooling::PoolsManager>().poolsContainer = &pools.transform();
+    Engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.tag = Engine::Camera::MainCameraTag;
+    cameraObject.transform().localPosition = {0, 0, -10};
+    cameraObject.AddComponent<Engine::Camera>().orthographicSize = 7;
+    scene.input().SetScreenSize({kWidth, kHeight});
+
+    controller = &scene.CreateObject("dispatcher").AddComponent<CleanController>();
+    Engine::GameObject& ground = scene.CreateObject("ground");
+    ground.transform().localPosition = {0, -7, 0};
+    controller->ground = &ground.transform();
+
+    Engine::GameObject& spray = scene.CreateTemplate("Spray");
+    auto& particles = spray.AddComponent<Engine::ParticleSystem>();
+    particles.sprite = Engine::AssetDatabase::LoadSprite("particle_bubble");
+    particles.startColor = {0.8f, 0.95f, 1, 0.9f};
+    particles.startSize = 0.18f;
+    particles.sortingOrder = 10;
+
+    const char* cities[] = {"paris", "newyork", "tokyo"};
+    for (int i = 0; i < 3; ++i) {
+      auto def = std::make_shared<SurfaceDef>();
+      def->surfaceSprite = Engine::AssetDatabase::LoadSprite(std::string(cities[i]) + "_wall");
+      def->dirtSprite = Engine::AssetDatabase::LoadSprite(std::string(cities[i]) + "_dirt");
+      Engine::GameObject& wall = scene.CreateObject(cities[i]);
+      wall.transform().localPosition = {static_cast<float>(i - 1) * kWallSpacing, 0, 0};
+      auto& surface = wall.AddComponent<CleanableSurface>();
+      surface.spriteRenderer = &AddSprite(scene, "clean", &wall, def->surfaceSprite->name, 0);
+      Engine::SpriteRenderer& dirt = AddSprite(scene, "dirt", &wall, def->dirtSprite->name, 1);
+      dirt.maskInteraction = Engine::SpriteMaskInteraction::VisibleInsideMask;
+      surface.dirtSprite = &dirt;
+      surface.mask = &scene.CreateObject("mask", &wall).AddComponent<Engine::SpriteMask>();
+      surface.Setup(def, 0.98f);
+      surfaces.push_back(&surface);
+    }
+    current = surfaces[1];
+    controller->Reset({current});
+
+    Engine::GameObject& hand = scene.CreateObject("hand");
+    handCleaner = &hand.AddComponent<HandCleaner>();
+    handCleaner->visual = &AddSprite(scene, "washer", &hand, "washer", 20).gameObject();
+    handCleaner->partPrefab = &particles;
+    handCleaner->particlesPerPixelRatio = 0.01f;
+    handCleaner->SetSize(100, 100);
+    handCleaner->Setup(*controller);
+
+    Engine::GameObject& look = scene.CreateTemplate("AutoLook");
+    AddSprite(scene, "auto", &look, "autocleaner", 15).gameObject().AddComponent<KarcherSprite>();
+    for (int i = 0; i < kAutoCleaners; ++i) {
+      Engine::GameObject& object = scene.CreateObject("auto");
+      object.SetActive(false);
+      auto& cleaner = object.AddComponent<AutoCleaner>();
+      cleaner.skinDef.visualPrefab = &look;
+      cleaner.skinDef.fxPrefab = &spray;
+      cleaner.partPrefab = &particles;
+      cleaner.particlesPerPixelRatio = 0.01f;
+      cleaner.maxEmptyCleanTime = 0.5f;
+      cleaner.Setup(*controller, random);
+      object.SetActive(true);
+      cleaner.SetSize(70, 70);
+      cleaner.maxSpeed = 1.2f;
+      autoCleaners.push_back(&cleaner);
+    }
+    Restart();
+  }
+
+  // One frame of play: the finger sweeps the wall in a zigzag, the auto cleaners run their lanes.
+  void Step() {
+    if (current->CleanRatio() > kResetRatio) Restart();
+    ++frame;
+    const float t = static_cast<float>(frame) * kFrameSeconds;
+    const Engine::Vec2 finger{3.2f * std::sin(t * 2.1f), 5 * std::sin(t * 0.37f)};
+    handCleaner->UpdateCleaning(finger);
+    scene.Step(kFrameSeconds);
+  }
+
+  Engine::Scene scene;
+  std::vector<CleanableSurface*> surfaces;
+  CleanableSurface* current = nullptr;
+
+ private:
+  void Restart() {
+    controller->Reset({current});
+    for (AutoCleaner* cleaner : autoCleaners) cleaner->InitTarget(*current);
+    handCleaner->TryStartCleaning({0, 0});
+  }
+
+  CleanController* controller = nullptr;
+  HandCleaner* handCleaner = nullptr;
+  std::vector<AutoCleaner*> autoCleaners;
+  std::shared_ptr<Engine::Prng> random = std::make_shared<Engine::Prng>(5);
+  int frame = 0;
+};
+
+Engine::SdlPlatform* platform = nullptr;
+Engine::GlesRenderer* renderer = nullptr;
+
+// Brush stamps that changed a mask since the last look (a wall made dirty again starts a new mask).
+class StampCounter {
+ public:
+  uint64_t Count(const CleanableSurface& surface) {
+    const Engine::Texture2D& mask = *surface.tex();
+    Seen& seen = seen_[&surface];
+    const uint64_t stamps = seen.mask == &mask ? mask.version() - seen.version : 0;
+    seen = {&mask, mask.version()};
+    total += stamps;
+    return stamps;
+  }
+  uint64_t total = 0;
+
+ private:
+  struct Seen {
+    const Engine::Texture2D* mask = nullptr;
+    uint64_t version = 0;
+  };
+  std::map<const CleanableSurface*, Seen> seen_;
+};
+
+// What a plain engine does: every stamp applies the whole mask texture again.
+uint64_t UploadWholeMaskPerStamp(CleaningScene& cleaning, StampCounter& counter) {
+  uint64_t bytes = 0;
+  for (CleanableSurface* surface : cleaning.surfaces) {
+    Engine::Texture2D& mask = *surface->tex();
+    const uint64_t stamps = counter.Count(*surface);
+    if (stamps == 0) continue;
+    // A mask made anew since the last frame drawn gets its texture first.
+    const GLuint id = renderer->textures().Find(mask) != 0 ? renderer->textures().Find(mask)
+                                                           : renderer->textures().Bind(surface->tex());
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (uint64_t i = 0; i < stamps; ++i) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, mask.width(), mask.height(), 0, GL_ALPHA, GL_UNSIGNED_BYTE, mask.data());
+      bytes += mask.ByteSize();
+    }
+    mask.TakeChangedRects();
+  }
+  return bytes;
+}
+
+void Draw(CleaningScene& cleaning) {
+  renderer->NewFrame(cleaning.scene);
+  renderer->RenderScene(cleaning.scene, platform->width(), platform->height());
+  glFinish();
+}
+
+void Report(benchmark::State& state, uint64_t bytes, uint64_t stamps) {
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["maskBytes/frame"] = static_cast<double>(bytes) / frames;
+  state.counters["stamps/frame"] = static_cast<double>(stamps) / frames;
+}
+
+void FrameChangedRectangle(benchmark::State& state) {
+  CleaningScene cleaning;
+  Draw(cleaning);
+  StampCounter counter;
+  for (CleanableSurface* surface : cleaning.surfaces) counter.Count(*surface);
+  counter.total = 0;
+  uint64_t bytes = 0;
+  for (auto _ : state) {
+    cleaning.Step();
+    for (CleanableSurface* surface : cleaning.surfaces) counter.Count(*surface);
+    Draw(cleaning);
+    bytes += renderer->stats().uploadedBytes;
+  }
+  Report(state, bytes, counter.total);
+}
+
+void FrameWholeMaskPerStamp(benchmark::State& state) {
+  CleaningScene cleaning;
+  Draw(cleaning);
+  StampCounter counter;
+  UploadWholeMaskPerStamp(cleaning, counter);
+  counter.total = 0;
+  uint64_t bytes = 0;
+  for (auto _ : state) {
+    cleaning.Step();
+    bytes += UploadWholeMaskPerStamp(cleaning, counter);
+    Draw(cleaning);
+    bytes += renderer->stats().uploadedBytes;
+  }
+  Report(state, bytes, counter.total);
+}
+
+// The uploads alone (the scene's step is left out of the timing): the part of the frame that differs.
+void UploadChangedRectangles(benchmark::State& state) {
+  CleaningScene cleaning;
+  Draw(cleaning);
+  uint64_t bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    cleaning.Step();
+    state.ResumeTiming();
+    renderer->NewFrame(cleaning.scene);
+    for (CleanableSurface* surface : cleaning.surfaces) renderer->textures().Bind(surface->tex());
+    glFinish();
+    bytes += renderer->stats().uploadedBytes;
+  }
+  state.counters["maskBytes/frame"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+}
+
+void UploadWholeMaskPerStamp(benchmark::State& state) {
+  CleaningScene cleaning;
+  Draw(cleaning);
+  StampCounter counter;
+  UploadWholeMaskPerStamp(cleaning, counter);
+  uint64_t bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    cleaning.Step();
+    state.ResumeTiming();
+    bytes += UploadWholeMaskPerStamp(cleaning, counter);
+    glFinish();
+  }
+  state.counters["maskBytes/frame"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+}
+
+// Every variant plays the same frames from the same start.
+constexpr int kFrames = 1200;
+
+BENCHMARK(UploadChangedRectangles)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->UseRealTime();
+BENCHMARK(UploadWholeMaskPerStamp)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->UseRealTime();
+BENCHMARK(FrameChangedRectangle)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->UseRealTime();
+BENCHMARK(FrameWholeMaskPerStamp)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->UseRealTime();
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.iterations == 0) continue;
+      const auto frames = run.counters.find("fps");
+      if (frames != run.counters.end()) fps[run.benchmark_name()] = frames->second.value;
+      bytes[run.benchmark_name()] = run.counters.at("maskBytes/frame").value;
+      microseconds[run.benchmark_name()] = run.real_accumulated_time * 1e6 / static_cast<double>(run.iterations);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> fps;
+  std::map<std::string, double> bytes;
+  std::map<std::string, double> microseconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
+  Engine::SdlPlatform offscreen;
+  if (!offscreen.Init({true, kWidth, kHeight, "bench"})) return 1;
+  Engine::GlesRenderer gles;
+  if (!gles.Init({})) return 1;
+  platform = &offscreen;
+  renderer = &gles;
+  std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  {
+    // The software rasteriser compiles its drawing code on first use: not part of any variant.
+    CleaningScene warmUp;
+    for (int i = 0; i < 60; ++i) {
+      warmUp.Step();
+      Draw(warmUp);
+    }
+  }
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const std::string oursFrame = "FrameChangedRectangle/iterations:1200/real_time";
+  const std::string baseFrame = "FrameWholeMaskPerStamp/iterations:1200/real_time";
+  const std::string oursUpload = "UploadChangedRectangles/iterations:1200/real_time";
+  const std::string baseUpload = "UploadWholeMaskPerStamp/iterations:1200/real_time";
+  const double ours = reporter.fps[oursFrame];
+  const double baseline = reporter.fps[baseFrame];
+  if (ours > 0 && baseline > 0) {
+    std::printf("\nframes per second:             ours %9.1f  baseline %9.1f  %6.1f x\n", ours, baseline, ours / baseline);
+    std::printf("mask upload time per frame:    ours %7.1f us  baseline %7.1f us  %6.1f x faster\n",
+                reporter.microseconds[oursUpload], reporter.microseconds[baseUpload],
+                reporter.microseconds[baseUpload] / reporter.microseconds[oursUpload]);
+    std::printf("mask bytes uploaded per frame: ours %9.0f  baseline %9.0f  %6.1f x fewer\n", reporter.bytes[oursFrame],
+                reporter.bytes[baseFrame], reporter.bytes[baseFrame] / reporter.bytes[oursFrame]);
+  }
+  gles.Shutdown();
+  benchmark::Shutdown();
+  return 0;
+}
