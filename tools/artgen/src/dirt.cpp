@@ -139,12 +139,7 @@ Canvas drawDirt(const Canvas& wall, const DirtStyle& s) {
         paintTag(dirt, rng, s.tags[i], s.tagColors[i % s.tagColors.size()], at, height);
     }
     paintMud(dirt, rng);
-    // Follow the wall's silhouette.
-    for (int y = 0; y < dirt.height(); ++y)
-        for (int x = 0; x < dirt.width(); ++x) {
-            Color& d = dirt.at(x, y);
-            d.a *= clamp01(wall.at(x, y).a * 1.5f);
-        }
+    // No cut-out: the wall pictures are full rectangles, so the grime covers all of it.
     return dirt;
 }
 

@@ -15,7 +15,7 @@ struct DirtStyle {
     uint32_t seed;
 };
 
-// Same size as `wall`; opaque (alpha >= ~0.92) wherever the wall is.
+// Same size as `wall` and covering all of it: alpha >= 0.97 on every pixel.
 Canvas drawDirt(const Canvas& wall, const DirtStyle& style);
 
 }  // namespace artgen

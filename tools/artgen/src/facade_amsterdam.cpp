@@ -20,7 +20,7 @@ Shape gableShape() {
 
 }  // namespace
 
-Canvas amsterdamWall() {
+Canvas amsterdamFacade() {
     Canvas c(kWallWidth, kWallHeight);
     BrickStyle brick{.brick = kBrick, .mortar = hex(0xcdb8a0), .width = 40, .height = 16, .joint = 3,
                      .variation = 0.1f, .seed = 41};
@@ -60,6 +60,21 @@ Canvas amsterdamWall() {
     drawPottedPlant(c, {470, 1150}, 64, hex(0x3a3a3a), hex(0x4f9d55), 47);
     drawWallLamp(c, {722, 940}, hex(0x2b2b2b));
     return c;
+}
+
+// Neighbouring canal houses in dark smoky brick behind the stepped gable.
+Backdrop amsterdamBackdrop() {
+    BrickStyle brick{.brick = hex(0x4f423d), .mortar = hex(0x857b73), .width = 40, .height = 16, .joint = 3,
+                     .variation = 0.1f, .seed = 42};
+    return {.surface = brickPaint(brick),
+            .window = {.frame = hex(0xe6e1d6), .glassTop = hex(0x9db6ca), .glassBottom = hex(0x4a6582),
+                       .frameWidth = 7, .panesX = 2, .panesY = 3},
+            .windowSize = {66, 104},
+            .spacing = {130, 160},
+            .origin = {54, 60},
+            .sill = hex(0xd8d2c6),
+            .haze = {0.12f, 0.12f, 0.2f, 0.16f},
+            .details = {}};
 }
 
 }  // namespace artgen

@@ -58,7 +58,7 @@ void drawLatticeWindow(Canvas& c, Rect r) {
 
 }  // namespace
 
-Canvas marrakechWall() {
+Canvas marrakechFacade() {
     Canvas c(kWallWidth, kWallHeight);
     // Crenellated parapet: stepped merlons along the top.
     Shape top = box({0, 96, 768, 140});
@@ -107,6 +107,19 @@ Canvas marrakechWall() {
     drawPottedPlant(c, {240, 1150}, 80, hex(0x2456a6), hex(0x4f9d55), 61);
     drawPottedPlant(c, {528, 1150}, 80, hex(0x2456a6), hex(0x4f9d55), 62);
     return c;
+}
+
+// A taller riad behind the parapet, in a deeper rose plaster.
+Backdrop marrakechBackdrop() {
+    return {.surface = plasterPaint(hex(0xa4553f), 0.06f, 120, 52),
+            .window = {.frame = hex(0x6e4024), .glassTop = hex(0x3b2a22), .glassBottom = hex(0x2a1d17), .frameWidth = 7,
+                       .panesX = 1, .panesY = 1, .top = WindowTop::Horseshoe},
+            .windowSize = {44, 60},
+            .spacing = {288, 150},
+            .origin = {96, 34},
+            .sill = hex(0xd39a72),
+            .haze = {0.2f, 0.1f, 0.14f, 0.14f},
+            .details = {}};
 }
 
 }  // namespace artgen

@@ -60,7 +60,7 @@ void drawFireEscape(Canvas& c, float firstTop, float floorH, int floors) {
 
 }  // namespace
 
-Canvas newyorkWall() {
+Canvas newyorkFacade() {
     Canvas c(kWallWidth, kWallHeight);
     drawWaterTower(c);
     BrickStyle brick{.brick = kBrick, .mortar = hex(0xd9c3aa), .width = 44, .height = 17, .joint = 3,
@@ -95,6 +95,21 @@ Canvas newyorkWall() {
     drawDoor(c, {540, shopTop + 96, 680, 1152}, hex(0x2e6b4a), WindowTop::Flat, true);
     drawWallLamp(c, {720, shopTop + 110}, kIron);
     return c;
+}
+
+// Taller brown-brick tenement behind the water tower.
+Backdrop newyorkBackdrop() {
+    BrickStyle brick{.brick = hex(0x7b4a3c), .mortar = hex(0x9c8a7c), .width = 44, .height = 17, .joint = 3,
+                     .variation = 0.08f, .seed = 22};
+    return {.surface = brickPaint(brick),
+            .window = {.frame = hex(0xd9d2c4), .glassTop = hex(0x9ab2c6), .glassBottom = hex(0x48607a),
+                       .frameWidth = 6, .panesX = 1, .panesY = 2},
+            .windowSize = {84, 104},
+            .spacing = {150, 160},
+            .origin = {90, 78},
+            .sill = hex(0xb8ad9a),
+            .haze = {0.12f, 0.12f, 0.22f, 0.2f},
+            .details = {}};
 }
 
 }  // namespace artgen

@@ -88,7 +88,7 @@ void drawGroundFloor(Canvas& c) {
 
 }  // namespace
 
-Canvas parisWall() {
+Canvas parisFacade() {
     Canvas c(kWallWidth, kWallHeight);
     drawMansard(c);
     StoneStyle ashlar{.stone = kStone, .joint = kStoneDark, .width = 128, .height = 46, .jointWidth = 2,
@@ -102,6 +102,21 @@ Canvas parisWall() {
     drawGroundFloor(c);
     drawWallLamp(c, {536, 930}, kIron);
     return c;
+}
+
+// A taller limestone neighbour behind the mansard, greyer than the front.
+Backdrop parisBackdrop() {
+    StoneStyle stone{.stone = shade(desaturate(kStone, 0.35f), -0.2f), .joint = shade(kStoneDark, -0.3f),
+                     .width = 110, .height = 40, .jointWidth = 2, .variation = 0.03f, .seed = 6};
+    return {.surface = stonePaint(stone),
+            .window = {.frame = shade(kFrame, -0.1f), .glassTop = hex(0x9fb4c8), .glassBottom = hex(0x4d6480),
+                       .frameWidth = 6, .panesX = 2, .panesY = 3, .curtains = true, .curtain = hex(0xe8dcc4)},
+            .windowSize = {70, 118},
+            .spacing = {128, 170},
+            .origin = {64, 4},
+            .sill = shade(kStoneDark, -0.15f),
+            .haze = {0.16f, 0.2f, 0.32f, 0.18f},
+            .details = {}};
 }
 
 }  // namespace artgen

@@ -62,7 +62,7 @@ void drawBanana(Canvas& c, Vec2 base, float size, uint32_t seed) {
 
 }  // namespace
 
-Canvas rioWall() {
+Canvas rioFacade() {
     Canvas c(kWallWidth, kWallHeight);
     drawRoof(c);
     fill(c, box({0, 150, 768, 1152}), plasterPaint(kPlaster, 0.05f, 160, 61));
@@ -100,6 +100,19 @@ Canvas rioWall() {
     drawBanana(c, {262, 1150}, 110, 71);
     drawBanana(c, {500, 1150}, 100, 73);
     return c;
+}
+
+// Sky-blue colonial neighbour behind the tiled roof.
+Backdrop rioBackdrop() {
+    return {.surface = plasterPaint(hex(0x7fb3cf), 0.05f, 160, 62),
+            .window = {.frame = kTrim, .glassTop = hex(0xb5dcf0), .glassBottom = hex(0x4f86b0), .frameWidth = 6,
+                       .panesX = 2, .panesY = 3, .top = WindowTop::Round},
+            .windowSize = {40, 64},
+            .spacing = {720, 170},
+            .origin = {24, 30},
+            .sill = kTrim,
+            .haze = {0.1f, 0.12f, 0.22f, 0.14f},
+            .details = {}};
 }
 
 }  // namespace artgen

@@ -52,7 +52,7 @@ void drawLantern(Canvas& c, Vec2 top) {
 
 }  // namespace
 
-Canvas tokyoWall() {
+Canvas tokyoFacade() {
     Canvas c(kWallWidth, kWallHeight);
     // Rooftop: railing and a small billboard frame behind the parapet.
     drawRailing(c, {20, 52, 748, 96}, hex(0x8d98a3), false);
@@ -100,6 +100,26 @@ Canvas tokyoWall() {
     drawLantern(c, {450, shop + 100});
     drawLantern(c, {730, shop + 100});
     return c;
+}
+
+// Grey concrete office block rising behind the rooftop railing and its plants.
+Backdrop tokyoBackdrop() {
+    TileStyle panels{.tile = hex(0xa7b0ba), .grout = hex(0x8e98a3), .size = 64, .grooveWidth = 2, .variation = 0.03f,
+                     .seed = 33};
+    return {.surface = tilePaint(panels),
+            .window = {.frame = hex(0x8e99a4), .glassTop = hex(0xa8cfe6), .glassBottom = hex(0x4f7fa8),
+                       .frameWidth = 6, .panesX = 4, .panesY = 1},
+            .windowSize = {300, 56},
+            .spacing = {384, 120},
+            .origin = {192, 30},
+            .sill = hex(0xbac2ca),
+            .haze = {0.1f, 0.14f, 0.24f, 0.16f},
+            // Potted plants on the roof, seen through the railing.
+            .details = [](Canvas& c) {
+                drawPottedPlant(c, {96, 98}, 58, hex(0xc8643b), hex(0x4f9d55), 34);
+                drawPottedPlant(c, {150, 98}, 44, hex(0x5a6b7a), hex(0x3f8a4a), 35);
+                drawPottedPlant(c, {600, 98}, 52, hex(0xc8643b), hex(0x4f9d55), 36);
+            }};
 }
 
 }  // namespace artgen

@@ -1,6 +1,8 @@
 #include "jobs.h"
 
+#include <cmath>
 #include <fstream>
+#include <stdexcept>
 
 #include "backgrounds.h"
 #include "dirt.h"
@@ -16,19 +18,29 @@ namespace {
 
 struct CityArt {
     const char* id;
-    Canvas (*wall)();
+    Canvas (*facade)();
+    Backdrop (*backdrop)();
     Canvas (*background)();
     DirtStyle dirt;
 };
 
 const CityArt kCities[] = {
-    {"paris", parisWall, parisBackground, {hex(0x6b6152), hex(0x5f7a3a), {"ZAP", "LOL"}, {hex(0xff4fa3), hex(0x3fd0ff)}, 101}},
-    {"newyork", newyorkWall, newyorkBackground, {hex(0x57524e), hex(0x55703a), {"YO!", "NYC"}, {hex(0xffd23f), hex(0x9b5cff)}, 202}},
-    {"tokyo", tokyoWall, tokyoBackground, {hex(0x5b5b60), hex(0x5a7840), {"BOOM", "KAWA"}, {hex(0x3ff0c0), hex(0xff7a3f)}, 303}},
-    {"amsterdam", amsterdamWall, amsterdamBackground, {hex(0x5f5a50), hex(0x4e7a36), {"FIETS", "HOI"}, {hex(0xff8a1f), hex(0x46b4ff)}, 404}},
-    {"marrakech", marrakechWall, marrakechBackground, {hex(0x7e6448), hex(0x6a7a3a), {"SALAM", "ZIG"}, {hex(0x3fd0ff), hex(0xff4fa3)}, 505}},
-    {"rio", rioWall, rioBackground, {hex(0x5d6450), hex(0x3f8a3a), {"RIO!", "GOL"}, {hex(0x4fe05a), hex(0xffb000)}, 606}},
+    {"paris", parisFacade, parisBackdrop, parisBackground, {hex(0x6b6152), hex(0x5f7a3a), {"ZAP", "LOL"}, {hex(0xff4fa3), hex(0x3fd0ff)}, 101}},
+    {"newyork", newyorkFacade, newyorkBackdrop, newyorkBackground, {hex(0x57524e), hex(0x55703a), {"YO!", "NYC"}, {hex(0xffd23f), hex(0x9b5cff)}, 202}},
+    {"tokyo", tokyoFacade, tokyoBackdrop, tokyoBackground, {hex(0x5b5b60), hex(0x5a7840), {"BOOM", "KAWA"}, {hex(0x3ff0c0), hex(0xff7a3f)}, 303}},
+    {"amsterdam", amsterdamFacade, amsterdamBackdrop, amsterdamBackground, {hex(0x5f5a50), hex(0x4e7a36), {"FIETS", "HOI"}, {hex(0xff8a1f), hex(0x46b4ff)}, 404}},
+    {"marrakech", marrakechFacade, marrakechBackdrop, marrakechBackground, {hex(0x7e6448), hex(0x6a7a3a), {"SALAM", "ZIG"}, {hex(0x3fd0ff), hex(0xff4fa3)}, 505}},
+    {"rio", rioFacade, rioBackdrop, rioBackground, {hex(0x5d6450), hex(0x3f8a3a), {"RIO!", "GOL"}, {hex(0x4fe05a), hex(0xffb000)}, 606}},
 };
+
+// Washing counts every pixel of the picture, so a wall or its dirt must not have
+// see-through parts: stop the run if any pixel would be written below alpha 235.
+void requireOpaque(const Canvas& picture, const std::string& what) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (std::lround(clamp01(picture.at(x, y).a) * 255.f) < 235)
+                throw std::runtime_error(what + " is see-through at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+}
 
 }  // namespace
 
@@ -38,13 +50,16 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
     std::vector<Job> jobs;
     for (const CityArt& city : kCities) {
         jobs.push_back({std::string(city.id) + " wall, dirt, background, thumbnail", [=] {
-                            Canvas wall = city.wall();
+                            Canvas facade = city.facade();
+                            Canvas wall = wallWithBackdrop(facade, city.backdrop());
                             Canvas dirt = drawDirt(wall, city.dirt);
+                            requireOpaque(wall, "wall");
+                            requireOpaque(dirt, "dirt");
                             Canvas background = city.background();
                             return wall.savePng(pictures + city.id + "_wall.png") &&
                                    dirt.savePng(pictures + city.id + "_dirt.png") &&
                                    background.savePng(pictures + city.id + "_bg.png") &&
-                                   drawThumbnail(wall, background).savePng(pictures + city.id + "_thumb.png");
+                                   drawThumbnail(facade, background).savePng(pictures + city.id + "_thumb.png");
                         }});
     }
     const std::pair<const char*, Canvas (*)()> sprites[] = {
