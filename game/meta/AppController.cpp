@@ -1,0 +1,198 @@
+#include "game/meta/AppController.h"
+
+#include <algorithm>
+
+#include "game/meta/StatValue.h"
+#include "game/services/KestaBrix.h"
+#include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/Scene.h"
+#include "platform/core/UtcClock.h"
+
+void AppController::VisitRefs(Engine::RefVisitor& visit) {
+  visit(coreGame);
+  visit(savedDataController);
+  visit(idleController);
+  visit(socialController);
+  visit(adController);
+}
+
+bool AppController::IsMisassembled() {
+  if (coreGame && savedDataController && (coreGame->def || fasterCoredef)) return false;
+  if (!misassembledLogged_) {
+    Engine::Log::Error("AppController needs a core controller, a saved data controller and a game definition");
+    misassembledLogged_ = true;
+  }
+  return true;
+}
+
+void AppController::Awake() {
+  if (IsMisassembled()) return;
+  FixedNegativCurrency();
+  // Before the first frame the core controller may hold no definition yet: the one it will get
+  // serves, so the first reset already sees the saved stat levels.
+  const CoreGameDef& def = coreGame->def ? *coreGame->def : *fasterCoredef;
+  CurrentLevelsHandler = std::make_shared<LevelsHandler>(def);
+  CurrentLevelsHandler->RefreshAll(def, Data().inventory);
+  scene().time().targetFrameRate = 60;
+  if (idleController) {
+    idleController->onRewardsGivenEvent.AddListener(*this, [this](const SavedDataTU& reward) { OnIdleRewards(reward); });
+  }
+  coreGame->onSectionCleaned.AddListener(*this, [this] { OnSectionCleaned(); });
+  coreGame->onStickerCleaned.AddListener(*this, [this](Sticker& sticker) { OnStickerCleaned(sticker); });
+}
+
+void AppController::Start() {
+  if (IsMisassembled()) return;
+  InitAbTests();
+  Reset();
+  UpdateIdle();
+}
+
+void AppController::InitAbTests() {
+  if (fasterCoredef) coreGame->def = fasterCoredef;
+}
+
+void AppController::FixedNegativCurrency() {
+  const int64_t count = Data().inventory.GetCount(SavedDataTUType::CURRENCY);
+  if (count >= 0) return;
+  const int64_t fixed = count + 4294967295LL;
+  Engine::Log::Warning("Currency was negative : {0} , fixing to {1}", count, fixed);
+  Data().inventory.SetCount(SavedDataTUType::CURRENCY, fixed);
+  Save();
+}
+
+int AppController::GetPlayerLevel() {
+  return static_cast<int>(Data().inventory.GetCount(SavedDataTUType::PLAYER_LEVEL));
+}
+
+int64_t AppController::GetCurrencies() { return Data().inventory.GetCount(SavedDataTUType::CURRENCY); }
+
+void AppController::UpdateCurrentLevelsHandler() {
+  if (coreGame->def) CurrentLevelsHandler->RefreshAll(*coreGame->def, Data().inventory);
+}
+
+void AppController::UpdateCoreUpgrades() { coreGame->UpdateUpgrades(*CurrentLevelsHandler, IsAutoCleanersOn()); }
+
+void AppController::SetLevel(const SavedDataTUType& levelType, int level) {
+  Data().inventory.SetCount(levelType, level);
+  Save();
+}
+
+void AppController::ResetAt(int sectionIdx) {
+  coreGame->Reset(GetPlayerLevel(), sectionIdx, *CurrentLevelsHandler, IsAutoCleanersOn());
+  KestaBrix::OnGameStarted();
+}
+
+void AppController::Reset() {
+  ResetAt(static_cast<int>(Data().inventory.GetCount(SavedDataTUType::CURRENT_SECTION_IDX)));
+}
+
+void AppController::ResetNewLevel() { ResetAt(0); }
+
+void AppController::Quit() {
+  Reset();
+  onGameExited.Invoke();
+}
+
+void AppController::ResetData() {
+  Engine::Preferences::DeleteAll();
+  savedDataController->ResetData();
+  onCurrenciesChanged.Invoke();
+  onUpgradesChanged.Invoke();
+  onLevelChanged.Invoke();
+  UpdateCurrentLevelsHandler();
+  UpdateCoreUpgrades();
+  UpdateIdle();
+  PendingLevelUp.reset();
+  Quit();
+}
+
+void AppController::OnSectionCleaned() {
+  const int64_t reward = TruncatedAmount(CurrentStatValue(*CurrentLevelsHandler, coreGame->def->sectionRewardsLevels));
+  Data().inventory.AddReward(SavedDataTUType::CURRENCY, reward);
+  Data().inventory.SetCount(SavedDataTUType::CURRENT_SECTION_IDX, coreGame->CurrentSectionIdx() + 1);
+  Save();
+  UpdateCurrentLevelsHandler();
+  onCurrenciesChanged.Invoke();
+  onGainCurrency.Invoke(GainCurrencyEvent{reward, nullptr});
+  KestaBrix::OnGameStarted();
+}
+
+void AppController::OnStickerCleaned(Sticker& sticker) {
+  const std::shared_ptr<const StickerDefScript> def = sticker.Def();
+  if (!def) {
+    Engine::Log::Error("A sticker without a definition was cleaned; it pays nothing");
+    return;
+  }
+  Data().inventory.AddReward(SavedDataTUType::CURRENCY, def->rewards);
+  Save();
+  if (!WasStickerFound(*def)) NewStickerFound(*def);
+  onCurrenciesChanged.Invoke();
+  onGainCurrency.Invoke(GainCurrencyEvent{def->rewards, &sticker.transform()});
+}
+
+bool AppController::WasStickerFound(const StickerDefScript& sticker) {
+  const std::vector<std::string>& found = Data().foundStickers;
+  return std::find(found.begin(), found.end(), sticker.ID()) != found.end();
+}
+
+void AppController::NewStickerFound(const StickerDefScript& sticker) {
+  Data().foundStickers.push_back(sticker.ID());
+  Save();
+  onNewStickerFound.Invoke(sticker);
+}
+
+bool AppController::IsSurfaceUnlocked(const SurfaceDef& surface) {
+  for (const std::shared_ptr<const SurfaceDef>& unlocked : coreGame->def->GetAllSurfacesUpToLevel(GetPlayerLevel())) {
+    if (unlocked.get() == &surface) return true;
+  }
+  return false;
+}
+
+int AppController::GetSurfaceUnlockLevel(const SurfaceDef& surface) const {
+  const std::vector<LevelDef>& levels = coreGame->def->levels;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    for (const std::shared_ptr<const SurfaceDef>& added : levels[i].newSurfaces) {
+      if (added.get() == &surface) return static_cast<int>(i);
+    }
+  }
+  return 999;
+}
+
+bool AppController::IsAutoCleanersOn() { return Data().autoCleanersEnabled; }
+
+void AppController::SetAutoCleanersOn(bool on) {
+  Data().autoCleanersEnabled = on;
+  Save();
+  UpdateCoreUpgrades();
+}
+
+void AppController::Rich() {
+  Data().inventory.AddReward(SavedDataTUType::CURRENCY, 2147483647);
+  Save();
+  onCurrenciesChanged.Invoke();
+}
+
+void AppController::Poor() {
+  Data().inventory.SetCount(SavedDataTUType::CURRENCY, 0);
+  Save();
+  onCurrenciesChanged.Invoke();
+}
+
+void AppController::TestIdle() {
+  constexpr int64_t day = 24LL * 3600 * Engine::UtcClock::TicksPerSecond;
+  Data().lastIdleGetTime = Engine::UtcClock::Current().NowTicks() - day;
+  Save();
+}
+
+void AppController::DebugNextLevel() {
+  Data().inventory.SetCount(SavedDataTUType::PLAYER_LEVEL, GetCurrentLevel() + 1);
+  Save();
+  Reset();
+  onLevelChanged.Invoke();
+}
+
+void AppController::ShowRewardedAd() {
+  if (adController) adController->DoActionWithRewardedAd([] {}, [] {});
+}

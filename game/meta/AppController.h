@@ -1,0 +1,132 @@
+#pragma once
+// The game's top-level component: the economy on top of the saved record (currency, upgrade
+// levels, found stickers, the auto-cleaner switch, the player level), level-ups, the free
+// upgrade and the idle-earnings glue. Screens call its operations and listen to its events.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "game/cleaning/Sticker.h"
+#include "game/definitions/CoreGameDef.h"
+#include "game/definitions/LevelsHandler.h"
+#include "game/definitions/StickerDefScript.h"
+#include "game/definitions/SurfaceDef.h"
+#include "game/flow/CoreController.h"
+#include "game/meta/IdleController.h"
+#include "game/meta/LevelUp.h"
+#include "game/meta/SavedDataController.h"
+#include "game/meta/SavedDataTU.h"
+#include "game/meta/SavedDataTUType.h"
+#include "game/services/KestaAdsController.h"
+#include "game/services/SocialController.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+struct GainCurrencyEvent {
+  int64_t amount = 0;
+  // Where the gain comes from (a sticker); none for section, level and idle rewards.
+  Engine::Ref<Engine::Transform> from;
+};
+
+class AppController final : public Engine::ComponentT<AppController> {
+ public:
+  class UpgradeStat : public Engine::Event<const SavedDataTUType&> {};
+  class GainCurrency : public Engine::Event<const GainCurrencyEvent&> {};
+  class StickerFoundEvent : public Engine::Event<const StickerDefScript&> {};
+
+  // Authored references.
+  Engine::Ref<CoreController> coreGame;
+  Engine::Ref<SavedDataController> savedDataController;
+  Engine::Ref<IdleController> idleController;
+  Engine::Ref<SocialController> socialController;
+  Engine::Ref<KestaAdsController> adController;
+  std::shared_ptr<const CoreGameDef> fasterCoredef;
+
+  Engine::Event<> onCurrenciesChanged;
+  Engine::Event<> onUpgradesChanged;
+  Engine::Event<> onLevelChanged;
+  UpgradeStat onUpgradeStat;
+  GainCurrency onGainCurrency;
+  StickerFoundEvent onNewStickerFound;
+  Engine::Event<> onGameExited;
+
+  // Set once, when the controller is created.
+  std::shared_ptr<LevelsHandler> CurrentLevelsHandler;
+  std::optional<LevelUp> PendingLevelUp;
+  std::optional<SavedDataTUType> currentFreeUpgrade;
+  // Game time at which nothing was first affordable; -1 while not waiting.
+  float noUpgradeTime = -1;
+
+  int GetPlayerLevel();
+  int GetCurrentLevel() { return GetPlayerLevel(); }
+  int GetNextLevel() { return GetCurrentLevel() + 1; }
+  int64_t GetCurrencies();
+
+  bool CanUpgrade(const BaseLevelHandler& level, bool free);
+  SavedDataTU GetLevelCost(const BaseLevelHandler& level) const;
+  void UpdateCurrentLevelsHandler();
+  void UpdateCoreUpgrades();
+  void SetLevel(const SavedDataTUType& levelType, int level);
+  // The only path that raises an upgrade stat.
+  bool Upgrade(const SavedDataTUType& type, bool free);
+  // The upgrade buttons' entry: the free one after a rewarded video, else a paid one.
+  void TryUpgrade(const SavedDataTUType& type, std::function<void(bool)> callback);
+  bool IsUpgradeFree(const SavedDataTUType& type) const;
+  void UpdateFreeUpgrade();
+
+  bool WasStickerFound(const StickerDefScript& sticker);
+  bool IsSurfaceUnlocked(const SurfaceDef& surface);
+  int GetSurfaceUnlockLevel(const SurfaceDef& surface) const;
+  bool IsAutoCleanersOn();
+  void SetAutoCleanersOn(bool on);
+
+  void UpdateIdle();
+  bool CanDoubleIdle();
+  void DoubleIdleRewards(std::function<void(bool)> cb);
+
+  bool CanLevelUp() const;
+  // The pending level-up, or none before the level's sections are all cleaned.
+  const LevelUp* InitLevelUp();
+  bool CanDoubleLevel();
+  void DoubleLevelUp(std::function<void(bool)> cb);
+  void ApplyLevelUp();
+
+  void Reset();
+  void ResetNewLevel();
+  void Quit();
+  void ResetData();
+
+  // Debug operations, bound to the debug panel's buttons.
+  void Rich();
+  void Poor();
+  void TestIdle();
+  void DebugNextLevel();
+  void ShowRewardedAd();
+
+  void VisitRefs(Engine::RefVisitor& visit) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override { UpdateFreeUpgrade(); }
+
+ private:
+  SavedData& Data() { return savedDataController->SavedData(); }
+  void Save() { savedDataController->SaveData(); }
+  void FixedNegativCurrency();
+  void InitAbTests();
+  void ResetAt(int sectionIdx);
+  void OnSectionCleaned();
+  void OnStickerCleaned(Sticker& sticker);
+  void NewStickerFound(const StickerDefScript& sticker);
+  void OnIdleRewards(const SavedDataTU& reward);
+  // Whether an offer was drawn.
+  bool DrawFreeUpgrade();
+  // Whether anything needed is missing; logged once.
+  bool IsMisassembled();
+
+  bool misassembledLogged_ = false;
+};

@@ -1,0 +1,78 @@
+#include "platform/core/Analytics.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+#include "platform/core/UtcClock.h"
+
+namespace Engine {
+
+namespace {
+
+std::shared_ptr<Analytics>& Installed() {
+  static std::shared_ptr<Analytics> installed = std::make_shared<AnalyticsFile>();
+  return installed;
+}
+
+// ISO 8601 text of a UTC moment in ticks, to the millisecond.
+std::string IsoTime(int64_t ticks) {
+  const int64_t unixMillis = (ticks - UtcClock::UnixEpochTicks) / 10000;
+  int64_t days = unixMillis / 86400000;
+  int64_t millisOfDay = unixMillis % 86400000;
+  if (millisOfDay < 0) {
+    millisOfDay += 86400000;
+    --days;
+  }
+  // Days since 1970-01-01 to year, month, day (H. Hinnant's algorithm).
+  const int64_t z = days + 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  const int64_t day = doy - (153 * mp + 2) / 5 + 1;
+  const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+  const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+  char text[40];
+  std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%03lldZ", static_cast<long long>(year),
+                static_cast<long long>(month), static_cast<long long>(day),
+                static_cast<long long>(millisOfDay / 3600000), static_cast<long long>(millisOfDay / 60000 % 60),
+                static_cast<long long>(millisOfDay / 1000 % 60), static_cast<long long>(millisOfDay % 1000));
+  return text;
+}
+
+}  // namespace
+
+Analytics& Analytics::Current() { return *Installed(); }
+
+void Analytics::Install(std::shared_ptr<Analytics> analytics) {
+  Installed() = analytics ? std::move(analytics) : std::make_shared<AnalyticsFile>();
+}
+
+void AnalyticsFile::Initialize() { Log::Info("Analytics writes to {0}", DataFolder::Path() + "/" + fileName); }
+
+void AnalyticsFile::DesignEvent(const std::string& name) { Append(name, nullptr); }
+
+void AnalyticsFile::DesignEvent(const std::string& name, float value) { Append(name, &value); }
+
+void AnalyticsFile::Append(const std::string& name, const float* value) {
+  nlohmann::ordered_json line;
+  line["name"] = name;
+  line["value"] = value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+  line["utc"] = IsoTime(UtcClock::Current().NowTicks());
+  const std::string text = line.dump();
+  Log::Info("Analytics event {0}", text);
+  const std::string path = DataFolder::Path() + "/" + fileName;
+  std::error_code ignored;
+  std::filesystem::create_directories(DataFolder::Path(), ignored);
+  std::ofstream file(path, std::ios::app | std::ios::binary);
+  file << text << '\n';
+  if (!file) Log::Error("Could not append the analytics event to {0}", path);
+}
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+// The analytics service: named design events with an optional value. The desktop one appends
+// each event to a file of JSON lines in the data folder; a real SDK can be installed in its place.
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Analytics {
+ public:
+  virtual ~Analytics() = default;
+  virtual void Initialize() = 0;
+  virtual void DesignEvent(const std::string& name) = 0;
+  virtual void DesignEvent(const std::string& name, float value) = 0;
+
+  static Analytics& Current();
+  // Nothing puts the desktop file writer back.
+  static void Install(std::shared_ptr<Analytics> analytics);
+};
+
+// One line per event: {"name":..., "value":... or null, "utc":"YYYY-MM-DDTHH:MM:SS.mmmZ"}.
+class AnalyticsFile : public Analytics {
+ public:
+  static constexpr const char* fileName = "analytics.jsonl";
+
+  void Initialize() override;
+  void DesignEvent(const std::string& name) override;
+  void DesignEvent(const std::string& name, float value) override;
+
+ private:
+  void Append(const std::string& name, const float* value);
+};
+
+}  // namespace Engine
