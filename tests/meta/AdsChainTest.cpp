@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/services/KestaAdsController.h"
+#include "platform/backends/headless/HeadlessRunner.h"
+#include "platform/core/Log.h"
+#include "platform/core/RuntimePlatform.h"
+#include "platform/core/Scene.h"
+#include "toolkit/ads/AdsController.h"
+#include "toolkit/ads/FakeAdsProvider.h"
+#include "toolkit/ads/UIFakeVideoAd.h"
+
+using namespace Kesta::Toolkit::Ads;
+
+namespace {
+
+// A provider whose readiness the test sets and whose results the test delivers.
+class ScriptedProvider final : public Engine::ComponentT<ScriptedProvider, IAdsProvider> {
+ public:
+  bool ready = true;
+  AdCallback pending;
+  bool RewardedReady() override { return ready; }
+  void ShowRewardedAd(AdCallback callback) override { pending = std::move(callback); }
+};
+
+class AdsChain : public ::testing::Test {
+ protected:
+  AdsChain() {
+    Engine::GameObject& video = scene.CreateObject("fake video");
+    fakeVideo = &video.AddComponent<UIFakeVideoAd>();
+    fakeVideo->duration = 3;
+    fakeVideo->canSkip = false;
+    fakeVideo->gaugeImage = &scene.CreateObject("gauge", &video).AddComponent<Engine::Image>();
+    fakeVideo->finishButton = &scene.CreateObject("finish", &video);
+    video.SetActive(false);
+    fake = &scene.CreateObject("fake provider").AddComponent<FakeAdsProvider>();
+    fake->fakeRewardedVideoAdObj = fakeVideo;
+    scripted = &scene.CreateObject("scripted provider").AddComponent<ScriptedProvider>();
+    ads = &scene.CreateObject("ads").AddComponent<AdsController>();
+  }
+  ~AdsChain() override { Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop); }
+
+  // The gate, created (and choosing its provider) once its references are set.
+  KestaAdsController& MakeGate(IAdsProvider* android, IAdsProvider* ios) {
+    Engine::GameObject& object = scene.CreateObject("gate");
+    object.SetActive(false);
+    KestaAdsController& gate = object.AddComponent<KestaAdsController>();
+    gate.adsController = ads;
+    gate.androidAdConfig.provider = android;
+    gate.iosAdConfig.provider = ios;
+    object.SetActive(true);
+    return gate;
+  }
+
+  // Runs a request and records which action ran.
+  std::vector<std::string> Request(KestaAdsController& gate) {
+    gate.DoActionWithRewardedAd([this] { outcomes.push_back("success"); }, [this] { outcomes.push_back("failure"); });
+    return outcomes;
+  }
+
+  Engine::Scene scene;
+  Engine::HeadlessRunner runner{scene};
+  UIFakeVideoAd* fakeVideo = nullptr;
+  FakeAdsProvider* fake = nullptr;
+  ScriptedProvider* scripted = nullptr;
+  AdsController* ads = nullptr;
+  std::vector<std::string> outcomes;
+};
+
+}  // namespace
+
+TEST_F(AdsChain, PlatformConfigurationChoosesTheProvider) {
+  ads->provider = scripted;
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
+  MakeGate(nullptr, fake);
+  EXPECT_EQ(ads->provider.Get(), fake);
+}
+
+TEST_F(AdsChain, WithoutConfiguredProvidersTheAuthoredOneServes) {
+  ads->provider = scripted;
+  KestaAdsController& gate = MakeGate(nullptr, fake);  // desktop reads the Android configuration
+  EXPECT_EQ(ads->provider.Get(), scripted);
+  Request(gate);
+  scripted->pending(AdResult::Finished);
+  EXPECT_EQ(outcomes, std::vector<std::string>{"success"});
+}
+
+TEST_F(AdsChain, DisabledAdsAreNeverReady) {
+  KestaAdsController& gate = MakeGate(scripted, nullptr);
+  EXPECT_TRUE(gate.IsRewaredVideoReady());
+  gate.disableAds = true;
+  EXPECT_FALSE(gate.IsRewaredVideoReady());
+}
+
+TEST_F(AdsChain, NoProviderFailsAtOnceWithBothLogLines) {
+  KestaAdsController& gate = MakeGate(nullptr, nullptr);
+  Engine::LogCapture log;
+  EXPECT_FALSE(gate.IsRewaredVideoReady());
+  EXPECT_EQ(Request(gate), std::vector<std::string>{"failure"});
+  EXPECT_EQ(log.Messages(), (std::vector<std::string>{"ShowRewardedAd", "No video provider defined"}));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "No video provider defined"));
+}
+
+TEST_F(AdsChain, UnreadyProviderFailsAtOnce) {
+  scripted->ready = false;
+  KestaAdsController& gate = MakeGate(scripted, nullptr);
+  Engine::LogCapture log;
+  EXPECT_EQ(Request(gate), std::vector<std::string>{"failure"});
+  EXPECT_EQ(log.Messages(), (std::vector<std::string>{"ShowRewardedAd", "Rewarded ad provider not ready"}));
+  EXPECT_FALSE(scripted->pending);
+}
+
+TEST_F(AdsChain, OnlyFinishedGrants) {
+  KestaAdsController& gate = MakeGate(scripted, nullptr);
+  for (AdResult result : {AdResult::Skipped, AdResult::Failed, AdResult::Finished}) {
+    Request(gate);
+    scripted->pending(result);
+  }
+  EXPECT_EQ(outcomes, (std::vector<std::string>{"failure", "failure", "success"}));
+}
+
+TEST_F(AdsChain, FakeVideoWithoutSkipShowsFinishAfterItsDurationInRealTime) {
+  KestaAdsController& gate = MakeGate(fake, nullptr);
+  EXPECT_TRUE(gate.IsRewaredVideoReady());
+  scene.time().timeScale = 0;  // a paused game does not hold the video back
+  Request(gate);
+  EXPECT_TRUE(fakeVideo->gameObject().activeSelf());
+  runner.Frame(1.0f);
+  EXPECT_FALSE(fakeVideo->finishButton->activeSelf());
+  EXPECT_NEAR(fakeVideo->gaugeImage->fillAmount, 1.0f / 3.0f, 1e-4);
+  fakeVideo->Skip();
+  EXPECT_TRUE(outcomes.empty());
+  EXPECT_TRUE(fakeVideo->gameObject().activeSelf());
+  runner.Frame(2.0f);
+  EXPECT_TRUE(fakeVideo->finishButton->activeSelf());
+  fakeVideo->Finish();
+  EXPECT_EQ(outcomes, std::vector<std::string>{"success"});
+  EXPECT_FALSE(fakeVideo->gameObject().activeSelf());
+}
+
+TEST_F(AdsChain, SkippedFakeVideoRunsOnlyTheFailureAction) {
+  fakeVideo->canSkip = true;
+  KestaAdsController& gate = MakeGate(fake, nullptr);
+  Request(gate);
+  runner.Frame(0.5f);
+  fakeVideo->Skip();
+  EXPECT_EQ(outcomes, std::vector<std::string>{"failure"});
+  EXPECT_FALSE(fakeVideo->gameObject().activeSelf());
+}
+
+TEST_F(AdsChain, FakeProviderWithoutPanelIsNotReady) {
+  fake->fakeRewardedVideoAdObj = nullptr;
+  KestaAdsController& gate = MakeGate(fake, nullptr);
+  EXPECT_FALSE(gate.IsRewaredVideoReady());
+  EXPECT_EQ(Request(gate), std::vector<std::string>{"failure"});
+}

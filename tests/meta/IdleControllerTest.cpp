@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/TempDataFolder.h"
+#include "game/meta/IdleController.h"
+#include "game/meta/SavedDataController.h"
+#include "platform/backends/headless/HeadlessRunner.h"
+#include "platform/core/Scene.h"
+#include "platform/core/UtcClock.h"
+
+namespace {
+
+constexpr int64_t Start = 639000000000000000;  // some day in 2025
+constexpr int64_t Second = Engine::UtcClock::TicksPerSecond;
+
+class Idle : public ::testing::Test {
+ protected:
+  Idle() {
+    Engine::UtcClock::Install(clock);
+    record = &scene.CreateObject("record").AddComponent<SavedDataController>();
+    idle = &scene.CreateObject("idle").AddComponent<IdleController>();
+    idle->savedDataController = record;
+    idle->onRewardsGivenEvent.AddListener([this](const SavedDataTU& reward) { paid += reward.count; });
+  }
+  ~Idle() override { Engine::UtcClock::Install(nullptr); }
+
+  // The player last collected `seconds` ago.
+  void AwayFor(double seconds) {
+    record->SavedData().lastIdleGetTime = Start;
+    clock->Set(Start + static_cast<int64_t>(seconds * Second));
+  }
+
+  void Resume() {
+    scene.SetApplicationPaused(true);
+    scene.SetApplicationPaused(false);
+  }
+
+  TempDataFolder folder;
+  Engine::Scene scene;
+  std::shared_ptr<Engine::ManualUtcClock> clock = std::make_shared<Engine::ManualUtcClock>(Start);
+  SavedDataController* record = nullptr;
+  IdleController* idle = nullptr;
+  int64_t paid = 0;
+};
+
+struct AmountCase {
+  const char* name;
+  double awaySeconds;
+  float rate;
+  double minSeconds;
+  double maxSeconds;
+  int speed;
+  int64_t offered;  // 0: no offer
+};
+
+class IdleAmounts : public Idle, public ::testing::WithParamInterface<AmountCase> {};
+
+}  // namespace
+
+TEST_P(IdleAmounts, OfferAtStart) {
+  const AmountCase& c = GetParam();
+  AwayFor(c.awaySeconds);
+  idle->SetIdleSpeed(c.speed);
+  idle->SetConf(IdleConf{c.minSeconds, c.maxSeconds, c.rate});
+  ASSERT_EQ(idle->ShouldGiveIdleRewards(), c.offered > 0);
+  if (c.offered > 0) {
+    EXPECT_EQ(idle->GetPendingIdleRewards().count, c.offered);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IdleAmounts,
+    ::testing::Values(AmountCase{"NinetySecondsAtTenPerMinute", 90, 10, 60, 7200, 1, 15},
+                      AmountCase{"FiveHoursPaidAsTheTwoHourMaximum", 5 * 3600, 1, 60, 7200, 1, 120},
+                      AmountCase{"ShorterThanTheMinimum", 59, 10, 60, 7200, 1, 0},
+                      AmountCase{"FractionTruncatesToNothing", 90, 0.5f, 60, 7200, 1, 0},
+                      AmountCase{"ClockSetBack", -3600, 10, 60, 7200, 1, 0},
+                      AmountCase{"DoubleSpeedCountsTwice", 60, 10, 60, 7200, 2, 20},
+                      AmountCase{"DoubleSpeedStillCapped", 3 * 3600, 1, 60, 7200, 2, 120},
+                      AmountCase{"HugeRateStopsAtTheIntegerRange", 7200, 1e30f, 60, 7200, 1, 2147483647}),
+    [](const ::testing::TestParamInfo<AmountCase>& param) { return std::string(param.param.name); });
+
+TEST_F(Idle, NewPlayerStartsTheClockWithoutAnOffer) {
+  idle->SetConf(IdleConf{60, 7200, 10});
+  EXPECT_EQ(record->SavedData().lastIdleGetTime, Start);
+  EXPECT_FALSE(idle->ShouldGiveIdleRewards());
+  EXPECT_NE(folder.Read(SavedDataController::defaultDataPath).find(std::to_string(Start)), std::string::npos);
+}
+
+TEST_F(Idle, OnlyTheFirstConfigurationOffers) {
+  idle->SetConf(IdleConf{60, 7200, 10});
+  clock->AddSeconds(600);
+  idle->SetConf(IdleConf{60, 7200, 20});
+  EXPECT_FALSE(idle->ShouldGiveIdleRewards());
+  Resume();
+  ASSERT_TRUE(idle->ShouldGiveIdleRewards());
+  EXPECT_EQ(idle->GetPendingIdleRewards().count, 200);
+}
+
+TEST_F(Idle, PaymentCountsFromTheOfferAndDoublesOnce) {
+  AwayFor(600);
+  idle->SetConf(IdleConf{60, 7200, 10});
+  const int64_t offeredAt = clock->NowTicks();
+  EXPECT_EQ(idle->GetPendingIdleRewards().count, 100);
+  EXPECT_FALSE(idle->ShouldGiveIdleRewards());
+  idle->DoubleRewards();
+  idle->DoubleRewards();
+  clock->AddSeconds(30);  // the player reads the popup
+  idle->ApplyPendingIdleRewards();
+  EXPECT_EQ(paid, 200);
+  EXPECT_EQ(record->SavedData().inventory.GetCount(SavedDataTUType::CURRENCY), 200);
+  EXPECT_EQ(record->SavedData().lastIdleGetTime, offeredAt);
+  idle->ApplyPendingIdleRewards();
+  EXPECT_EQ(paid, 200);
+  // Within the minimum since the offer: no new one.
+  Resume();
+  EXPECT_FALSE(idle->ShouldGiveIdleRewards());
+  clock->AddSeconds(60);
+  Resume();
+  EXPECT_TRUE(idle->ShouldGiveIdleRewards());
+}
+
+TEST_F(Idle, ResumeWithoutAConfigurationOffersNothing) {
+  AwayFor(3600);
+  Resume();
+  EXPECT_FALSE(idle->ShouldGiveIdleRewards());
+}
