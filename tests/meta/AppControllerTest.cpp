@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
+
+using Strings = std::vector<std::string>;
+
+TEST_F(AppFixture, NegativeCurrencyIsRepairedAtStartWithAWarning) {
+  Data().inventory.SetCount(SavedDataTUType::CURRENCY, -1);
+  Engine::LogCapture log;
+  StartApp();
+  EXPECT_EQ(app->GetCurrencies(), 4294967294LL);
+  EXPECT_EQ(log.Messages(Engine::LogLevel::Warning), Strings{"Currency was negative : -1 , fixing to 4294967294"});
+  EXPECT_NE(SavedFile().find("4294967294"), std::string::npos);
+}
+
+TEST_F(AppFixture, ZeroCurrencyIsLeftAlone) {
+  Engine::LogCapture log;
+  StartApp();
+  EXPECT_EQ(app->GetCurrencies(), 0);
+  EXPECT_TRUE(log.Messages(Engine::LogLevel::Warning).empty());
+}
+
+TEST_F(AppFixture, FirstFrameResetsTheSceneAtTheSavedLevelAndSection) {
+  Data().inventory.SetCount(SavedDataTUType::PLAYER_LEVEL, 1);
+  Data().inventory.SetCount(SavedDataTUType::CURRENT_SECTION_IDX, 2);
+  Data().inventory.SetCount(SavedDataTUType::AUTO_CLEAN_COUNT_LEVEL, 1);
+  StartApp();
+  EXPECT_EQ(core->CurrentLevelIdx(), 1);
+  EXPECT_EQ(core->CurrentSectionIdx(), 2);
+  EXPECT_EQ(core->autoCleaners.size(), 2u);
+  EXPECT_EQ(scene.time().targetFrameRate, 60);
+}
+
+struct RewardCase {
+  float value;
+  int64_t paid;
+};
+
+class SectionRewards : public AppFixture, public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(SectionRewards, AreTruncatedAndAnnounced) {
+  def->sectionRewardsLevels.levels = {UpgradableFloat(GetParam().value)};
+  StartApp();
+  CleanSection();
+  EXPECT_EQ(app->GetCurrencies(), GetParam().paid);
+  EXPECT_EQ(Count(SavedDataTUType::CURRENT_SECTION_IDX), 1);
+  // The section's sticker is cleaned with it and announced after.
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(Strings(events.begin(), events.begin() + 2), (Strings{"currencies", "gain " + std::to_string(GetParam().paid)}));
+  EXPECT_NE(SavedFile().find(R"({"type":12,"id":""})"), std::string::npos) << SavedFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SectionRewards, ::testing::Values(RewardCase{12.9f, 12}, RewardCase{0.5f, 0}));
+
+TEST_F(AppFixture, LastSectionLeavesTheIndexAtTheSectionCount) {
+  StartApp();
+  for (int i = 0; i < 3; ++i) CleanSection();
+  EXPECT_EQ(Count(SavedDataTUType::CURRENT_SECTION_IDX), 3);
+  EXPECT_TRUE(app->CanLevelUp());
+  app->Reset();
+  EXPECT_EQ(core->CurrentSectionIdx(), 3);
+}
+
+TEST_F(AppFixture, StickersPayEveryTimeButAreFoundOnce) {
+  std::const_pointer_cast<StickerDefScript>(paris->stickers[0])->rewards = 7;
+  def->rarity = {{Rarity::COMMON, 1}, {Rarity::RARE, 0}};
+  def->sectionRewardsLevels.levels = {UpgradableFloat(0)};
+  StartApp();
+  CleanSection();
+  CleanSection();
+  const std::string id = paris->stickers[0]->ID();
+  EXPECT_EQ(Data().foundStickers, Strings{id});
+  EXPECT_EQ(app->GetCurrencies(), 14);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "found " + id), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "gain 7 from sticker"), 2);
+}
+
+TEST_F(AppFixture, SurfaceUnlockLevels) {
+  StartApp();
+  const auto nowhere = MakeSurfaceDef("nowhere", {});
+  EXPECT_EQ(app->GetSurfaceUnlockLevel(*paris), 0);
+  EXPECT_EQ(app->GetSurfaceUnlockLevel(*tokyo), 1);
+  EXPECT_EQ(app->GetSurfaceUnlockLevel(*nowhere), 999);
+  EXPECT_TRUE(app->IsSurfaceUnlocked(*paris));
+  EXPECT_FALSE(app->IsSurfaceUnlocked(*tokyo));
+  EXPECT_FALSE(app->IsSurfaceUnlocked(*nowhere));
+}
+
+TEST_F(AppFixture, PaidUpgradeSpendsSavesAndAnnounces) {
+  Data().inventory.SetCount(SavedDataTUType::CURRENCY, 25);
+  StartApp();
+  events.clear();
+  EXPECT_TRUE(app->Upgrade(SavedDataTUType::IDLE_LEVEL, false));
+  EXPECT_EQ(app->GetCurrencies(), 15);
+  EXPECT_EQ(Count(SavedDataTUType::IDLE_LEVEL), 1);
+  EXPECT_EQ(app->CurrentLevelsHandler->GetLevel(SavedDataTUType::IDLE_LEVEL)->levelIdx, 1);
+  EXPECT_EQ(events, (Strings{"currencies", "upgrades", "stat IDLE_LEVEL"}));
+  EXPECT_NE(SavedFile().find("[15,"), std::string::npos);
+  EXPECT_TRUE(app->Upgrade(SavedDataTUType::IDLE_LEVEL, false));
+  events.clear();
+  EXPECT_FALSE(app->Upgrade(SavedDataTUType::IDLE_LEVEL, false));
+  EXPECT_EQ(app->GetCurrencies(), 5);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(AppFixture, UpgradesReachTheCrewAndTheIdleRate) {
+  def->idleLevels.levels = {UpgradableFloat(1), UpgradableFloat(4)};
+  Data().inventory.SetCount(SavedDataTUType::CURRENCY, 100);
+  StartApp();
+  EXPECT_EQ(idle->conf->rewardsPerMinute, 1);
+  EXPECT_EQ(idle->conf->minIdleDurationSeconds, 60);
+  app->Upgrade(SavedDataTUType::IDLE_LEVEL, false);
+  EXPECT_EQ(idle->conf->rewardsPerMinute, 4);
+  EXPECT_TRUE(core->autoCleaners.empty());
+  app->Upgrade(SavedDataTUType::AUTO_CLEAN_COUNT_LEVEL, false);
+  EXPECT_EQ(core->autoCleaners.size(), 2u);
+  app->SetAutoCleanersOn(false);
+  EXPECT_TRUE(core->autoCleaners.empty());
+  EXPECT_NE(SavedFile().find(R"("autoCleanersEnabled":false)"), std::string::npos);
+}
+
+struct CapCase {
+  int maxLevel;
+  int level;
+  bool free;
+  bool allowed;
+};
+
+class UpgradeCaps : public AppFixture, public ::testing::WithParamInterface<CapCase> {};
+
+TEST_P(UpgradeCaps, MaxLevelStopsFreeAndPaidUpgrades) {
+  const CapCase& c = GetParam();
+  def->handCleanSizeLevels.maxLevel = c.maxLevel;
+  Data().inventory.SetCount(SavedDataTUType::CURRENCY, 1000);
+  Data().inventory.SetCount(SavedDataTUType::HAND_CLEAN_SIZE_LEVEL, c.level);
+  StartApp();
+  EXPECT_EQ(app->CanUpgrade(*app->CurrentLevelsHandler->GetLevel(SavedDataTUType::HAND_CLEAN_SIZE_LEVEL), c.free),
+            c.allowed);
+  EXPECT_EQ(app->Upgrade(SavedDataTUType::HAND_CLEAN_SIZE_LEVEL, c.free), c.allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caps, UpgradeCaps,
+                         ::testing::Values(CapCase{5, 5, false, false}, CapCase{5, 5, true, false},
+                                           CapCase{5, 4, false, true}, CapCase{0, 50, false, true},
+                                           CapCase{-1, 50, true, true}));
+
+TEST_F(AppFixture, ZeroCostIsAffordableWithAnEmptyPurse) {
+  def->idleLevels.costs = {0};
+  StartApp();
+  EXPECT_TRUE(app->Upgrade(SavedDataTUType::IDLE_LEVEL, false));
+  EXPECT_EQ(app->GetCurrencies(), 0);
+  EXPECT_FALSE(app->Upgrade(SavedDataTUType::HAND_CLEAN_SIZE_LEVEL, false));
+}
+
+TEST_F(AppFixture, DebugOperations) {
+  Data().inventory.SetCount(SavedDataTUType::PLAYER_LEVEL, 1);
+  Data().inventory.SetCount(SavedDataTUType::CURRENT_SECTION_IDX, 3);
+  StartApp();
+  events.clear();
+  app->Rich();
+  EXPECT_EQ(app->GetCurrencies(), 2147483647);
+  app->Poor();
+  EXPECT_EQ(app->GetCurrencies(), 0);
+  app->DebugNextLevel();
+  EXPECT_EQ(core->CurrentLevelIdx(), 2);
+  EXPECT_EQ(core->CurrentSectionIdx(), 3);
+  EXPECT_EQ(events, (Strings{"currencies", "currencies", "level"}));
+  app->TestIdle();
+  EXPECT_EQ(Data().lastIdleGetTime, Now - 24LL * 3600 * Engine::UtcClock::TicksPerSecond);
+  app->ShowRewardedAd();
+  EXPECT_TRUE(provider->pending);
+}
+
+TEST_F(AppFixture, ResetDataWipesProgressAndPreferences) {
+  Data().inventory.SetCount(SavedDataTUType::PLAYER_LEVEL, 2);
+  Data().inventory.SetCount(SavedDataTUType::HAND_CLEAN_SIZE_LEVEL, 3);
+  Engine::Preferences::SetInt("PellamBrix_Cohort", 2);
+  StartApp();
+  events.clear();
+  app->ResetData();
+  EXPECT_FALSE(Engine::Preferences::HasKey("PellamBrix_Cohort"));
+  EXPECT_EQ(app->GetPlayerLevel(), 0);
+  EXPECT_EQ(app->CurrentLevelsHandler->GetLevel(SavedDataTUType::HAND_CLEAN_SIZE_LEVEL)->levelIdx, 0);
+  EXPECT_EQ(core->CurrentLevelIdx(), 0);
+  EXPECT_FALSE(app->PendingLevelUp);
+  EXPECT_EQ(events, (Strings{"currencies", "upgrades", "level", "exited"}));
+  EXPECT_NE(SavedFile().find(R"("keys":[])"), std::string::npos) << SavedFile();
+}
