@@ -41,12 +41,14 @@ uint64_t Prng::NextBits() {
 }
 
 // Unbiased value in [0, bound) for 0 < bound <= 2^32: 32 random bits times bound, with rejection.
+// The rejection threshold needs a division, so it is only computed when a rejection is possible.
 uint64_t Prng::Below(uint64_t bound) {
-  const uint64_t threshold = (0x100000000ull - bound) % bound;
-  for (;;) {
-    const uint64_t product = (NextBits() >> 32) * bound;
-    if ((product & 0xFFFFFFFFull) >= threshold) return product >> 32;
+  uint64_t product = (NextBits() >> 32) * bound;
+  if ((product & 0xFFFFFFFFull) < bound) {
+    const uint64_t threshold = (0x100000000ull - bound) % bound;
+    while ((product & 0xFFFFFFFFull) < threshold) product = (NextBits() >> 32) * bound;
   }
+  return product >> 32;
 }
 
 int Prng::Next() { return static_cast<int>(Below(0x7FFFFFFFull)); }
