@@ -2,13 +2,13 @@
 
 #include "app/CleaningScene.h"
 #include "app/DataServices.h"
-#include "app/FlowBootstrap.h"
+#include "app/MetaScene.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
 #include "toolkit/pooling/PoolsManager.h"
 
-void GameScene::Assemble(Engine::Scene& scene) {
-  DataServices::Add(scene);
+AppController& GameScene::Assemble(Engine::Scene& scene) {
+  SavedDataController& record = DataServices::Add(scene);
   Engine::GameObject& pools = scene.CreateObject("PoolsManager");
   Engine::GameObject& container = scene.CreateObject("PoolsContainer", &pools);
   pools.AddComponent<Kesta::Toolkit::Pooling::PoolsManager>().poolsContainer = &container.transform();
@@ -19,5 +19,5 @@ void GameScene::Assemble(Engine::Scene& scene) {
   camera.AddComponent<Engine::Camera>();
 
   CoreController& core = CleaningScene::Assemble(scene, camera);
-  scene.CreateObject("FlowBootstrap").AddComponent<FlowBootstrap>().coreController = &core;
+  return MetaScene::Assemble(scene, record, core);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 
 #include "TempDataFolder.h"
@@ -8,9 +9,14 @@
 
 namespace {
 
+// The first frame starts the idle clock of a new record: its ticks stand as "started".
 constexpr const char* newRecordText =
-    R"({"inventory":{"keys":[],"values":[]},"currentSkin":"","achievements":{"states":[]},"lastIdleGetTime":-1,)"
+    R"({"inventory":{"keys":[],"values":[]},"currentSkin":"","achievements":{"states":[]},"lastIdleGetTime":started,)"
     R"("foundStickers":[],"autoCleanersEnabled":true,"vibrationEnabled":true})";
+
+std::string WithIdleClockStarted(const std::string& text) {
+  return std::regex_replace(text, std::regex(R"("lastIdleGetTime":[1-9][0-9]*)"), R"("lastIdleGetTime":started)");
+}
 
 // Runs the game headless for one frame on the folder; returns its exit status and keeps its log.
 struct GameRun : ::testing::Test {
@@ -29,7 +35,7 @@ struct GameRun : ::testing::Test {
 
 TEST_F(GameRun, EmptyFolderGetsANewRecord) {
   ASSERT_EQ(Run(), 0) << Log();
-  EXPECT_EQ(folder.Read(record), newRecordText);
+  EXPECT_EQ(WithIdleClockStarted(folder.Read(record)), newRecordText);
 }
 
 TEST_F(GameRun, SavedSwitchesAreKept) {
@@ -42,7 +48,7 @@ TEST_F(GameRun, MismatchedRecordStartsFreshAndIsKeptAside) {
   const std::string bad = R"({"inventory":{"keys":[{"type":0,"id":""}],"values":[]}})";
   folder.Write(record, bad);
   ASSERT_EQ(Run(), 0) << Log();
-  EXPECT_EQ(folder.Read(record), newRecordText);
+  EXPECT_EQ(WithIdleClockStarted(folder.Read(record)), newRecordText);
   EXPECT_EQ(folder.Read(record + ".unreadable"), bad);
   EXPECT_NE(Log().find("there are 1 keys and 0 values after deserialization"), std::string::npos) << Log();
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The authored values of the game's meta-game and services (assets/scene/meta_scene.json). Every
+// field has a playable default, so a missing or broken file logs one error and the scene builds.
+#include <string>
+
+struct FakeVideoConf {
+  // Seconds of real time before the finish button shows.
+  float duration = 5;
+  bool canSkip = true;
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("duration", self.duration);
+    visit("canSkip", self.canSkip);
+  }
+};
+
+struct MetaSceneConf {
+  static constexpr const char* FileName = "scene/meta_scene.json";
+
+  // The definition asset the app controller installs on the first frame.
+  std::string gameDefinition = "core_game";
+  FakeVideoConf fakeVideo;
+  bool disableAds = false;
+
+  static MetaSceneConf Load(const std::string& assetsRoot);
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("gameDefinition", self.gameDefinition);
+    visit("fakeVideo", self.fakeVideo);
+    visit("disableAds", self.disableAds);
+  }
+};
