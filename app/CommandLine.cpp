@@ -24,6 +24,7 @@ std::string UsageText() {
          "  --headless        run without window or GPU\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot FILE write frame N (--frames N, else the first) as a PNG, then stop\n"
+         "  --autoplay        the game plays by itself (a demo)\n"
          "  --data-dir DIR    keep the saved record and preferences in DIR\n"
          "  --help            show this text\n";
 }
@@ -46,6 +47,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.help = true;
     } else if (flag == "--headless") {
       options.backend = BackendChoice::Headless;
+    } else if (flag == "--autoplay") {
+      options.autoplay = true;
     } else if (flag == "--window") {
       options.backend = BackendChoice::Window;
     } else if (flag == "--offscreen") {

@@ -11,6 +11,7 @@ struct AppOptions {
   std::optional<int> frames;  // stop after this many frames
   std::string dataDir;        // empty: the per-user data folder
   std::string screenshot;     // a PNG of the last frame goes here (empty: none)
+  bool autoplay = false;      // the game plays by itself
   bool help = false;
 };
 

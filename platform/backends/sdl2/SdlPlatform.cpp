@@ -89,7 +89,7 @@ Vec2 SdlPlatform::FromWindow(int x, int y) const {
   return {static_cast<float>(x) * scaleX, static_cast<float>(height_) - static_cast<float>(y) * scaleY};
 }
 
-void SdlPlatform::NewFrame(Scene& scene) {
+void SdlPlatform::NewFrame(Scene& scene, bool feedPointer) {
   bool backKey = false;
   pressedThisFrame_ = false;
   SDL_Event event;
@@ -158,7 +158,7 @@ void SdlPlatform::NewFrame(Scene& scene) {
   Input& input = scene.input();
   input.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
   // A press released within the same frame still counts as a press for that frame.
-  input.FeedPointer(pressed_ || pressedThisFrame_, position_);
+  if (feedPointer) input.FeedPointer(pressed_ || pressedThisFrame_, position_);
   input.FeedBackKey(backKey);
 }
 

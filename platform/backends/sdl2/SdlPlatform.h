@@ -30,7 +30,8 @@ class SdlPlatform {
   // Logs SDL's reason and returns false when the window or the context cannot be made.
   bool Init(const WindowSettings& settings);
   // Handles the pending events: pointer, back key, resizes, focus, quit; updates the scene's input.
-  void NewFrame(Scene& scene);
+  // Without feedPointer the caller feeds the pointer (a demo playing by itself).
+  void NewFrame(Scene& scene, bool feedPointer = true);
   void Present();
   void Shutdown();
 

@@ -1,0 +1,43 @@
+#include "app/GameView.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/OverlayLines.h"
+
+const std::vector<std::string>& GameView::SortingLayers() {
+  static const std::vector<std::string> layers = {"Background", "Default", "Surface", "Dirt", "Cleaners", "Effects"};
+  return layers;
+}
+
+bool GameView::Open(bool offscreen, int width, int height) {
+  Engine::WindowSettings window{offscreen, width, height, "Spotless City"};
+  if (!platform_.Init(window)) {
+    if (offscreen) return false;
+    std::fprintf(stderr, "spotless: no window could be opened; drawing offscreen instead\n");
+    window.offscreen = true;
+    if (!platform_.Init(window)) return false;
+  }
+  Engine::RendererSettings settings;
+  settings.sortingLayers = SortingLayers();
+  settings.overlayPixelHeight = static_cast<float>(std::max(16, platform_.height() / 34));
+  if (!renderer_.Init(settings)) return false;
+  if (!platform_.offscreen()) audio_.Init();
+  return true;
+}
+
+void GameView::Frame(Engine::Scene& scene, float deltaSeconds, const std::optional<Engine::PointerSample>& pointer) {
+  platform_.NewFrame(scene, !pointer);
+  if (pointer) scene.input().FeedPointer(pointer->pressed, pointer->screenPosition);
+  scene.Step(deltaSeconds);
+  renderer_.NewFrame(scene);
+  renderer_.RenderScene(scene, width(), height());
+  renderer_.RenderOverlay(OverlayLines::Of(scene), width(), height());
+  audio_.NewFrame(scene);
+}
+
+void GameView::Close() {
+  audio_.Shutdown();
+  renderer_.Shutdown();
+  platform_.Shutdown();
+}

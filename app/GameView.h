@@ -1,0 +1,38 @@
+#pragma once
+// The game on screen: the SDL window (or offscreen surface), the GLES2 renderer with the game's
+// sorting layers and overlay, and sound in a window. The app's loop and the picture tests share it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backends/gles2/FrameCapture.h"
+#include "platform/backends/gles2/GlesRenderer.h"
+#include "platform/backends/headless/HeadlessRunner.h"
+#include "platform/backends/sdl2/SdlAudio.h"
+#include "platform/backends/sdl2/SdlPlatform.h"
+#include "platform/core/Scene.h"
+
+class GameView {
+ public:
+  // Back to front, as the cleaning scene's templates name them.
+  static const std::vector<std::string>& SortingLayers();
+
+  // Falls back to offscreen, saying so, when no window can be opened; false when nothing works.
+  bool Open(bool offscreen, int width = 540, int height = 960);
+  bool offscreen() const { return platform_.offscreen(); }
+  int width() const { return platform_.width(); }
+  int height() const { return platform_.height(); }
+
+  // One frame: the player's input (or the given pointer), the scene's step, drawing and sound.
+  void Frame(Engine::Scene& scene, float deltaSeconds, const std::optional<Engine::PointerSample>& pointer = {});
+  Engine::FramePixels Capture() const { return Engine::FramePixels::Read(width(), height()); }
+  void Present() { platform_.Present(); }
+  bool quitRequested() const { return platform_.quitRequested(); }
+  const Engine::GlesRenderer& renderer() const { return renderer_; }
+  void Close();
+
+ private:
+  Engine::SdlPlatform platform_;
+  Engine::GlesRenderer renderer_;
+  Engine::SdlAudio audio_;
+};
