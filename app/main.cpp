@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/DrawnRun.h"
 #include "app/GameScene.h"
@@ -20,7 +21,11 @@ int RunHeadless(const AppOptions& options) {
   GameScene::Assemble(scene);
   Engine::HeadlessRunner runner(scene);
   const int frames = options.frames.value_or(1);
-  runner.Run(frames, HeadlessFrameSeconds);
+  Autoplay autoplay;
+  runner.Run(frames, HeadlessFrameSeconds, [&](int) -> std::optional<Engine::PointerSample> {
+    if (!options.autoplay) return std::nullopt;
+    return autoplay.Next(scene, HeadlessFrameSeconds);
+  });
   Engine::Log::Info("Ran {0} frames headless", frames);
   return 0;
 }
