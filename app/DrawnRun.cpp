@@ -6,6 +6,7 @@
 
 #include "app/Autoplay.h"
 #include "app/GameScene.h"
+#include "app/GameSounds.h"
 #include "app/GameView.h"
 #include "platform/core/Log.h"
 
@@ -24,6 +25,7 @@ int DrawnRun::Run(const AppOptions& options, bool offscreen) {
   Engine::Scene scene;
   scene.input().SetScreenSize({static_cast<float>(view.width()), static_cast<float>(view.height())});
   GameScene::Assemble(scene);
+  GameSounds::Add(scene);
   std::optional<Autoplay> autoplay;
   if (options.autoplay) autoplay.emplace();
 

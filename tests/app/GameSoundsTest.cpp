@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Autoplay.h"
+#include "app/GameScene.h"
+#include "app/GameSounds.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+TEST(GameSounds, MusicLoopsAndTheSprayPlaysWhileTheFingerCleans) {
+  const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "sounds-data";
+  std::filesystem::remove_all(data);
+  Engine::DataFolder::SetPath(data.string());
+  Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
+  Engine::Scene scene;
+  GameScene::Assemble(scene);
+  GameSounds::Add(scene);
+  Engine::HeadlessRunner runner(scene);
+  runner.Frame(1.0f / 60.0f);
+  const auto* music = scene.Find("Music")->GetComponent<Engine::AudioSource>();
+  const auto* spray = scene.Find("SprayLoop")->GetComponent<Engine::AudioSource>();
+  ASSERT_NE(music->clip, nullptr);
+  ASSERT_NE(spray->clip, nullptr);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_FALSE(spray->isPlaying());
+
+  Autoplay bot;
+  for (int i = 0; i < 10; ++i) runner.Frame(1.0f / 60.0f, bot.Next(scene, 1.0f / 60.0f));
+  EXPECT_TRUE(spray->isPlaying());
+  runner.Frame(1.0f / 60.0f, Engine::PointerSample{false, {}});
+  runner.Frame(1.0f / 60.0f);
+  EXPECT_FALSE(spray->isPlaying()) << "the finger lifted";
+}
+
+}  // namespace
