@@ -9,6 +9,8 @@ namespace Engine {
 namespace {
 // SDL takes the length as 32 bits; nothing the game asks lasts longer than this.
 constexpr int64_t LongestRumbleMilliseconds = 10000;
+// A controller's motors need about this long to spin up: shorter pulses (a phone's 25 ms tick) go unfelt.
+constexpr int64_t ShortestFeltMilliseconds = 40;
 }  // namespace
 
 SdlRumble::~SdlRumble() {
@@ -45,7 +47,8 @@ bool SdlRumble::HasVibrator() const { return controller_ && SDL_GameControllerHa
 
 void SdlRumble::Rumble(uint16_t speed, int64_t milliseconds) {
   if (!controller_) return;
-  const auto length = static_cast<Uint32>(std::clamp<int64_t>(milliseconds, 0, LongestRumbleMilliseconds));
+  const int64_t felt = speed > 0 ? std::max(milliseconds, ShortestFeltMilliseconds) : milliseconds;
+  const auto length = static_cast<Uint32>(std::clamp<int64_t>(felt, 0, LongestRumbleMilliseconds));
   SDL_GameControllerRumble(controller_, speed, speed, length);
 }
 
