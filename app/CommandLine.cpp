@@ -15,6 +15,17 @@ bool ParsePositiveInt(const std::string& text, int& out) {
   return true;
 }
 
+// Positive and at most a week.
+bool ParseMinutes(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  if (errno != 0 || *end != '\0' || !(value > 0) || value > 7 * 24 * 60) return false;
+  out = value;
+  return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -24,8 +35,9 @@ std::string UsageText() {
          "  --headless        run without window or GPU\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot FILE write frame N (--frames N, else the first) as a PNG, then stop\n"
-         "  --autoplay        the game plays by itself (a demo)\n"
          "  --data-dir DIR    keep the saved record and preferences in DIR\n"
+         "  --autoplay        a bot plays the game (headless: 5 minutes of game time unless told)\n"
+         "  --minutes N       with --autoplay: stop after N minutes of game time\n"
          "  --help            show this text\n";
 }
 
@@ -73,12 +85,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = "option --data-dir needs a folder";
         return result;
       }
+    } else if (flag == "--minutes") {
+      if (!value(text)) return result;
+      double minutes = 0;
+      if (!ParseMinutes(text, minutes)) {
+        result.error = "option --minutes needs a number of minutes above 0 and at most a week, not '" + text + "'";
+        return result;
+      }
+      options.minutes = minutes;
     } else {
       result.error = "unknown option '" + flag + "'";
       return result;
     }
   }
-  if (!options.screenshot.empty() && options.backend == BackendChoice::Headless) {
+  if (options.minutes && !options.autoplay) {
+    result.error = "option --minutes counts the bot's game time: use it with --autoplay";
+  } else if (!options.screenshot.empty() && options.backend == BackendChoice::Headless) {
     result.error = "option --screenshot draws a frame: use it with --window or --offscreen, not --headless";
   }
   return result;

@@ -11,8 +11,9 @@ struct AppOptions {
   std::optional<int> frames;  // stop after this many frames
   std::string dataDir;        // empty: the per-user data folder
   std::string screenshot;     // a PNG of the last frame goes here (empty: none)
-  bool autoplay = false;      // the game plays by itself
   bool help = false;
+  bool autoplay = false;         // a bot plays: it cleans, levels up, buys upgrades, collects idle earnings
+  std::optional<double> minutes;  // with --autoplay: stop after this much game time
 };
 
 struct ParseResult {

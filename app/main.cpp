@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplay.h"
+#include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
 #include "app/DrawnRun.h"
 #include "app/GameScene.h"
@@ -16,16 +16,32 @@ namespace {
 
 constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
 
+constexpr double DefaultAutoplayMinutes = 5;
+
+// The bot plays for the minutes of game time asked (or the frames, when counted instead).
+int RunAutoplay(const AppOptions& options) {
+  Engine::Scene scene;
+  AppController& app = GameScene::Assemble(scene);
+  Engine::HeadlessRunner runner(scene);
+  runner.Frame(HeadlessFrameSeconds);
+  AutoplayBot bot(scene, app, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  std::printf("autoplay: start at %s\n", bot.StateText().c_str());
+  const double seconds = options.minutes.value_or(DefaultAutoplayMinutes) * 60;
+  for (int frame = 1; scene.time().time < seconds && (!options.frames || frame < *options.frames); ++frame) {
+    runner.Frame(HeadlessFrameSeconds, bot.NextPointer(HeadlessFrameSeconds));
+  }
+  std::printf("%s\n", bot.SummaryText().c_str());
+  std::fflush(stdout);
+  return 0;
+}
+
 int RunHeadless(const AppOptions& options) {
+  if (options.autoplay) return RunAutoplay(options);
   Engine::Scene scene;
   GameScene::Assemble(scene);
   Engine::HeadlessRunner runner(scene);
   const int frames = options.frames.value_or(1);
-  Autoplay autoplay;
-  runner.Run(frames, HeadlessFrameSeconds, [&](int) -> std::optional<Engine::PointerSample> {
-    if (!options.autoplay) return std::nullopt;
-    return autoplay.Next(scene, HeadlessFrameSeconds);
-  });
+  runner.Run(frames, HeadlessFrameSeconds);
   Engine::Log::Info("Ran {0} frames headless", frames);
   return 0;
 }

@@ -18,6 +18,14 @@ TEST(CommandLine, ChoosesTheDrawingBackendAndTheScreenshot) {
   EXPECT_EQ(ParseCommandLine({"--window"}).options.backend, BackendChoice::Window);
 }
 
+TEST(CommandLine, ReadsTheAutoplayRun) {
+  const ParseResult parsed = ParseCommandLine({"--headless", "--autoplay", "--minutes", "2.5"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.options.autoplay);
+  EXPECT_EQ(parsed.options.minutes, 2.5);
+  EXPECT_FALSE(ParseCommandLine({"--autoplay"}).options.minutes);
+}
+
 TEST(CommandLine, NamesWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
@@ -31,6 +39,10 @@ TEST(CommandLine, NamesWhatIsWrong) {
       {{"--data-dir", ""}, "option --data-dir needs a folder"},
       {{"--screenshot"}, "option --screenshot needs a value"},
       {{"--screenshot", ""}, "option --screenshot needs a file name"},
+      {{"--autoplay", "--minutes", "0"}, "option --minutes needs a number of minutes above 0 and at most a week, not '0'"},
+      {{"--autoplay", "--minutes", "nan"},
+       "option --minutes needs a number of minutes above 0 and at most a week, not 'nan'"},
+      {{"--minutes", "3"}, "option --minutes counts the bot's game time: use it with --autoplay"},
       {{"--headless", "--screenshot", "a.png"},
        "option --screenshot draws a frame: use it with --window or --offscreen, not --headless"},
   };
