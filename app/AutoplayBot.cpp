@@ -61,7 +61,7 @@ void AutoplayBot::CollectIdle() {
   const int64_t amount = idle->GetPendingIdleRewards().count;
   idle->ApplyPendingIdleRewards();
   idlePaid += amount;
-  report_("autoplay: idle earnings " + std::to_string(amount) + " paid at " + Seconds(scene_.time().time));
+  Say("autoplay: idle earnings " + std::to_string(amount) + " paid at " + Seconds(scene_.time().time));
 }
 
 void AutoplayBot::BuyCheapestUpgrade() {
@@ -87,7 +87,7 @@ void AutoplayBot::TakeLevelUp() {
   if (newSurfaces.empty()) {
     app_.ApplyLevelUp();
     ++levelsReached;
-    report_("autoplay: " + StateText() + " at " + Seconds(scene_.time().time));
+    Say("autoplay: " + StateText() + " at " + Seconds(scene_.time().time));
     return;
   }
   // A new city: the ticket is scratched first, as the level-up popup asks.
@@ -106,7 +106,7 @@ void AutoplayBot::FinishTicket() {
   core.forcedSurface = nullptr;
   ticketSurface_ = nullptr;
   ++levelsReached;
-  report_("autoplay: " + StateText() + " at " + Seconds(scene_.time().time));
+  Say("autoplay: " + StateText() + " at " + Seconds(scene_.time().time));
 }
 
 Engine::Vec2 AutoplayBot::NextTarget(const CleanableSurface& surface) {
@@ -117,9 +117,9 @@ Engine::Vec2 AutoplayBot::NextTarget(const CleanableSurface& surface) {
   const int step = std::max(1, static_cast<int>(static_cast<float>(brushHeight) * rowOverlap));
   const int rows = std::max(1, (surface.Height() + step - 1) / step);
   if (!rowsDone_) {
-    // Top row first: down the side where the last row ended, then across.
+    // Bottom row first: up the side where the last row ended, then across.
     const int row = row_ / 2;
-    const int y = std::clamp(surface.Height() - brushHeight / 2 - row * step, 0, surface.Height() - 1);
+    const int y = std::clamp(brushHeight / 2 + row * step, 0, surface.Height() - 1);
     const bool startsLeft = row % 2 == 0;
     const bool atEnd = row_ % 2 == 1;
     const int left = brushWidth / 4;
@@ -146,13 +146,13 @@ Engine::PointerSample AutoplayBot::Sweep(CleanableSurface& surface, float deltaS
   const Engine::Camera* camera = core.camera.Get();
   if (!hand || !camera) return Lifted();
   if (surface.GetInstanceID() != sweptSurfaceId_) {
-    // A new wall: lift the finger, then put it down at the top-left corner.
+    // A new wall: lift the finger, then put it down at the bottom-left corner.
     sweptSurfaceId_ = surface.GetInstanceID();
     row_ = 0;
     rowsDone_ = false;
     mopTarget_.reset();
     const int brushHeight = std::max(hand->Height(), 1);
-    brush_ = surface.PixelToWorldPos(std::max(hand->Width() / 4, 0), std::max(surface.Height() - brushHeight / 2, 0));
+    brush_ = surface.PixelToWorldPos(std::max(hand->Width() / 4, 0), std::min(brushHeight / 2, surface.Height() - 1));
     pressed_ = false;
     return Lifted();
   }

@@ -1,8 +1,8 @@
 #pragma once
 // A bot that plays the game through what a player and the screens can do: its finger sweeps the
-// wall being cleaned row by row (and scratches the level-unlock ticket), it collects idle
-// earnings when offered, takes every level-up (never doubled) and buys the cheapest affordable
-// upgrade after each wall. Each frame it performs its screen operations and gives the pointer
+// wall being cleaned row by row from the bottom up (and scratches the level-unlock ticket), it
+// collects idle earnings when offered, takes every level-up (never doubled) and buys the cheapest
+// affordable upgrade after each wall. Each frame it performs its screen operations and gives the pointer
 // for the frame to come; the window and headless runs share it.
 #include <cstdint>
 #include <functional>
@@ -26,7 +26,7 @@ class AutoplayBot {
 
   using Report = std::function<void(const std::string&)>;
 
-  // report receives one line per level reached and per idle payment.
+  // report (when set) receives one line per level reached and per idle payment.
   AutoplayBot(Engine::Scene& scene, AppController& app, Report report);
   AutoplayBot(const AutoplayBot&) = delete;
   AutoplayBot& operator=(const AutoplayBot&) = delete;
@@ -51,6 +51,9 @@ class AutoplayBot {
   // Where the brush heads next on the surface, in world units.
   Engine::Vec2 NextTarget(const CleanableSurface& surface);
   Engine::PointerSample Lifted() const { return {false, lastScreen_}; }
+  void Say(const std::string& line) const {
+    if (report_) report_(line);
+  }
 
   Engine::Scene& scene_;
   AppController& app_;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/Autoplay.h"
+#include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
 #include "app/GameView.h"
@@ -24,10 +24,10 @@ int DrawnRun::Run(const AppOptions& options, bool offscreen) {
   offscreen = view.offscreen();
   Engine::Scene scene;
   scene.input().SetScreenSize({static_cast<float>(view.width()), static_cast<float>(view.height())});
-  GameScene::Assemble(scene);
+  AppController& app = GameScene::Assemble(scene);
   GameSounds::Add(scene);
-  std::optional<Autoplay> autoplay;
-  if (options.autoplay) autoplay.emplace();
+  std::optional<AutoplayBot> autoplay;
+  if (options.autoplay) autoplay.emplace(scene, app, [](const std::string& line) { Engine::Log::Info("{0}", line); });
 
   const bool stops = options.frames.has_value() || offscreen || !options.screenshot.empty();
   const int lastFrame = options.frames.value_or(options.screenshot.empty() ? OffscreenFrames : 1);
@@ -41,7 +41,7 @@ int DrawnRun::Run(const AppOptions& options, bool offscreen) {
     // Offscreen frames are evenly spaced so that the same run gives the same pictures.
     const float delta = offscreen ? FixedFrameSeconds : std::min(static_cast<float>(measured), LongestFrameSeconds);
     std::optional<Engine::PointerSample> pointer;
-    if (autoplay) pointer = autoplay->Next(scene, delta);
+    if (autoplay) pointer = autoplay->NextPointer(delta);
     view.Frame(scene, delta, pointer);
     if (frame == lastFrame && !options.screenshot.empty()) {
       if (!view.Capture().WritePng(options.screenshot)) return 1;

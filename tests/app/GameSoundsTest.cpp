@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/Autoplay.h"
+#include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
 #include "platform/core/DataFolder.h"
@@ -16,7 +16,7 @@ TEST(GameSounds, MusicLoopsAndTheSprayPlaysWhileTheFingerCleans) {
   Engine::DataFolder::SetPath(data.string());
   Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
   Engine::Scene scene;
-  GameScene::Assemble(scene);
+  AppController& app = GameScene::Assemble(scene);
   GameSounds::Add(scene);
   Engine::HeadlessRunner runner(scene);
   runner.Frame(1.0f / 60.0f);
@@ -27,8 +27,8 @@ TEST(GameSounds, MusicLoopsAndTheSprayPlaysWhileTheFingerCleans) {
   EXPECT_TRUE(music->isPlaying());
   EXPECT_FALSE(spray->isPlaying());
 
-  Autoplay bot;
-  for (int i = 0; i < 10; ++i) runner.Frame(1.0f / 60.0f, bot.Next(scene, 1.0f / 60.0f));
+  AutoplayBot bot(scene, app, nullptr);
+  for (int i = 0; i < 10; ++i) runner.Frame(1.0f / 60.0f, bot.NextPointer(1.0f / 60.0f));
   EXPECT_TRUE(spray->isPlaying());
   runner.Frame(1.0f / 60.0f, Engine::PointerSample{false, {}});
   runner.Frame(1.0f / 60.0f);

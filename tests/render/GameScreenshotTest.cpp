@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Autoplay.h"
+#include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/GameView.h"
 #include "game/flow/CoreController.h"
@@ -32,7 +32,7 @@ class GameScreenshot : public ::testing::Test {
     Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
     ASSERT_TRUE(view.Open(true, 270, 480));
     scene.input().SetScreenSize({270, 480});
-    GameScene::Assemble(scene);
+    bot.emplace(scene, GameScene::Assemble(scene), nullptr);
     Play(3, false);
     core = scene.FindObjectOfType<CoreController>();
     ASSERT_NE(core, nullptr);
@@ -43,7 +43,7 @@ class GameScreenshot : public ::testing::Test {
   void Play(int frames, bool autoplay) {
     for (int i = 0; i < frames; ++i) {
       std::optional<Engine::PointerSample> pointer;
-      if (autoplay) pointer = bot.Next(scene, FrameSeconds);
+      if (autoplay) pointer = bot->NextPointer(FrameSeconds);
       view.Frame(scene, FrameSeconds, pointer);
     }
   }
@@ -91,7 +91,7 @@ class GameScreenshot : public ::testing::Test {
 
   GameView view;
   Engine::Scene scene;
-  Autoplay bot;
+  std::optional<AutoplayBot> bot;
   CoreController* core = nullptr;
 };
 
