@@ -175,6 +175,8 @@ std::string AutoplayBot::StateText() {
                      std::to_string(record.inventory.GetCount(SavedDataTUType::CURRENT_SECTION_IDX)) + ", currency " +
                      std::to_string(app_.GetCurrencies()) + ", stickers found " +
                      std::to_string(record.foundStickers.size()) + ", upgrades";
+  // No handlers when the game definition could not be loaded (already logged).
+  if (!app_.CurrentLevelsHandler) return text + " none";
   for (const std::unique_ptr<BaseLevelHandler>& handler : app_.CurrentLevelsHandler->levelsHandlers) {
     text += " " + handler->type.ToString() + "=" + std::to_string(record.inventory.GetCount(handler->type));
   }
