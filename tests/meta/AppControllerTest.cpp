@@ -191,3 +191,15 @@ TEST_F(AppFixture, ResetDataWipesProgressAndPreferences) {
   EXPECT_EQ(events, (Strings{"currencies", "upgrades", "level", "exited"}));
   EXPECT_NE(SavedFile().find(R"("keys":[])"), std::string::npos) << SavedFile();
 }
+
+TEST_F(AppFixture, ResetNewLevelStartsAtTheFirstSectionAndKeepsTheSavedIndex) {
+  Data().inventory.SetCount(SavedDataTUType::CURRENT_SECTION_IDX, 2);
+  StartApp();
+  app->ResetNewLevel();
+  EXPECT_EQ(core->CurrentSectionIdx(), 0);
+  EXPECT_EQ(Count(SavedDataTUType::CURRENT_SECTION_IDX), 2);
+  events.clear();
+  app->Quit();
+  EXPECT_EQ(core->CurrentSectionIdx(), 2);
+  EXPECT_EQ(events, Strings{"exited"});
+}
