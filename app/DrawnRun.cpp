@@ -47,6 +47,14 @@ int DrawnRun::Run(const AppOptions& options, bool offscreen) {
       if (!view.Capture().WritePng(options.screenshot)) return 1;
     }
     view.Present();
+    // Where vertical sync does not pace the window, keep to the frame rate the game asked for.
+    const int target = scene.time().targetFrameRate;
+    if (!offscreen && target > 0) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+      const double wait = 1.0 / target - spent;
+      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
   }
   Engine::Log::Info("Drew {0} frames {1}", frame, offscreen ? "offscreen" : "in a window");
   view.Close();
