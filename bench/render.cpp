@@ -42,9 +42,9 @@ Engine::SpriteRenderer& AddSprite(Engine::Scene& scene, const char* name, Engine
   return renderer;
 }
 
-class CleaningScene {
+class BenchScene {
  public:
-  CleaningScene() {
+  BenchScene() {
     Engine::GameObject& pools = scene.CreateObject("pools");
     pools.AddComponent<Kesta::Toolkit::Pooling::PoolsManager>().poolsContainer = &pools.transform();
     Engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
@@ -165,15 +165,15 @@ class StampCounter {
 };
 
 // What a plain engine does: every stamp applies the whole mask texture again.
-uint64_t UploadWholeMaskPerStamp(CleaningScene& cleaning, StampCounter& counter) {
+uint64_t UploadWholeMaskPerStamp(BenchScene& cleaning, StampCounter& counter) {
   uint64_t bytes = 0;
   for (CleanableSurface* surface : cleaning.surfaces) {
     Engine::Texture2D& mask = *surface->tex();
     const uint64_t stamps = counter.Count(*surface);
     if (stamps == 0) continue;
     // A mask made anew since the last frame drawn gets its texture first.
-    const GLuint id = renderer->textures().Find(mask) != 0 ? renderer->textures().Find(mask)
-                                                           : renderer->textures().Bind(surface->tex());
+    GLuint id = renderer->textures().Find(mask);
+    if (id == 0) id = renderer->textures().Bind(surface->tex());
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (uint64_t i = 0; i < stamps; ++i) {
@@ -185,7 +185,7 @@ uint64_t UploadWholeMaskPerStamp(CleaningScene& cleaning, StampCounter& counter)
   return bytes;
 }
 
-void Draw(CleaningScene& cleaning) {
+void Draw(BenchScene& cleaning) {
   renderer->NewFrame(cleaning.scene);
   renderer->RenderScene(cleaning.scene, platform->width(), platform->height());
   glFinish();
@@ -199,7 +199,7 @@ void Report(benchmark::State& state, uint64_t bytes, uint64_t stamps) {
 }
 
 void FrameChangedRectangle(benchmark::State& state) {
-  CleaningScene cleaning;
+  BenchScene cleaning;
   Draw(cleaning);
   StampCounter counter;
   for (CleanableSurface* surface : cleaning.surfaces) counter.Count(*surface);
@@ -215,7 +215,7 @@ void FrameChangedRectangle(benchmark::State& state) {
 }
 
 void FrameWholeMaskPerStamp(benchmark::State& state) {
-  CleaningScene cleaning;
+  BenchScene cleaning;
   Draw(cleaning);
   StampCounter counter;
   UploadWholeMaskPerStamp(cleaning, counter);
@@ -232,7 +232,7 @@ void FrameWholeMaskPerStamp(benchmark::State& state) {
 
 // The uploads alone (the scene's step is left out of the timing): the part of the frame that differs.
 void UploadChangedRectangles(benchmark::State& state) {
-  CleaningScene cleaning;
+  BenchScene cleaning;
   Draw(cleaning);
   uint64_t bytes = 0;
   for (auto _ : state) {
@@ -248,7 +248,7 @@ void UploadChangedRectangles(benchmark::State& state) {
 }
 
 void UploadWholeMaskPerStamp(benchmark::State& state) {
-  CleaningScene cleaning;
+  BenchScene cleaning;
   Draw(cleaning);
   StampCounter counter;
   UploadWholeMaskPerStamp(cleaning, counter);
@@ -302,7 +302,7 @@ int main(int argc, char** argv) {
   std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   {
     // The software rasteriser compiles its drawing code on first use: not part of any variant.
-    CleaningScene warmUp;
+    BenchScene warmUp;
     for (int i = 0; i < 60; ++i) {
       warmUp.Step();
       Draw(warmUp);
