@@ -33,11 +33,20 @@ bool SdlPlatform::Init(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (!offscreen_) flags |= SDL_WINDOW_RESIZABLE;
-  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                             settings.height, flags);
+  int width = settings.width;
+  int height = settings.height;
+  SDL_Rect usable{};
+  if (!offscreen_) {
+    flags |= SDL_WINDOW_RESIZABLE;
+    // A window taller than the screen loses its bottom: shrink it, keeping its shape.
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h * 9 / 10) {
+      width = width * (usable.h * 9 / 10) / height;
+      height = usable.h * 9 / 10;
+    }
+  }
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) {
-    Log::Error("Cannot open the window ({0} x {1}): {2}", settings.width, settings.height, SDL_GetError());
+    Log::Error("Cannot open the window ({0} x {1}): {2}", width, height, SDL_GetError());
     Shutdown();
     return false;
   }
