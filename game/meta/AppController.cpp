@@ -18,12 +18,19 @@ void AppController::VisitRefs(Engine::RefVisitor& visit) {
 }
 
 bool AppController::IsMisassembled() {
-  if (coreGame && savedDataController && (coreGame->def || fasterCoredef)) return false;
-  if (!misassembledLogged_) {
-    Engine::Log::Error("AppController needs a core controller, a saved data controller and a game definition");
+  const char* missing = nullptr;
+  if (!coreGame) {
+    missing = "no core controller";
+  } else if (!savedDataController) {
+    missing = "no saved data controller";
+  } else if (!coreGame->def && !fasterCoredef) {
+    missing = "no game definition";
+  }
+  if (missing && !misassembledLogged_) {
+    Engine::Log::Error("AppController cannot run the game: {0}", missing);
     misassembledLogged_ = true;
   }
-  return true;
+  return missing != nullptr;
 }
 
 void AppController::Awake() {

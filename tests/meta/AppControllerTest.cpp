@@ -203,3 +203,12 @@ TEST_F(AppFixture, ResetNewLevelStartsAtTheFirstSectionAndKeepsTheSavedIndex) {
   EXPECT_EQ(core->CurrentSectionIdx(), 2);
   EXPECT_EQ(events, Strings{"exited"});
 }
+
+TEST_F(AppFixture, WithoutAnyDefinitionTheControllerSaysWhatIsMissing) {
+  def = nullptr;
+  core->def = nullptr;
+  Engine::LogCapture log;
+  StartApp();
+  runner.Frame(0.016f);
+  EXPECT_EQ(log.Messages(Engine::LogLevel::Error), Strings{"AppController cannot run the game: no game definition"});
+}

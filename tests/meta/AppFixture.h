@@ -14,6 +14,7 @@
 #include "game/services/KestaAdsController.h"
 #include "game/services/SocialController.h"
 #include "platform/core/UtcClock.h"
+#include "support/QuietLog.h"
 #include "toolkit/ads/AdsController.h"
 #include "toolkit/ads/IAdsProvider.h"
 
