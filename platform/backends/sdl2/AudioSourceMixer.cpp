@@ -24,8 +24,8 @@ void AudioSourceMixer::Visit(const GameObject& object, std::vector<float>& out) 
     auto [entry, isNew] = voices_.try_emplace(source->GetInstanceID());
     Voice& voice = entry->second;
     if (isNew || voice.playCount != source->playCount()) {
-      // Start where the source's own clock stands, so sound and game agree.
-      voice = Voice{source->playCount(), static_cast<double>(source->playbackTime()) * source->clip->sampleRate};
+      // From the first sample, though the source's clock has run a frame already: pops keep their attack.
+      voice = Voice{source->playCount(), 0};
     }
     voice.seen = true;
     Play(*source, voice, out);
