@@ -191,11 +191,25 @@ void Draw(BenchScene& cleaning) {
   glFinish();
 }
 
-void Report(benchmark::State& state, uint64_t bytes, uint64_t stamps) {
+struct FrameTotals {
+  uint64_t bytes = 0;
+  uint64_t drawCalls = 0;
+  uint64_t quads = 0;
+
+  void Add(const Engine::RenderStats& stats) {
+    bytes += stats.uploadedBytes;
+    drawCalls += static_cast<uint64_t>(stats.drawCalls);
+    quads += static_cast<uint64_t>(stats.quads);
+  }
+};
+
+void Report(benchmark::State& state, const FrameTotals& totals, uint64_t stamps) {
   const auto frames = static_cast<double>(state.iterations());
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-  state.counters["maskBytes/frame"] = static_cast<double>(bytes) / frames;
+  state.counters["maskBytes/frame"] = static_cast<double>(totals.bytes) / frames;
   state.counters["stamps/frame"] = static_cast<double>(stamps) / frames;
+  state.counters["draws/frame"] = static_cast<double>(totals.drawCalls) / frames;
+  state.counters["quads/frame"] = static_cast<double>(totals.quads) / frames;
 }
 
 void FrameChangedRectangle(benchmark::State& state) {
@@ -204,14 +218,14 @@ void FrameChangedRectangle(benchmark::State& state) {
   StampCounter counter;
   for (CleanableSurface* surface : cleaning.surfaces) counter.Count(*surface);
   counter.total = 0;
-  uint64_t bytes = 0;
+  FrameTotals totals;
   for (auto _ : state) {
     cleaning.Step();
     for (CleanableSurface* surface : cleaning.surfaces) counter.Count(*surface);
     Draw(cleaning);
-    bytes += renderer->stats().uploadedBytes;
+    totals.Add(renderer->stats());
   }
-  Report(state, bytes, counter.total);
+  Report(state, totals, counter.total);
 }
 
 void FrameWholeMaskPerStamp(benchmark::State& state) {
@@ -220,14 +234,14 @@ void FrameWholeMaskPerStamp(benchmark::State& state) {
   StampCounter counter;
   UploadWholeMaskPerStamp(cleaning, counter);
   counter.total = 0;
-  uint64_t bytes = 0;
+  FrameTotals totals;
   for (auto _ : state) {
     cleaning.Step();
-    bytes += UploadWholeMaskPerStamp(cleaning, counter);
+    totals.bytes += UploadWholeMaskPerStamp(cleaning, counter);
     Draw(cleaning);
-    bytes += renderer->stats().uploadedBytes;
+    totals.Add(renderer->stats());
   }
-  Report(state, bytes, counter.total);
+  Report(state, totals, counter.total);
 }
 
 // The uploads alone (the scene's step is left out of the timing): the part of the frame that differs.

@@ -46,7 +46,6 @@ class GlesRenderer {
 
   RenderStats stats() const;
   TextureCache& textures() { return *textures_; }
-  const ParticleSimulation& particles() const { return particles_; }
 
  private:
   void DrawSprite(const SpriteRenderer& renderer, const Projection& projection);
