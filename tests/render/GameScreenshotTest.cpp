@@ -1,5 +1,6 @@
 // The game's own scene drawn offscreen: pixel statistics of the current wall, fresh and after the
 // autoplay has cleaned its lower half.
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +39,10 @@ class GameScreenshot : public ::testing::Test {
     ASSERT_NE(core, nullptr);
     ASSERT_NE(core->currentSurface.Get(), nullptr);
   }
-  void TearDown() override { view.Close(); }
+  void TearDown() override {
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the renderer misused the GPU";
+    view.Close();
+  }
 
   void Play(int frames, bool autoplay) {
     for (int i = 0; i < frames; ++i) {

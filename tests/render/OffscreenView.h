@@ -1,5 +1,6 @@
 #pragma once
 // An offscreen GL context and renderer for drawing small test scenes and reading the pixels back.
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,6 +36,7 @@ class OffscreenView : public ::testing::Test {
     camera->backgroundColor = {0, 0, 0, 1};
   }
   void TearDown() override {
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the renderer misused the GPU";
     renderer.Shutdown();
     platform.Shutdown();
   }
