@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/Log.h"
 #include "platform/core/PictureFile.h"
 #include "tests/render/OffscreenView.h"
 
@@ -150,6 +151,37 @@ TEST_F(Renderer, WritesTheFrameAsPng) {
   const uint8_t* middle = picture->data() + ((Height / 2) * Width + Width / 2) * 4;
   EXPECT_EQ(middle[0], 255);
   EXPECT_EQ(middle[1], 0);
+}
+
+}  // namespace RenderTest
+
+namespace RenderTest {
+
+TEST_F(Renderer, WritesOverlayTextAtTheTopLeft) {
+  Draw();
+  renderer.RenderOverlay({"Level 3", "Wall 2 / 5"}, Width, Height);
+  const Engine::FramePixels frame = Engine::FramePixels::Read(Width, Height);
+  auto brightIn = [&](int x0, int y0, int x1, int y1) {
+    int bright = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) bright += frame.At(x, y).r > 200 ? 1 : 0;
+    }
+    return bright;
+  };
+  EXPECT_GT(brightIn(0, 0, Width / 2, Height / 4), 20) << "white letters";
+  EXPECT_EQ(brightIn(0, Height / 2, Width, Height), 0) << "nothing below the text";
+}
+
+TEST(OverlayFont, AMissingFontIsNamedAndDrawsNothing) {
+  Engine::LogCapture log;
+  Engine::OverlayFont font;
+  EXPECT_FALSE(font.Load("/no/such/font.ttf", 20));
+  EXPECT_FALSE(font.loaded());
+  ASSERT_EQ(log.Messages(Engine::LogLevel::Warning).size(), 1u);
+  EXPECT_NE(log.Messages(Engine::LogLevel::Warning)[0].find("'/no/such/font.ttf'"), std::string::npos);
+  std::vector<Engine::Quad> quads;
+  EXPECT_EQ(font.Layout("text", 0, 0, {}, quads), 0);
+  EXPECT_TRUE(quads.empty());
 }
 
 }  // namespace RenderTest
