@@ -78,6 +78,14 @@ TEST_F(Input, EscapeAndTheAndroidBackKeyAreTheBackKey) {
   }
 }
 
+TEST_F(Input, AResizedWindowIsTheNewScreenSize) {
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 150);
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, 10, 30);
+  platform.NewFrame(scene);
+  EXPECT_EQ(scene.input().ScreenSize(), (Engine::Vec2{300, 150}));
+  EXPECT_EQ(scene.input().PointerPosition(), (Engine::Vec2{10, 120})) << "measured from the new bottom";
+}
+
 TEST_F(Input, ClosingTheWindowAsksToQuit) {
   SDL_Event event{};
   event.type = SDL_QUIT;
