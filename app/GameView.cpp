@@ -4,11 +4,7 @@
 #include <cstdio>
 
 #include "app/OverlayLines.h"
-
-const std::vector<std::string>& GameView::SortingLayers() {
-  static const std::vector<std::string> layers = {"Background", "Default", "Surface", "Dirt", "Cleaners", "Effects"};
-  return layers;
-}
+#include "app/Templates.h"
 
 bool GameView::Open(bool offscreen, int width, int height) {
   Engine::WindowSettings window{offscreen, width, height, "Spotless City"};
@@ -19,7 +15,7 @@ bool GameView::Open(bool offscreen, int width, int height) {
     if (!platform_.Init(window)) return false;
   }
   Engine::RendererSettings settings;
-  settings.sortingLayers = SortingLayers();
+  settings.sortingLayers = CleaningTemplates::SortingLayers();
   settings.overlayPixelHeight = static_cast<float>(std::max(16, platform_.height() / 34));
   if (!renderer_.Init(settings)) return false;
   if (!platform_.offscreen()) audio_.Init();

@@ -14,9 +14,6 @@
 
 class GameView {
  public:
-  // Back to front, as the cleaning scene's templates name them.
-  static const std::vector<std::string>& SortingLayers();
-
   // Falls back to offscreen, saying so, when no window can be opened; false when nothing works.
   bool Open(bool offscreen, int width = 540, int height = 960);
   bool offscreen() const { return platform_.offscreen(); }

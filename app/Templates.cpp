@@ -151,6 +151,10 @@ AutoCleaner& AutoCleanerTemplate(Scene& scene, const CleaningSceneConf& conf, En
 
 }  // namespace
 
+std::vector<std::string> CleaningTemplates::SortingLayers() {
+  return {Layer::Background, "Default", Layer::Surface, Layer::Dirt, Layer::Cleaners, Layer::Effects};
+}
+
 CleaningTemplates CleaningTemplates::Build(Scene& scene, const CleaningSceneConf& conf) {
   CleaningTemplates templates;
   Kesta::Toolkit::FX& burst = EffectTemplate(scene, "WallCleanedFx", conf.burst, conf.wallCleanedSound, conf.effectLifetime);

@@ -4,6 +4,9 @@
 // "Surface" the clean wall (order 0) and the stickers on it (order 10), under the dirt; "Dirt"
 // the dirt, drawn inside the wall's clean mask only; "Cleaners" the washers and robots;
 // "Effects" spray, bursts and pops.
+#include <string>
+#include <vector>
+
 #include "app/CleaningSceneConf.h"
 #include "game/cleaning/AutoCleaner.h"
 #include "game/cleaning/CleanableSurface.h"
@@ -22,4 +25,6 @@ struct CleaningTemplates {
   // Also registers one background template per picture "<city>_bg", by the name "bg_<city>" that
   // the surface definitions give.
   static CleaningTemplates Build(Engine::Scene& scene, const CleaningSceneConf& conf);
+  // The sorting layers named above, back to front, for the renderer.
+  static std::vector<std::string> SortingLayers();
 };
