@@ -1,10 +1,6 @@
 #include "app/CleaningSceneConf.h"
 
-#include <stdexcept>
-
-#include "platform/core/Files.h"
-#include "platform/core/JsonUtility.h"
-#include "platform/core/Log.h"
+#include "app/AuthoredValues.h"
 
 Engine::AnimationCurve CleaningSceneConf::TransitionCurve() const {
   std::vector<Engine::Keyframe> keys;
@@ -14,13 +10,7 @@ Engine::AnimationCurve CleaningSceneConf::TransitionCurve() const {
 
 CleaningSceneConf CleaningSceneConf::Load(const std::string& assetsRoot) {
   const std::string path = assetsRoot + "/" + FileName;
-  CleaningSceneConf conf;
-  try {
-    Engine::JsonUtility::FromJsonOverwrite(Engine::Files::ReadAllText(path), conf);
-  } catch (const std::runtime_error& error) {
-    Engine::Log::Error("{0}: {1}; the cleaning scene uses its built-in values", path, error.what());
-    return CleaningSceneConf{};
-  }
+  CleaningSceneConf conf = LoadAuthoredValues<CleaningSceneConf>(path, "the cleaning scene");
   if (conf.transitionCurve.empty()) {
     Engine::Log::Error("{0}: field 'transitionCurve' has no key; the camera moves linearly", path);
     conf.transitionCurve = {{0, 0, 1, 1}, {1, 1, 1, 1}};
