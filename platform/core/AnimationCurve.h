@@ -16,7 +16,6 @@ class AnimationCurve {
   AnimationCurve() = default;
   explicit AnimationCurve(std::vector<Keyframe> keys);
   static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
-  static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
   float Evaluate(float time) const;
   const std::vector<Keyframe>& keys() const { return keys_; }

@@ -26,8 +26,6 @@ class Animator final : public ComponentT<Animator> {
   void SetInteger(const std::string& name, int value) { ints_[name] = value; }
   int GetInteger(const std::string& name) const;
 
-  // Triggers set and not yet consumed, in order.
-  const std::vector<std::string>& pendingTriggers() const { return pending_; }
   // Every trigger ever set, in order.
   const std::vector<std::string>& firedTriggers() const { return fired_; }
   std::vector<std::string> TakeTriggers();

@@ -69,12 +69,6 @@ class Event {
     std::erase_if(slots_, [](const std::shared_ptr<Slot>& slot) { return !slot->Alive(); });
   }
 
-  size_t ListenerCount() const {
-    size_t count = 0;
-    for (const std::shared_ptr<Slot>& slot : slots_) count += slot->Alive() ? 1 : 0;
-    return count;
-  }
-
  private:
   struct Slot {
     Listener listener;

@@ -89,6 +89,5 @@ int Random::Range(int min, int max) {
   return EngineGenerator().Next(min, max);
 }
 
-void Random::InitState(uint64_t seed) { EngineGenerator() = Prng(seed); }
 
 }  // namespace Engine

@@ -36,7 +36,6 @@ class Prng {
 class Random {
  public:
   static int Range(int min, int max);
-  static void InitState(uint64_t seed);
 };
 
 }  // namespace Engine

@@ -82,8 +82,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject().children().size()); }
-
 Transform& Transform::GetChild(int index) const {
   return gameObject().children().at(static_cast<size_t>(index))->transform();
 }

@@ -21,7 +21,6 @@ class Transform final : public ComponentT<Transform> {
   Transform* parent() const;
   // Keeps the local placement unless told to keep the world one.
   void SetParent(Transform* parent, bool worldPositionStays = false);
-  int childCount() const;
   Transform& GetChild(int index) const;
 
   Vec3 TransformPoint(Vec3 local) const;

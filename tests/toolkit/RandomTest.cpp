@@ -48,7 +48,10 @@ TEST(RandomExtensions, RangesAndDraws) {
   EXPECT_EQ(RandomExtensions::MinMax(random, 5, 5), 5);
   EXPECT_EQ(RandomExtensions::ListIndex(random, 1), 0);
   EXPECT_EQ(random.SaveState(), before) << "no draw for a single value";
+  const std::vector<char> letters = {'x', 'y', 'z'};
   for (int i = 0; i < 1000; ++i) {
+    const char letter = RandomExtensions::ListElem(random, letters);
+    EXPECT_TRUE(letter == 'x' || letter == 'y' || letter == 'z');
     const int v = RandomExtensions::MinMax(random, 7, 3);
     EXPECT_GE(v, 3);
     EXPECT_LE(v, 7);
