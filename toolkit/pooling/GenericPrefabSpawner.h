@@ -46,8 +46,8 @@ class GenericPrefabSpawner : public Engine::Component, public PooledObjectListen
   void Clean() {
     if (T* spawned = instance.Get(); spawned && spawned->gameObject().parent() == &this->gameObject()) {
       Pooling::PoolsManager::ReleaseObject(spawned->gameObject());
+      instance = nullptr;
     }
-    instance = nullptr;
     std::vector<Engine::Ref<Engine::GameObject>> children;
     for (const auto& child : this->gameObject().children()) children.emplace_back(child.get());
     for (const auto& child : children) {
