@@ -14,16 +14,26 @@ float jointMask(float local, float cell, float joint) {
     return 1.f - smoothstep(joint * 0.5f - 0.7f, joint * 0.5f + 0.7f, d);
 }
 
+// One block of a running bond (every other row shifted by half a block): where p falls inside it,
+// and the block's own random tint in [-variation, variation].
+struct BondCell {
+    float lx, ly, jitter;
+};
+
+BondCell runningBond(Vec2 p, float width, float height, uint32_t seed, float variation) {
+    float rowF = std::floor(p.y / height);
+    int row = int(rowF);
+    float shift = (row % 2 == 0) ? 0.f : width * 0.5f;
+    float colF = std::floor((p.x + shift) / width);
+    return {p.x + shift - colF * width, p.y - rowF * height,
+            (hash2(int(colF), row, seed) - 0.5f) * 2.f * variation};
+}
+
 }  // namespace
 
 Paint brickPaint(const BrickStyle& s) {
     return [s](Vec2 p) {
-        float rowF = std::floor(p.y / s.height);
-        int row = int(rowF);
-        float shift = (row % 2 == 0) ? 0.f : s.width * 0.5f;
-        float colF = std::floor((p.x + shift) / s.width);
-        float lx = p.x + shift - colF * s.width, ly = p.y - rowF * s.height;
-        float jitter = (hash2(int(colF), row, s.seed) - 0.5f) * 2.f * s.variation;
+        auto [lx, ly, jitter] = runningBond(p, s.width, s.height, s.seed, s.variation);
         Color body = shade(s.brick, jitter);
         // Soft bevel: light top edge, dark bottom edge.
         body = shade(body, 0.10f * (1.f - smoothstep(s.joint, s.joint + 3.f, ly)));
@@ -35,12 +45,7 @@ Paint brickPaint(const BrickStyle& s) {
 
 Paint stonePaint(const StoneStyle& s) {
     return [s](Vec2 p) {
-        float rowF = std::floor(p.y / s.height);
-        int row = int(rowF);
-        float shift = (row % 2 == 0) ? 0.f : s.width * 0.5f;
-        float colF = std::floor((p.x + shift) / s.width);
-        float lx = p.x + shift - colF * s.width, ly = p.y - rowF * s.height;
-        float jitter = (hash2(int(colF), row, s.seed) - 0.5f) * 2.f * s.variation;
+        auto [lx, ly, jitter] = runningBond(p, s.width, s.height, s.seed, s.variation);
         Color body = shade(s.stone, jitter);
         if (s.rusticated) {
             // Bevelled groove: shadow under the top edge, light over the bottom.
