@@ -75,8 +75,9 @@ int Cleaner::CleanZone(Engine::Vec3 pos) {
   if (!controller) return 0;
   const int k = controller->CleanAt(pos, width, height);
   if (k > 0 && part) {
-    const double burst = std::trunc(static_cast<double>(particlesPerPixelRatio) * k);
-    part->Emit(static_cast<int>(std::clamp(burst, 1.0, 1e6)));
+    // The product is a float, as the ratio is: in double 1.4f x 5 falls just short of 7.
+    const float burst = std::trunc(particlesPerPixelRatio * static_cast<float>(k));
+    part->Emit(static_cast<int>(std::clamp(burst, 1.0f, 1e6f)));
   }
   return k;
 }

@@ -58,12 +58,14 @@ TEST_F(CleanerTest, DragStampsEveryHalfBrushWidthAndOnceMoreAtTheEnd) {
 TEST_F(CleanerTest, SprayBurstFollowsThePixelsCleaned) {
   struct Case {
     int width, height, pixels, particles;
+    float ratio = 0.1f;
   };
-  const Case cases[] = {{1, 2, 3, 1}, {4, 6, 27, 2}, {10, 10, 81, 8}};
+  // 1.4f x 5 is 7 in single precision (6.99999988 in double).
+  const Case cases[] = {{1, 2, 3, 1}, {4, 6, 27, 2}, {10, 10, 81, 8}, {2, 2, 5, 7, 1.4f}};
   for (const Case& c : cases) {
     CleanableSurface& surface = MakeSurface(50, 50);
     controller->Reset({&surface});
-    HandCleaner& hand = MakeHand(c.width, c.height, 0.1f);
+    HandCleaner& hand = MakeHand(c.width, c.height, c.ratio);
     hand.StartCleaning(At(surface, 25, 25));
     EXPECT_EQ(hand.CleanAt(At(surface, 25, 25)), c.pixels);
     const std::vector<Engine::ParticleBurst> bursts = Spray(hand).TakeBursts();
