@@ -113,3 +113,20 @@ TEST_F(StickerTest, SetupWithoutDefinitionIsLogged) {
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Sticker Sticker was set up without a sticker definition"));
   EXPECT_EQ(sticker.ID(), "");
 }
+
+TEST(StickerDefinitions, ThePictureNameIsTheIdentity) {
+  auto picture = Engine::Sprite::Create(nullptr, {}, {}, 100, "sticker_tower");
+  StickerDefScript common, legendary;
+  common.sprite = picture;
+  legendary.sprite = Engine::Sprite::Create(nullptr, {}, {}, 100, "sticker_tower");
+  legendary.rarity = Rarity::LEGENDARY;
+  EXPECT_EQ(common.ID(), "sticker_tower");
+  EXPECT_EQ(legendary.ID(), common.ID()) << "same picture name, same sticker";
+  picture->name = "sticker_bridge";
+  EXPECT_EQ(common.ID(), "sticker_bridge") << "read afresh each time";
+
+  SurfaceDef untitled;
+  EXPECT_EQ(untitled.GetName(), "");
+  untitled.title = "Harbour";
+  EXPECT_EQ(untitled.GetName(), "Harbour");
+}
