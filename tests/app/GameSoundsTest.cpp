@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
-#include "platform/core/DataFolder.h"
+#include "data/TempDataFolder.h"
 #include "platform/core/Log.h"
 
 namespace {
 
 TEST(GameSounds, MusicLoopsAndTheSprayPlaysWhileTheFingerCleans) {
-  const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "sounds-data";
-  std::filesystem::remove_all(data);
-  Engine::DataFolder::SetPath(data.string());
+  const TempDataFolder data;
   Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
   Engine::Scene scene;
   AppController& app = GameScene::Assemble(scene);

@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/GameView.h"
+#include "data/TempDataFolder.h"
 #include "game/flow/CoreController.h"
 #include "platform/core/Camera.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -27,9 +26,6 @@ struct Region {
 class GameScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "screenshot-data";
-    std::filesystem::remove_all(data);
-    Engine::DataFolder::SetPath(data.string());
     Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
     ASSERT_TRUE(view.Open(true, 270, 480));
     scene.input().SetScreenSize({270, 480});
@@ -93,6 +89,8 @@ class GameScreenshot : public ::testing::Test {
     return counted > 0 ? static_cast<double>(differing) / static_cast<double>(counted) : 0;
   }
 
+  // Its own data folder: the picture tests run side by side.
+  TempDataFolder data;
   GameView view;
   Engine::Scene scene;
   std::optional<AutoplayBot> bot;
