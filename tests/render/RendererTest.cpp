@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/TempDataFolder.h"
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/PictureFile.h"
@@ -142,7 +143,8 @@ TEST_F(Renderer, DrawsParticlesWhereTheyFly) {
 
 TEST_F(Renderer, WritesTheFrameAsPng) {
   AddSprite("square", SpriteOf(Solid(10, 10, Red)), {0, 0});
-  const std::string path = ::testing::TempDir() + "frame.png";
+  const TempDataFolder folder;
+  const std::string path = folder.File("frame.png");
   ASSERT_TRUE(Draw().WritePng(path));
   const auto picture = Engine::PictureFile::Load(path, "frame");
   ASSERT_EQ(picture->width(), Width);
