@@ -80,6 +80,25 @@ TEST_F(AppFixture, StickersPayEveryTimeButAreFoundOnce) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "gain 7 from sticker"), 2);
 }
 
+TEST_F(AppFixture, FirstFindIsSavedAndAnnouncedBeforeThePayment) {
+  def->rarity = {{Rarity::COMMON, 1}, {Rarity::RARE, 0}};
+  StartApp();
+  Sticker* sticker = core->currentSurface->gameObject().GetComponentInChildren<Sticker>(false);
+  ASSERT_NE(sticker, nullptr);
+  const std::string id = sticker->Def()->ID();
+  bool savedWhenAnnounced = false;
+  app->onNewStickerFound.AddListener(
+      [&](const StickerDefScript&) { savedWhenAnnounced = SavedFile().find(id) != std::string::npos; });
+  events.clear();
+  core->onStickerCleaned.Invoke(*sticker);
+  EXPECT_TRUE(savedWhenAnnounced);
+  const std::string gain = "gain " + std::to_string(sticker->Def()->rewards) + " from sticker";
+  EXPECT_EQ(events, (Strings{"found " + id, "currencies", gain}));
+  events.clear();
+  core->onStickerCleaned.Invoke(*sticker);
+  EXPECT_EQ(events, (Strings{"currencies", gain}));
+}
+
 TEST_F(AppFixture, SurfaceUnlockLevels) {
   StartApp();
   const auto nowhere = MakeSurfaceDef("nowhere", {});
