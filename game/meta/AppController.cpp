@@ -47,6 +47,7 @@ void AppController::Awake() {
   }
   coreGame->onSectionCleaned.AddListener(*this, [this] { OnSectionCleaned(); });
   coreGame->onStickerCleaned.AddListener(*this, [this](Sticker& sticker) { OnStickerCleaned(sticker); });
+  coreGame->onTranstionCleaned.AddListener(*this, [this] { OnTransitionCleaned(); });
 }
 
 void AppController::Start() {
@@ -118,7 +119,7 @@ void AppController::ResetData() {
 void AppController::OnSectionCleaned() {
   const int64_t reward = TruncatedAmount(CurrentStatValue(*CurrentLevelsHandler, coreGame->def->sectionRewardsLevels));
   Data().inventory.AddReward(SavedDataTUType::CURRENCY, reward);
-  Data().inventory.SetCount(SavedDataTUType::CURRENT_SECTION_IDX, coreGame->CurrentSectionIdx() + 1);
+  Data().inventory.SetCount(SavedDataTUType::CURRENT_SECTION_IDX, Engine::WrappingAdd(coreGame->CurrentSectionIdx(), 1));
   Save();
   UpdateCurrentLevelsHandler();
   onCurrenciesChanged.Invoke();
@@ -194,7 +195,7 @@ void AppController::TestIdle() {
 }
 
 void AppController::DebugNextLevel() {
-  Data().inventory.SetCount(SavedDataTUType::PLAYER_LEVEL, GetCurrentLevel() + 1);
+  Data().inventory.SetCount(SavedDataTUType::PLAYER_LEVEL, GetNextLevel());
   Save();
   Reset();
   onLevelChanged.Invoke();

@@ -24,6 +24,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/Wrapping.h"
 
 struct GainCurrencyEvent {
   int64_t amount = 0;
@@ -62,7 +63,7 @@ class AppController final : public Engine::ComponentT<AppController> {
 
   int GetPlayerLevel();
   int GetCurrentLevel() { return GetPlayerLevel(); }
-  int GetNextLevel() { return GetCurrentLevel() + 1; }
+  int GetNextLevel() { return Engine::WrappingAdd(GetCurrentLevel(), 1); }
   int64_t GetCurrencies();
 
   bool CanUpgrade(const BaseLevelHandler& level, bool free);
@@ -123,6 +124,8 @@ class AppController final : public Engine::ComponentT<AppController> {
   void OnStickerCleaned(Sticker& sticker);
   void NewStickerFound(const StickerDefScript& sticker);
   void OnIdleRewards(const SavedDataTU& reward);
+  // The level-unlock ticket being scratched clean changes nothing here.
+  void OnTransitionCleaned() {}
   // Whether an offer was drawn.
   bool DrawFreeUpgrade();
   // Whether anything needed is missing; logged once.

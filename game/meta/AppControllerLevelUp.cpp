@@ -5,7 +5,8 @@ bool AppController::CanLevelUp() const { return coreGame->CurrentSectionIdx() >=
 const LevelUp* AppController::InitLevelUp() {
   if (!CanLevelUp()) return nullptr;
   const int level = GetPlayerLevel();
-  PendingLevelUp = LevelUp{level, level + 1, coreGame->def->GetLevelReward(level + 1), false};
+  const int next = Engine::WrappingAdd(level, 1);
+  PendingLevelUp = LevelUp{level, next, coreGame->def->GetLevelReward(next), false};
   return &*PendingLevelUp;
 }
 
@@ -20,7 +21,7 @@ void AppController::DoubleLevelUp(std::function<void(bool)> cb) {
   adController->DoActionWithRewardedAd(
       [self, cb] {
         if (self && self->PendingLevelUp && !self->PendingLevelUp->doubled) {
-          self->PendingLevelUp->rewards.count *= 2;
+          self->PendingLevelUp->rewards.count = Engine::WrappingMul(self->PendingLevelUp->rewards.count, int64_t{2});
           self->PendingLevelUp->doubled = true;
         }
         if (cb) cb(true);
@@ -42,5 +43,5 @@ void AppController::ApplyLevelUp() {
   onCurrenciesChanged.Invoke();
   onGainCurrency.Invoke(GainCurrencyEvent{levelUp.rewards.count, nullptr});
   PendingLevelUp.reset();
-  if (socialController) socialController->ReportScoreToLeaderboard(GetPlayerLevel() + 1, LeaderboardAppId::DEFAULT);
+  if (socialController) socialController->ReportScoreToLeaderboard(GetNextLevel(), LeaderboardAppId::DEFAULT);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +84,18 @@ TEST_F(LevelUps, DoublingTwiceDoublesOnce) {
   EXPECT_EQ(answers, (Strings{"true", "true", "false"}));
   EXPECT_EQ(app->PendingLevelUp->rewards.count, 400);
   EXPECT_TRUE(app->PendingLevelUp->doubled);
+}
+
+TEST_F(LevelUps, HugeRewardsAndLevelsWrapInsteadOfOverflowing) {
+  def->rewardLevels = {SavedDataTU(SavedDataTUType::CURRENCY, 1), SavedDataTU(SavedDataTUType::CURRENCY, INT64_MAX)};
+  CompleteLevel(0);
+  StartApp();
+  app->InitLevelUp();
+  app->DoubleLevelUp(nullptr);
+  provider->Deliver(AdResult::Finished);
+  EXPECT_EQ(app->PendingLevelUp->rewards.count, -2);
+  app->SetLevel(SavedDataTUType::PLAYER_LEVEL, INT32_MAX);
+  EXPECT_EQ(app->GetNextLevel(), INT32_MIN);
 }
 
 TEST_F(LevelUps, ApplyingRaisesTheLevelPaysAndReportsTheShownLevel) {
