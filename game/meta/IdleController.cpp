@@ -11,7 +11,9 @@ using Engine::UtcClock;
 
 SavedData* IdleController::Record() const {
   if (savedDataController) return &savedDataController->SavedData();
-  Engine::Log::Error("IdleController has no SavedDataController; no idle earnings are counted");
+  // Screens ask every frame: say it once.
+  if (!missingRecordLogged_) Engine::Log::Error("IdleController has no SavedDataController; no idle earnings are counted");
+  missingRecordLogged_ = true;
   return nullptr;
 }
 

@@ -47,6 +47,8 @@ class IdleController final : public Engine::ComponentT<IdleController> {
   // Seconds, capped by the maximum; 0 when the clock stands before the stored moment.
   double GetIdleDurations() const;
   SavedDataTU GetCurrentIdleRewards() const;
-  // The live record, or nothing after a logged error.
+  // The live record, or nothing (the missing owner is logged once).
   SavedData* Record() const;
+
+  mutable bool missingRecordLogged_ = false;
 };

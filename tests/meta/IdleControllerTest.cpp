@@ -127,3 +127,12 @@ TEST_F(Idle, ResumeWithoutAConfigurationOffersNothing) {
   Resume();
   EXPECT_FALSE(idle->ShouldGiveIdleRewards());
 }
+
+TEST_F(Idle, WithoutTheRecordsOwnerNothingIsOfferedAndTheFaultIsLoggedOnce) {
+  Engine::LogCapture log;
+  idle->savedDataController = nullptr;
+  idle->SetConf({60, 7200, 10});
+  for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(idle->ShouldGiveIdleRewards());
+  EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
+            std::vector<std::string>{"IdleController has no SavedDataController; no idle earnings are counted"});
+}
