@@ -155,3 +155,47 @@ TEST_F(SectionContentTest, CrewStopsDuringTheMoveAndRestartsOnTheNewSection) {
   Release(0.25f);
   for (const auto& cleaner : core->autoCleaners) EXPECT_TRUE(cleaner->IsCleaning);
 }
+
+TEST_F(SectionContentTest, FractionalStatValuesAreTruncatedTowardZero) {
+  def->handCleanSizeLevels.levels[0].value = 400.9f;
+  def->autoCleanSizeLevels.levels[0].value = 20.9f;
+  def->autoCleanSpeedLevels.levels[0].value = 2.5f;
+  def->autoCleanCountLevels.levels[1].value = 2.9f;
+  SetStatLevel(SavedDataTUType::AUTO_CLEAN_COUNT_LEVEL, 1);
+  Reset(0, 0, true);
+  EXPECT_EQ(core->handCleaner->Width(), 400);
+  EXPECT_EQ(core->handCleaner->Height(), 400);
+  ASSERT_EQ(core->autoCleaners.size(), 2u);
+  for (const auto& cleaner : core->autoCleaners) {
+    EXPECT_EQ(cleaner->Width(), 20);
+    EXPECT_EQ(cleaner->Height(), 20);
+    // Speed stays a float.
+    EXPECT_EQ(cleaner->maxSpeed, 2.5f);
+  }
+}
+
+TEST_F(SectionContentTest, SwitchingTheCrewBackOnCreatesItAnewOnTheCurrentSection) {
+  SetStatLevel(SavedDataTUType::AUTO_CLEAN_COUNT_LEVEL, 1);
+  Reset(0, 0, true);
+  std::vector<int> first;
+  for (AutoCleaner* cleaner : Crew()) first.push_back(cleaner->gameObject().GetInstanceID());
+  ASSERT_EQ(first.size(), 2u);
+  core->UpdateUpgrades(*levels, false);
+  EXPECT_TRUE(core->autoCleaners.empty());
+
+  // Move on to the next wall, so that the current section is not the one the first crew had.
+  PressOnCurrentWall(0.25f);
+  Release(0.25f);
+  ASSERT_FALSE(core->inTransition);
+  core->UpdateUpgrades(*levels, true);
+  runner.Frame(0.016f);
+  const std::vector<AutoCleaner*> second = Crew();
+  ASSERT_EQ(second.size(), 2u);
+  const float wallX = core->currentSurface->transform().position().x;
+  for (AutoCleaner* cleaner : second) {
+    EXPECT_EQ(std::count(first.begin(), first.end(), cleaner->gameObject().GetInstanceID()), 0);
+    EXPECT_TRUE(cleaner->IsCleaning);
+    // The wall is one world unit wide.
+    EXPECT_NEAR(cleaner->transform().position().x, wallX, 0.5f + 1e-4f);
+  }
+}
