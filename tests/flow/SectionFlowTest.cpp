@@ -241,3 +241,23 @@ TEST_F(SectionFlowTest, PressOffTheWallDoesNothingUntilTheFingerLifts) {
   PressOnCurrentWall();
   EXPECT_EQ(core->CurrentSectionIdx(), 1);
 }
+
+TEST_F(SectionFlowTest, CameraMoveClampsTheCurveAndKeepsItsHeightAndDepth) {
+  // Runs from -1 to 2.5: below 0 and above 1 for part of the move.
+  core->transitionCurve = Engine::AnimationCurve::Linear(0, -1, 1, 2.5f);
+  Reset(0, 0);
+  core->camera->transform().SetPosition({0, 1.5f, -10});
+  PressOnCurrentWall(0.125f);
+  std::vector<float> xs{CameraX()};
+  Release(0.125f);
+  xs.push_back(CameraX());
+  Release(0.125f);
+  xs.push_back(CameraX());
+  const std::vector<float> expected{0, 0.75f * DeltaX, DeltaX};
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-4f) << "frame " << i;
+  EXPECT_EQ(core->camera->transform().position().y, 1.5f);
+  EXPECT_EQ(core->camera->transform().position().z, -10);
+  Release(0.125f);
+  EXPECT_FALSE(core->inTransition);
+  EXPECT_EQ(core->camera->transform().position(), (Vec3{0, 1.5f, -10}));
+}
