@@ -161,6 +161,8 @@ CleaningTemplates CleaningTemplates::Build(Scene& scene, const CleaningSceneConf
   Kesta::Toolkit::FX& pop = EffectTemplate(scene, "StickerFoundFx", conf.pop, conf.stickerFoundSound, conf.effectLifetime);
   templates.spray = &ParticlesTemplate(scene, "Spray", conf.spray);
   templates.surface = &SurfaceTemplate(scene, "Section", "", burst);
+  // Backdrops are centred on the camera's height rather than the wall's, so they fill the view.
+  templates.surface->bgCont->localPosition = {0, -conf.wallY, 0};
   templates.levelUnlockTransition = &SurfaceTemplate(scene, "LevelUnlockTransition", conf.levelUnlockDirtPicture, burst);
   templates.sticker = &StickerTemplate(scene, conf, pop);
   templates.autoCleaner = &AutoCleanerTemplate(scene, conf, *templates.spray);
