@@ -6,13 +6,8 @@
 
 namespace BitRange {
 
-// Inline bit count: without a target flag std::popcount becomes a library call on x86-64.
-inline int64_t Popcount(uint64_t word) {
-  word = word - ((word >> 1) & 0x5555555555555555ull);
-  word = (word & 0x3333333333333333ull) + ((word >> 2) & 0x3333333333333333ull);
-  word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-  return static_cast<int64_t>((word * 0x0101010101010101ull) >> 56);
-}
+// One instruction where the target has it (x86-64 builds enable POPCNT), a short sequence elsewhere.
+inline int64_t Popcount(uint64_t word) { return std::popcount(word); }
 
 // The bits from..to of one word, 0 <= from <= to <= 63.
 inline uint64_t WordMask(int64_t from, int64_t to) {
