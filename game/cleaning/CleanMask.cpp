@@ -23,7 +23,11 @@ void Transpose64(uint64_t a[64]) {
 
 int64_t Words(int64_t bits) { return (bits + 63) / 64; }
 
+// Searches start one step from a pixel of the grid: only other values pay for a division.
 int64_t Wrap(int64_t value, int64_t n) {
+  if (value >= 0 && value < n) return value;
+  if (value < 0 && value >= -n) return value + n;
+  if (value >= n && value < 2 * n) return value - n;
   const int64_t r = value % n;
   return r < 0 ? r + n : r;
 }

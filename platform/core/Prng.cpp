@@ -14,8 +14,6 @@ uint64_t SplitMix(uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
 }  // namespace
 
 Prng::Prng(uint64_t seed) {
@@ -28,31 +26,6 @@ Prng Prng::FromClock() {
   return Prng(static_cast<uint64_t>(ticks) ^ (++salt * 0xD1B54A32D192ED03ull));
 }
 
-uint64_t Prng::NextBits() {
-  const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-  const uint64_t t = s_[1] << 17;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = Rotl(s_[3], 45);
-  return result;
-}
-
-// Unbiased value in [0, bound) for 0 < bound <= 2^32: 32 random bits times bound, with rejection.
-// The rejection threshold needs a division, so it is only computed when a rejection is possible.
-uint64_t Prng::Below(uint64_t bound) {
-  uint64_t product = (NextBits() >> 32) * bound;
-  if ((product & 0xFFFFFFFFull) < bound) {
-    const uint64_t threshold = (0x100000000ull - bound) % bound;
-    while ((product & 0xFFFFFFFFull) < threshold) product = (NextBits() >> 32) * bound;
-  }
-  return product >> 32;
-}
-
-int Prng::Next() { return static_cast<int>(Below(0x7FFFFFFFull)); }
-
 int Prng::Next(int low, int high) {
   if (static_cast<int64_t>(high) - low <= 1) {
     NextBits();
@@ -62,7 +35,6 @@ int Prng::Next(int low, int high) {
   return static_cast<int>(static_cast<int64_t>(low) + static_cast<int64_t>(Below(span)));
 }
 
-double Prng::NextDouble() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
 
 std::vector<uint8_t> Prng::SaveState() const {
   std::vector<uint8_t> bytes(sizeof s_);

@@ -4,16 +4,6 @@
 
 namespace Kesta::Toolkit {
 
-bool RandomExtensions::Bool(Engine::Prng& random) { return random.NextDouble() >= 0.5; }
-
-int RandomExtensions::MinMax(Engine::Prng& random, int n1, int n2) {
-  if (n1 == n2) return n1;
-  const int64_t lo = n1 < n2 ? n1 : n2;
-  const int64_t hi = n1 < n2 ? n2 : n1;
-  const int64_t a = random.Next();
-  return static_cast<int>(lo + a % (hi - lo + 1));
-}
-
 float RandomExtensions::MinMax(Engine::Prng& random, float min, float max) {
   const double d = random.NextDouble();
   return static_cast<float>((static_cast<double>(max) - min) * d + min);

@@ -15,9 +15,18 @@ struct RandomState {
 
 class RandomExtensions {
  public:
-  static bool Bool(Engine::Prng& random);
+  static bool Bool(Engine::Prng& random) { return random.NextDouble() >= 0.5; }
   // A value in the closed range between the bounds, in either order; equal bounds draw nothing.
-  static int MinMax(Engine::Prng& random, int n1, int n2);
+  static int MinMax(Engine::Prng& random, int n1, int n2) {
+    if (n1 == n2) return n1;
+    const int64_t lo = n1 < n2 ? n1 : n2;
+    const int64_t hi = n1 < n2 ? n2 : n1;
+    const uint64_t span = static_cast<uint64_t>(hi - lo) + 1;
+    const uint64_t a = static_cast<uint64_t>(random.Next());
+    // A 32-bit remainder is cheaper than a 64-bit one; only the whole int range needs 64 bits.
+    const uint64_t offset = span <= 0xFFFFFFFFull ? static_cast<uint32_t>(a) % static_cast<uint32_t>(span) : a % span;
+    return static_cast<int>(lo + static_cast<int64_t>(offset));
+  }
   // From min towards max (bounds are not reordered).
   static float MinMax(Engine::Prng& random, float min, float max);
   static int ListIndex(Engine::Prng& random, int listCount);
