@@ -53,19 +53,11 @@ void CleanUntil(Mask& mask, double cleanShare, int brush, uint64_t seed) {
   }
 }
 
-const CleanMask& HalfCleanFast() {
-  static const CleanMask mask = [] {
-    CleanMask m;
-    m.Reset(kWidth, kHeight);
-    CleanUntil(m, 0.5, 64, 1);
-    return m;
-  }();
-  return mask;
-}
-
-const ReferenceMask& HalfCleanReference() {
-  static const ReferenceMask mask = [] {
-    ReferenceMask m;
+// Half of the surface cleaned by random 64-pixel stamps.
+template <class Mask>
+const Mask& HalfClean() {
+  static const Mask mask = [] {
+    Mask m;
     m.Reset(kWidth, kHeight);
     CleanUntil(m, 0.5, 64, 1);
     return m;
@@ -147,7 +139,7 @@ void TryCleanPosThenSearchOurs(benchmark::State& state) { StampOnSurface(state, 
 void TryCleanPosReference(benchmark::State& state) {
   const int brush = static_cast<int>(state.range(0));
   const std::vector<Position> positions = RandomPositions(2, kStampsPerState);
-  ReferenceMask mask = HalfCleanReference();
+  ReferenceMask mask = HalfClean<ReferenceMask>();
   int i = 0;
   for (auto _ : state) {
     const Position p = positions[static_cast<size_t>(i)];
@@ -155,7 +147,7 @@ void TryCleanPosReference(benchmark::State& state) {
     benchmark::DoNotOptimize(mask.Texture().data());
     if (++i == kStampsPerState) {
       state.PauseTiming();
-      mask = HalfCleanReference();
+      mask = HalfClean<ReferenceMask>();
       i = 0;
       state.ResumeTiming();
     }
@@ -259,8 +251,8 @@ void StickerSquares(benchmark::State& state, const Mask& mask) {
   }
 }
 
-void StickersOurs(benchmark::State& state) { StickerSquares(state, HalfCleanFast()); }
-void StickersReference(benchmark::State& state) { StickerSquares(state, HalfCleanReference()); }
+void StickersOurs(benchmark::State& state) { StickerSquares(state, HalfClean<CleanMask>()); }
+void StickersReference(benchmark::State& state) { StickerSquares(state, HalfClean<ReferenceMask>()); }
 
 // The box ahead of an auto cleaner with a 64 pixel brush half way along its lane.
 template <class Mask>
@@ -268,8 +260,8 @@ void LaneBox(benchmark::State& state, const Mask& mask) {
   for (auto _ : state) benchmark::DoNotOptimize(mask.CountDirty(400, 700 - 32, kWidth, 700 + 32));
 }
 
-void LaneOurs(benchmark::State& state) { LaneBox(state, HalfCleanFast()); }
-void LaneReference(benchmark::State& state) { LaneBox(state, HalfCleanReference()); }
+void LaneOurs(benchmark::State& state) { LaneBox(state, HalfClean<CleanMask>()); }
+void LaneReference(benchmark::State& state) { LaneBox(state, HalfClean<ReferenceMask>()); }
 
 // Restoring the half-clean surface replays its stamps, so the run is held to a fixed length.
 BENCHMARK(TryCleanPosOurs)->Arg(64)->Arg(128)->Iterations(16 * 1024);
@@ -318,7 +310,7 @@ void PrintOverLowerBound(const SummaryReporter& r, const char* what, const std::
 }
 
 void PrintMemory() {
-  const CleanMask& mask = HalfCleanFast();
+  const CleanMask& mask = HalfClean<CleanMask>();
   const double bitsBytes = static_cast<double>((kWidth + 63) / 64 * 8 * kHeight) / kPixels;
   const double mirrorBytes = static_cast<double>((kHeight + 63) / 64 * 8 * kWidth + kWidth * 4 + (kWidth + 63) / 64 * 8) / kPixels;
   const double textureBytes = static_cast<double>(mask.Alpha().size()) / kPixels;
