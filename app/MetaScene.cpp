@@ -62,6 +62,7 @@ AppController& MetaScene::Assemble(Engine::Scene& scene, SavedDataController& re
   app.socialController = &social;
   app.adController = &ads;
   app.fasterCoredef = Engine::AssetDatabase::Load<CoreGameDef>(conf.gameDefinition);
+  app.knownCohorts = conf.knownCohorts;
   object.SetActive(true);
 
   scene.CreateObject("AnalyticsController").AddComponent<AnalyticsController>().app = &app;

@@ -2,6 +2,7 @@
 // The authored values of the game's meta-game and services (assets/scene/meta_scene.json). Every
 // field has a playable default, so a missing or broken file logs one error and the scene builds.
 #include <string>
+#include <vector>
 
 struct FakeVideoConf {
   // Seconds of real time before the finish button shows.
@@ -22,6 +23,8 @@ struct MetaSceneConf {
   std::string gameDefinition = "core_game";
   FakeVideoConf fakeVideo;
   bool disableAds = false;
+  // Cohorts that change something in the game (the HUD's automatic level-up).
+  std::vector<std::string> knownCohorts{"Auto_Level_Up"};
 
   static MetaSceneConf Load(const std::string& assetsRoot);
 
@@ -30,5 +33,6 @@ struct MetaSceneConf {
     visit("gameDefinition", self.gameDefinition);
     visit("fakeVideo", self.fakeVideo);
     visit("disableAds", self.disableAds);
+    visit("knownCohorts", self.knownCohorts);
   }
 };

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "game/cleaning/Sticker.h"
 #include "game/definitions/CoreGameDef.h"
@@ -19,6 +21,7 @@
 #include "game/meta/SavedDataTU.h"
 #include "game/meta/SavedDataTUType.h"
 #include "game/services/KestaAdsController.h"
+#include "game/services/KestaBrix.h"
 #include "game/services/SocialController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -53,6 +56,11 @@ class AppController final : public Engine::ComponentT<AppController> {
   GainCurrency onGainCurrency;
   StickerFoundEvent onNewStickerFound;
   Engine::Event<> onGameExited;
+  Engine::Event<> onCohortChanged;
+
+  static constexpr const char* PrefsCohort = KestaBrix::CohortPreferencesKey;
+  // The cohorts some feature of the game knows; another name is kept but warned about.
+  std::vector<std::string> knownCohorts;
 
   // Set once, when the controller is created.
   std::shared_ptr<LevelsHandler> CurrentLevelsHandler;
@@ -106,6 +114,9 @@ class AppController final : public Engine::ComponentT<AppController> {
   void TestIdle();
   void DebugNextLevel();
   void ShowRewardedAd();
+
+  // Stores (or with none, forgets) the player's cohort and applies it.
+  void SetPlayerCohort(const std::optional<std::string>& cohort);
 
   void VisitRefs(Engine::RefVisitor& visit) override;
 

@@ -1,11 +1,14 @@
 #pragma once
-// The publisher's hooks, called by the game at fixed points; none of them does anything yet.
+// The publisher's hooks, called by the game at fixed points.
 #include <optional>
 #include <string>
 
 class KestaBrix {
  public:
+  // Where a cohort chosen on this device (the debug panel) is kept.
+  static constexpr const char* CohortPreferencesKey = "PellamBrix_Cohort";
+
   static void OnGameStarted() {}
-  // No publisher cohort: always none.
-  static std::optional<std::string> GetPlayerCohort() { return std::nullopt; }
+  // No publisher draws a cohort here: the one stored on this device, or none.
+  static std::optional<std::string> GetPlayerCohort();
 };

@@ -231,3 +231,25 @@ TEST_F(AppFixture, WithoutAnyDefinitionTheControllerSaysWhatIsMissing) {
   runner.Frame(0.016f);
   EXPECT_EQ(log.Messages(Engine::LogLevel::Error), Strings{"AppController cannot run the game: no game definition"});
 }
+
+TEST_F(AppFixture, ACohortSetOnThisDeviceIsStoredAnnouncedAndReadBack) {
+  StartApp();
+  app->knownCohorts = {"Auto_Level_Up"};
+  int changes = 0;
+  app->onCohortChanged.AddListener([&] { ++changes; });
+  Engine::LogCapture log;
+  app->SetPlayerCohort("Auto_Level_Up");
+  EXPECT_EQ(KestaBrix::GetPlayerCohort(), std::optional<std::string>("Auto_Level_Up"));
+  EXPECT_TRUE(log.Messages(Engine::LogLevel::Warning).empty());
+
+  app->SetPlayerCohort("Nobody_Knows");
+  EXPECT_EQ(log.Messages(Engine::LogLevel::Warning),
+            Strings{"Cohort Nobody_Knows is known to no feature of the game: every feature keeps its default"});
+  app->SetPlayerCohort(std::nullopt);
+  EXPECT_FALSE(Engine::Preferences::HasKey(AppController::PrefsCohort));
+  EXPECT_EQ(KestaBrix::GetPlayerCohort(), std::nullopt);
+  // Clearing again, with no key left, still announces and re-installs the definition.
+  app->SetPlayerCohort(std::nullopt);
+  EXPECT_EQ(changes, 4);
+  EXPECT_EQ(core->def, def);
+}
