@@ -1,18 +1,22 @@
 #include "app/GameSounds.h"
 
+#include <cmath>
+
 #include "game/cleaning/HandCleaner.h"
 #include "game/flow/CoreController.h"
+#include "game/meta/AppController.h"
+#include "platform/core/AudioMixer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/WaveFile.h"
 
 namespace {
 
-Engine::AudioSource& LoopingSource(Engine::Scene& scene, const char* name, const char* sound, float volume) {
+Engine::AudioSource& LoopingSource(Engine::Scene& scene, const char* name, const char* sound, const char* group) {
   auto& source = scene.CreateObject(name).AddComponent<Engine::AudioSource>();
   source.clip = Engine::Sounds::Load(sound);
   source.loop = true;
-  source.volume = volume;
   source.playOnAwake = false;
+  source.outputAudioMixerGroup = group;
   return source;
 }
 
@@ -28,10 +32,38 @@ void SprayLoop::Update() {
   if (!cleaning && source->isPlaying()) source->Stop();
 }
 
+void LevelMusic::Start() {
+  Kesta::Toolkit::AudioManager* manager = audioManager.Get();
+  if (!manager) return;
+  if (Engine::AudioSource* first = tracks[0].Get(); first && first->clip) manager->PlayMusic(*first);
+  AppController* controller = app.Get();
+  if (!controller) return;
+  controller->onLevelChanged.AddListener(*this, [this] {
+    Engine::AudioSource* next = tracks[1 - playing_].Get();
+    if (!next || !next->clip || !audioManager) return;
+    playing_ = 1 - playing_;
+    audioManager->CrossFadeMusic(*next, CrossFadeSeconds);
+  });
+}
+
 void GameSounds::Add(Engine::Scene& scene) {
-  Engine::AudioSource& music = LoopingSource(scene, "Music", "music_loop", MusicVolume);
-  if (music.clip) music.Play();
-  Engine::AudioSource& spray = LoopingSource(scene, "SprayLoop", "spray_loop", SprayVolume);
+  Engine::GameObject& audio = scene.CreateObject("Audio");
+  auto& mixer = audio.AddComponent<Engine::AudioMixer>();
+  // The music sits under the effects: its group is turned down, the tracks play at full volume.
+  mixer.groups = {{MusicGroup, "MusicVolume", 20 * std::log10(MusicVolume)}, {EffectsGroup, "SFXVolume"}};
+  auto& manager = audio.AddComponent<Kesta::Toolkit::AudioManager>();
+  manager.mixer = &mixer;
+  manager.musicVolumeParamName = "MusicVolume";
+  manager.sfxVolumeParamName = "SFXVolume";
+
+  auto& music = audio.AddComponent<LevelMusic>();
+  music.audioManager = &manager;
+  music.tracks[0] = &LoopingSource(scene, "MusicCalm", "music_loop", MusicGroup);
+  music.tracks[1] = &LoopingSource(scene, "MusicEvening", "music_evening", MusicGroup);
+  music.app = scene.FindObjectOfType<AppController>();
+
+  Engine::AudioSource& spray = LoopingSource(scene, "SprayLoop", "spray_loop", EffectsGroup);
+  spray.volume = SprayVolume;
   auto& loop = spray.gameObject().AddComponent<SprayLoop>();
   loop.audioSource = &spray;
   loop.coreController = scene.FindObjectOfType<CoreController>();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameSounds.h"
 #include "game/cleaning/KarcherSprite.h"
 #include "game/flow/Background.h"
 #include "platform/core/Animator.h"
@@ -76,6 +77,7 @@ Kesta::Toolkit::FX& EffectTemplate(Scene& scene, const std::string& name, const 
   Configure(system, particles);
   fx.particles = &system;
   if (!sound.empty()) fx.soundFx.clip = Engine::Sounds::Load(sound);
+  fx.soundFx.group = GameSounds::EffectsGroup;
   root.AddComponent<Kesta::Toolkit::DelayedDestroy>().delay = lifetime;
   return fx;
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
@@ -9,7 +8,7 @@
 
 namespace {
 
-TEST(GameSounds, MusicLoopsAndTheSprayPlaysWhileTheFingerCleans) {
+TEST(GameSounds, MusicLoopsCrossFadesOnALevelUpAndTheSprayPlaysWhileTheFingerCleans) {
   const TempDataFolder data;
   Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
   Engine::Scene scene;
@@ -17,7 +16,8 @@ TEST(GameSounds, MusicLoopsAndTheSprayPlaysWhileTheFingerCleans) {
   GameSounds::Add(scene);
   Engine::HeadlessRunner runner(scene);
   runner.Frame(1.0f / 60.0f);
-  const auto* music = scene.Find("Music")->GetComponent<Engine::AudioSource>();
+  const auto* music = scene.Find("MusicCalm")->GetComponent<Engine::AudioSource>();
+  const auto* evening = scene.Find("MusicEvening")->GetComponent<Engine::AudioSource>();
   const auto* spray = scene.Find("SprayLoop")->GetComponent<Engine::AudioSource>();
   ASSERT_NE(music->clip, nullptr);
   ASSERT_NE(spray->clip, nullptr);
@@ -30,6 +30,16 @@ TEST(GameSounds, MusicLoopsAndTheSprayPlaysWhileTheFingerCleans) {
   runner.Frame(1.0f / 60.0f, Engine::PointerSample{false, {}});
   runner.Frame(1.0f / 60.0f);
   EXPECT_FALSE(spray->isPlaying()) << "the finger lifted";
+
+  ASSERT_NE(evening->clip, nullptr);
+  app.DebugNextLevel();
+  runner.Frame(1.0f);
+  EXPECT_TRUE(music->isPlaying() && evening->isPlaying()) << "both play during the cross-fade";
+  EXPECT_GT(evening->volume, 0.0f);
+  EXPECT_LT(evening->volume, 1.0f);
+  runner.Run(3, 1.0f);
+  EXPECT_FALSE(music->isPlaying());
+  EXPECT_TRUE(evening->isPlaying());
 }
 
 }  // namespace

@@ -44,6 +44,23 @@ TEST_F(Mixing, PlaysAOneShotAtItsVolumeThenFallsSilent) {
   EXPECT_EQ(mixer.VoiceCount(), 0u);
 }
 
+TEST_F(Mixing, EachGroupPlaysAtItsMixerVolume) {
+  auto& audioMixer = scene.CreateObject("mixer").AddComponent<Engine::AudioMixer>();
+  audioMixer.groups = {{"Music", "MusicVolume"}, {"SFX", "SFXVolume"}};
+  AudioSource& music = AddSource({0.5f}, true);
+  music.outputAudioMixerGroup = "Music";
+  AudioSource& effect = AddSource({0.25f}, true);
+  effect.outputAudioMixerGroup = "SFX";
+  music.Play();
+  effect.Play();
+  EXPECT_FLOAT_EQ(mixer.Mix(scene, 1)[0], 0.75f) << "0 dB plays as authored";
+  EXPECT_TRUE(audioMixer.SetFloat("MusicVolume", -100));
+  EXPECT_FLOAT_EQ(mixer.Mix(scene, 1)[0], 0.25f);
+  EXPECT_TRUE(audioMixer.SetFloat("SFXVolume", -6.0206f));
+  EXPECT_NEAR(mixer.Mix(scene, 1)[0], 0.125f, 1e-4);
+  EXPECT_FALSE(audioMixer.SetFloat("Nothing", 0));
+}
+
 TEST_F(Mixing, LoopsWrapAndPitchResamples) {
   AudioSource& loop = AddSource({0.1f, 0.2f, 0.3f}, true);
   loop.Play();

@@ -88,7 +88,7 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
                     }});
     const std::pair<const char*, Buffer (*)()> effects[] = {
         {"spray_loop", spraySound}, {"pop_sticker", stickerPop}, {"wall_cleaned", wallCleaned},
-        {"coin", coinDing},         {"music_loop", musicLoop},
+        {"coin", coinDing},         {"music_loop", musicLoop}, {"music_evening", musicLoopEvening},
     };
     for (const auto& [name, make] : effects)
         jobs.push_back({name, [=] { return writeWav(sounds + name + ".wav", make()); }});

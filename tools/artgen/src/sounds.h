@@ -9,5 +9,6 @@ Buffer stickerPop();    // bloop + sparkle chime
 Buffer wallCleaned();   // triumphant arpeggio
 Buffer coinDing();
 Buffer musicLoop();     // 16 s seamless calm loop
+Buffer musicLoopEvening();  // 19.2 s seamless slower loop
 
 }  // namespace artgen
