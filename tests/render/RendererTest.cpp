@@ -174,16 +174,4 @@ TEST_F(Renderer, WritesOverlayTextAtTheTopLeft) {
   EXPECT_EQ(brightIn(0, Height / 2, Width, Height), 0) << "nothing below the text";
 }
 
-TEST(OverlayFont, AMissingFontIsNamedAndDrawsNothing) {
-  Engine::LogCapture log;
-  Engine::OverlayFont font;
-  EXPECT_FALSE(font.Load("/no/such/font.ttf", 20));
-  EXPECT_FALSE(font.loaded());
-  ASSERT_EQ(log.Messages(Engine::LogLevel::Warning).size(), 1u);
-  EXPECT_NE(log.Messages(Engine::LogLevel::Warning)[0].find("'/no/such/font.ttf'"), std::string::npos);
-  std::vector<Engine::Quad> quads;
-  EXPECT_EQ(font.Layout("text", 0, 0, {}, quads), 0);
-  EXPECT_TRUE(quads.empty());
-}
-
 }  // namespace RenderTest

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/gles2/DrawList.h"
-#include "platform/backends/gles2/OverlayFont.h"
-#include "platform/backends/gles2/ParticleSimulation.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/OverlayFont.h"
+#include "platform/render/ParticleSimulation.h"
 #include "platform/backends/gles2/QuadBatch.h"
 #include "platform/backends/gles2/ShaderProgram.h"
 #include "platform/backends/gles2/TextureCache.h"

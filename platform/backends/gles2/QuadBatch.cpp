@@ -5,11 +5,6 @@
 
 namespace Engine {
 
-Color32 ToColor32(const Color& color) {
-  auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255.0f + 0.5f); };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 QuadBatch::~QuadBatch() {
   if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
   if (indexBuffer_ != 0) glDeleteBuffers(1, &indexBuffer_);

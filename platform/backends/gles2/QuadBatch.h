@@ -2,12 +2,12 @@
 // Gathers textured, coloured quads and draws each run of quads that share a state in one call.
 #include <GLES2/gl2.h>
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "platform/backends/gles2/ShaderProgram.h"
 #include "platform/core/Math.h"
+#include "platform/render/Quad.h"
 
 namespace Engine {
 
@@ -24,13 +24,6 @@ struct BatchState {
   float alphaCutoff = 0;   // mask pass: texels at or below it are left out
   Projection projection;
   friend bool operator==(const BatchState&, const BatchState&) = default;
-};
-
-// Corners counter-clockwise from the bottom-left; uv likewise from (u0, v0) to (u1, v1).
-struct Quad {
-  std::array<Vec2, 4> corners;
-  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-  Color32 color;
 };
 
 class QuadBatch {
@@ -61,7 +54,5 @@ class QuadBatch {
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
 };
-
-Color32 ToColor32(const Color& color);
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/backends/gles2/ParticleSimulation.h"
+#include "platform/render/ParticleSimulation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/gles2/QuadBatch.h"
 #include "platform/core/Texture2D.h"
+#include "platform/render/Quad.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/backends/gles2/DrawList.h"
+#include "platform/render/DrawList.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "platform/backends/gles2/OverlayFont.h"
+#include "platform/render/OverlayFont.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "platform/backends/gles2/ParticleSimulation.h"
+#include "platform/render/ParticleSimulation.h"
 
 #include <algorithm>
 #include <cmath>
