@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::filesystem::path fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "assets";
+const std::filesystem::path fixtures = std::filesystem::path(SPOTLESS_SOURCE_DIR) / "tests" / "data" / "fixtures" / "assets";
 
 // A writable copy of the fixture assets with the background template registered.
 struct AssetsFixture : ::testing::Test {

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::filesystem::path assets = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+const std::filesystem::path assets = std::filesystem::path(SPOTLESS_SOURCE_DIR) / "assets";
 const char* const cities[] = {"paris", "newyork", "tokyo", "amsterdam", "marrakech", "rio"};
 
 // The game's definition as the app loads it, background templates registered first.
