@@ -12,7 +12,7 @@ template <class Values>
 Values LoadAuthoredValues(const std::string& path, const char* user) {
   Values values;
   try {
-    Engine::JsonUtility::FromJsonOverwrite(Engine::Files::ReadAllText(path), values);
+    Engine::JsonUtility::ReadRecord<void>(Engine::JsonUtility::ParseFile(path), values, nullptr);
   } catch (const std::runtime_error& error) {
     Engine::Log::Error("{0}: {1}; {2} uses its built-in values", path, error.what(), user);
     return Values{};

@@ -96,7 +96,7 @@ class AssetDatabase {
     loading_.push_back(name);
     auto asset = std::make_shared<T>();
     try {
-      JsonUtility::ReadRecord(JsonUtility::Parse(Files::ReadAllText(path)), *asset, this);
+      JsonUtility::ReadRecord(JsonUtility::ParseFile(path), *asset, this);
       if constexpr (HasOnEnable<T>) asset->OnEnable();
       if constexpr (HasValidate<T>) {
         AssetValidation check;

@@ -37,13 +37,18 @@ bool Files::Exists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-std::string Files::ReadAllText(const std::string& path) {
+std::string Files::ReadAllText(const std::string& path, size_t maxBytes) {
   const FileHandle file(std::fopen(path.c_str(), "rb"));
   if (!file) Fail("cannot open", path);
   std::string text;
   char buffer[16384];
   size_t read = 0;
-  while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, read);
+  while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    if (read > maxBytes - text.size()) {
+      throw IoError("refused '" + path + "': larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    text.append(buffer, read);
+  }
   if (std::ferror(file.get())) Fail("cannot read", path);
   return text;
 }

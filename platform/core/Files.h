@@ -1,5 +1,7 @@
 #pragma once
 // Whole-file reads and writes that never leave a half-written file behind.
+#include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,8 +16,9 @@ class IoError : public std::runtime_error {
 class Files {
  public:
   static bool Exists(const std::string& path);
-  // Throws IoError naming the path and the system's reason.
-  static std::string ReadAllText(const std::string& path);
+  // Throws IoError naming the path and the system's reason, or when the file is larger than maxBytes
+  // (refused without reading the rest).
+  static std::string ReadAllText(const std::string& path, size_t maxBytes = std::numeric_limits<size_t>::max());
   // Writes beside the file, flushes it to the disk, then renames it over the old one, so a crash
   // or a power cut leaves either the old or the new text. Creates missing parent folders.
   static void WriteAllText(const std::string& path, std::string_view text);

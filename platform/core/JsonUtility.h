@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Files.h"
 #include "platform/core/JsonError.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Text.h"
@@ -188,6 +189,11 @@ class JsonReader {
 
 class JsonUtility {
  public:
+  // Real records nest a few levels; a file far deeper or larger is broken or hostile, and walking
+  // it (writing it back, copying it) would run out of stack or memory.
+  static constexpr int MaxDepth = 100;
+  static constexpr size_t MaxTextBytes = size_t{16} << 20;
+
   // One line, no indentation, members in field order.
   template <class T>
   static std::string ToJson(T& record) {
@@ -195,13 +201,26 @@ class JsonUtility {
   }
 
   // Throws JsonError for invalid JSON, a value of the wrong kind, or a failed after-read step.
+  // Refuses texts beyond MaxTextBytes or MaxDepth before building them.
   static Json Parse(std::string_view text) {
+    if (text.size() > MaxTextBytes) {
+      throw JsonError("invalid JSON: " + std::to_string(text.size()) + " bytes, more than the " +
+                      std::to_string(MaxTextBytes) + " a text may hold");
+    }
+    const Json::parser_callback_t depthCheck = [](int depth, Json::parse_event_t event, Json&) {
+      const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+      if (opens && depth >= MaxDepth) throw JsonError("invalid JSON: nested more than " + std::to_string(MaxDepth) + " levels deep");
+      return true;
+    };
     try {
-      return Json::parse(text);
+      return Json::parse(text, depthCheck);
     } catch (const Json::exception& error) {
       throw JsonError(std::string("invalid JSON: ") + error.what());
     }
   }
+
+  // A whole file; one larger than MaxTextBytes is refused unread (IoError).
+  static Json ParseFile(const std::string& path) { return Parse(Files::ReadAllText(path, MaxTextBytes)); }
 
   template <class T>
   static void FromJsonOverwrite(std::string_view text, T& record) {
@@ -220,6 +239,7 @@ class JsonUtility {
     static_assert(JsonRecord<T>, "only records are read from a JSON object");
     JsonReader<Resolver>::Read(json, record, "", resolver);
   }
+
 };
 
 }  // namespace Engine

@@ -28,7 +28,7 @@ Json& Values() {
   store.values = Json::object();
   if (!Files::Exists(path)) return store.values;
   try {
-    Json read = JsonUtility::Parse(Files::ReadAllText(path));
+    Json read = JsonUtility::ParseFile(path);
     if (!read.is_object()) throw JsonError("the preferences are not a JSON object");
     store.values = std::move(read);
   } catch (const std::exception& error) {

@@ -25,7 +25,7 @@ class PersitantDataUtils {
     if (!Engine::Files::Exists(full)) return false;
     try {
       auto read = std::make_unique<T>();
-      Engine::JsonUtility::FromJsonOverwrite(Engine::Files::ReadAllText(full), *read);
+      Engine::JsonUtility::ReadRecord<void>(Engine::JsonUtility::ParseFile(full), *read, nullptr);
       obj = std::move(read);
       return true;
     } catch (const std::exception& error) {
