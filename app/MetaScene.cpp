@@ -10,6 +10,8 @@
 #include "toolkit/ads/AdsController.h"
 #include "toolkit/ads/FakeAdsProvider.h"
 #include "toolkit/ads/UIFakeVideoAd.h"
+#include "toolkit/core/PauseController.h"
+#include "toolkit/core/RatingManager.h"
 
 namespace {
 
@@ -42,6 +44,16 @@ KestaAdsController& MakeAds(Engine::Scene& scene, const MetaSceneConf& conf) {
   return ads;
 }
 
+// Freezes game time while the application is in the background.
+void AddPause(Engine::Scene& scene, const PauseConf& conf) {
+  auto& pause = scene.CreateObject("PauseController").AddComponent<Kesta::Toolkit::PauseController>();
+  pause.resumingCountdown = conf.resumingCountdown;
+  pause.autoResume = conf.autoResume;
+  pause.onGamePaused.AddListener([&scene] { scene.time().timeScale = 0; });
+  pause.onGameResumed.AddListener([&scene] { scene.time().timeScale = 1; });
+  pause.StartGame();
+}
+
 }  // namespace
 
 AppController& MetaScene::Assemble(Engine::Scene& scene, SavedDataController& record, CoreController& core) {
@@ -66,5 +78,8 @@ AppController& MetaScene::Assemble(Engine::Scene& scene, SavedDataController& re
   object.SetActive(true);
 
   scene.CreateObject("AnalyticsController").AddComponent<AnalyticsController>().app = &app;
+  AddPause(scene, conf.pause);
+  scene.CreateObject("RatingManager").AddComponent<Kesta::Toolkit::RatingManager>().conf =
+      Engine::AssetDatabase::Load<Kesta::Toolkit::RatingConf>(conf.ratingDefinition);
   return app;
 }

@@ -16,6 +16,18 @@ struct FakeVideoConf {
   }
 };
 
+struct PauseConf {
+  // Seconds of real time before a game brought back from the background moves again.
+  int resumingCountdown = 0;
+  bool autoResume = true;
+
+  template <class Self, class Visit>
+  static void VisitFields(Self& self, Visit& visit) {
+    visit("resumingCountdown", self.resumingCountdown);
+    visit("autoResume", self.autoResume);
+  }
+};
+
 struct MetaSceneConf {
   static constexpr const char* FileName = "scene/meta_scene.json";
 
@@ -23,6 +35,8 @@ struct MetaSceneConf {
   std::string gameDefinition = "core_game";
   FakeVideoConf fakeVideo;
   bool disableAds = false;
+  PauseConf pause;
+  std::string ratingDefinition = "rating";
   // Cohorts that change something in the game (the HUD's automatic level-up).
   std::vector<std::string> knownCohorts{"Auto_Level_Up"};
 
@@ -34,5 +48,7 @@ struct MetaSceneConf {
     visit("fakeVideo", self.fakeVideo);
     visit("disableAds", self.disableAds);
     visit("knownCohorts", self.knownCohorts);
+    visit("pause", self.pause);
+    visit("ratingDefinition", self.ratingDefinition);
   }
 };

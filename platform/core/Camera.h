@@ -15,6 +15,8 @@ class Camera final : public ComponentT<Camera> {
   Color backgroundColor{0.53f, 0.78f, 0.93f, 1};
   unsigned cullingMask = 0xFFFFFFFFu;  // bit n set: objects of layer n are drawn
   int depth = 0;
+  // Vertical field of view in degrees, for the perspective arithmetic of the toolkit.
+  float fieldOfView = 60;
 
   static constexpr const char* MainCameraTag = "MainCamera";
   // The first active camera tagged as main.

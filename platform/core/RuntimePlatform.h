@@ -4,6 +4,9 @@ namespace Engine {
 
 enum class RuntimePlatform { Desktop, Android, IPhonePlayer };
 
+// "Desktop", "Android", "IPhonePlayer": the names definitions use.
+const char* ToString(RuntimePlatform platform);
+
 class Application {
  public:
   // Desktop unless a backend (or a test) says otherwise.

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/backends/sdl2/SdlUrlOpener.h"
 #include "platform/core/Log.h"
 
 namespace Engine {
@@ -60,6 +61,7 @@ bool SdlPlatform::Init(const WindowSettings& settings) {
   SDL_GL_SetSwapInterval(offscreen_ ? 0 : 1);
   UpdateSize();
   if (!offscreen_) {
+    UrlOpener::Install(std::make_shared<SdlUrlOpener>());
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
       rumble_ = std::make_shared<SdlRumble>();
       rumble_->OpenFirst();
@@ -72,6 +74,7 @@ bool SdlPlatform::Init(const WindowSettings& settings) {
 }
 
 void SdlPlatform::Shutdown() {
+  if (!offscreen_) UrlOpener::Install(nullptr);
   if (rumble_) {
     Vibrator::Install(nullptr);
     rumble_.reset();
@@ -112,6 +115,15 @@ void SdlPlatform::NewFrame(Scene& scene, bool feedPointer) {
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene.SetApplicationFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene.SetApplicationFocus(false);
+        // A minimised desktop window is the desktop's way of going to the background.
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized_) {
+          minimized_ = true;
+          scene.SetApplicationPaused(true);
+        }
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED && minimized_) {
+          minimized_ = false;
+          scene.SetApplicationPaused(false);
+        }
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         scene.SetApplicationPaused(true);

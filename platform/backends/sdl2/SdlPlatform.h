@@ -47,6 +47,7 @@ class SdlPlatform {
 
   SDL_Window* window_ = nullptr;
   std::shared_ptr<SdlRumble> rumble_;
+  bool minimized_ = false;
   void* context_ = nullptr;
   bool offscreen_ = false;
   bool quitRequested_ = false;

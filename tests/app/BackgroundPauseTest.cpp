@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "app/GameScene.h"
+#include "data/TempDataFolder.h"
+#include "platform/backends/headless/HeadlessRunner.h"
+#include "platform/core/Log.h"
+
+TEST(BackgroundPause, GameTimeStandsStillWhileTheApplicationIsAway) {
+  const TempDataFolder data;
+  Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
+  Engine::Scene scene;
+  GameScene::Assemble(scene);
+  Engine::HeadlessRunner runner(scene);
+  runner.Frame(0.5f);
+  scene.SetApplicationPaused(true);
+  const auto before = scene.time().time;
+  runner.Run(3, 0.5f);
+  EXPECT_EQ(scene.time().time, before);
+  scene.SetApplicationPaused(false);
+  runner.Frame(0.5f);
+  EXPECT_GT(scene.time().time, before);
+}
