@@ -19,9 +19,10 @@ std::optional<Engine::Vec3> CoreController::GetInputWorldPos() {
 void CoreController::Update() {
   const Engine::Input& input = scene().input();
   if (!currentHandCleaner || (!input.GetPointerDown() && !input.GetPointer() && !input.GetPointerUp())) return;
+  // A press that landed on the interface belongs to it, not to the wall behind.
+  if (input.PressTakenByInterface()) return;
   const std::optional<Engine::Vec3> point = GetInputWorldPos();
   if (!point) return;
-  // The pointer is read whether or not a screen element lies under it.
   if (input.GetPointerDown()) currentHandCleaner->TryStartCleaning(point->XY());
   if (input.GetPointer() && currentHandCleaner->IsCleaning) currentHandCleaner->UpdateCleaning(point->XY());
   if (input.GetPointerUp()) currentHandCleaner->StopCleaning();

@@ -46,6 +46,8 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   // Before the scene is torn down, while everything still lives.
   virtual void OnApplicationQuit() {}
+  // The object (or one above it) was moved under another parent.
+  virtual void OnTransformParentChanged() {}
 
  private:
   friend class GameObject;

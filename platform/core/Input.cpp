@@ -8,6 +8,11 @@ void Input::FeedPointer(bool pressed, Vec2 position) {
   pointer_.up = !pressed && wasHeld;
   pointer_.held = pressed;
   if (pressed || pointer_.up) pointer_.position = position;
+  if (pointer_.down) {
+    pressTakenByInterface_ = interfaceHitTest_ && interfaceHitTest_(position);
+  } else if (!pressed && !pointer_.up) {
+    pressTakenByInterface_ = false;
+  }
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 // What the player does this frame, as the backend (or a test) reports it.
+#include <functional>
+
 #include "platform/core/Math.h"
 
 namespace Engine {
@@ -20,6 +22,12 @@ class Input {
   Vec2 PointerPosition() const { return pointer_.position; }
   bool BackKeyDown() const { return backKeyDown_; }
 
+  // Whether the current press began on the interface (a widget caught it); game input leaves such
+  // presses alone. Decided when the press begins and kept until the frame after its release.
+  bool PressTakenByInterface() const { return pressTakenByInterface_; }
+  // The interface's event system installs its hit test here (nothing uninstalls it but itself).
+  void SetInterfaceHitTest(std::function<bool(Vec2)> hitTest) { interfaceHitTest_ = std::move(hitTest); }
+
   Vec2 ScreenSize() const { return screenSize_; }
   void SetScreenSize(Vec2 size) { screenSize_ = size; }
 
@@ -29,6 +37,8 @@ class Input {
 
  private:
   PointerState pointer_;
+  std::function<bool(Vec2)> interfaceHitTest_;
+  bool pressTakenByInterface_ = false;
   bool backKeyDown_ = false;
   Vec2 screenSize_{1080, 1920};
 };

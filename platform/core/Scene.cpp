@@ -117,6 +117,11 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
   from.erase(slot);
   object.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(owned));
+  std::vector<GameObject*> moved;
+  CollectSubtree(object, moved);
+  for (GameObject* current : moved) {
+    for (size_t i = 0; i < current->components_.size(); ++i) current->components_[i]->OnTransformParentChanged();
+  }
   RefreshActivation(object);
 }
 

@@ -8,6 +8,12 @@
 
 namespace Engine {
 
+// Widths in texture pixels of the edges a nine-sliced image keeps unstretched.
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  friend bool operator==(const SpriteBorder&, const SpriteBorder&) = default;
+};
+
 class Sprite {
  public:
   // rect in texture pixels, pivot normalised within the rect (0.5, 0.5 = centre).
@@ -15,6 +21,7 @@ class Sprite {
                                         std::string name = {});
 
   std::string name;
+  SpriteBorder border;
   const std::shared_ptr<Texture2D>& texture() const { return texture_; }
   const Rect& rect() const { return rect_; }
   Vec2 pivot() const { return pivot_; }

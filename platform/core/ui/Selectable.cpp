@@ -1,0 +1,40 @@
+#include "platform/core/ui/Selectable.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/ui/CanvasGroup.h"
+
+namespace Engine {
+
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(gameObject()); }
+
+SelectionState Selectable::CurrentState() const {
+  if (!IsInteractable()) return SelectionState::Disabled;
+  return pressed_ ? SelectionState::Pressed : SelectionState::Normal;
+}
+
+void Selectable::OnPointerDown(const PointerEventData& /*eventData*/) {
+  pressed_ = true;
+  ApplyTint();
+}
+
+void Selectable::OnPointerUp(const PointerEventData& /*eventData*/) {
+  pressed_ = false;
+  ApplyTint();
+}
+
+void Selectable::OnDisable() {
+  pressed_ = false;
+  ApplyTint();
+}
+
+void Selectable::ApplyTint() {
+  Graphic* graphic = targetGraphic.Get();
+  if (!graphic) return;
+  switch (CurrentState()) {
+    case SelectionState::Normal: graphic->tint = colors.normalColor; break;
+    case SelectionState::Pressed: graphic->tint = colors.pressedColor; break;
+    case SelectionState::Disabled: graphic->tint = colors.disabledColor; break;
+  }
+}
+
+}  // namespace Engine
