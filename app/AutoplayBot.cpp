@@ -10,9 +10,9 @@
 
 namespace {
 
-std::string Seconds(float seconds) {
+std::string Seconds(double seconds) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f s", static_cast<double>(seconds));
+  std::snprintf(text, sizeof text, "%.1f s", seconds);
   return text;
 }
 

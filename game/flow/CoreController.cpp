@@ -19,7 +19,9 @@ void ResetBackground(const Engine::Ref<CleanableSurface>& section) {
 
 }  // namespace
 
-float CoreController::CurrentSectionDuration() const { return scene().time().time - currentSectionStartTime; }
+float CoreController::CurrentSectionDuration() const {
+  return static_cast<float>(scene().time().time - currentSectionStartTime);
+}
 
 std::shared_ptr<const SurfaceDef> CoreController::CurrentSurfaceDef() const {
   return currentSurface ? currentSurface->Def() : nullptr;

@@ -64,7 +64,7 @@ class CoreController final : public Engine::ComponentT<CoreController> {
   Engine::Ref<HandCleaner> currentHandCleaner;
   // Recreated by every Reset; shared with the auto cleaners.
   std::shared_ptr<Engine::Prng> random = std::make_shared<Engine::Prng>(Engine::Prng::FromClock());
-  float currentSectionStartTime = 0;
+  double currentSectionStartTime = 0;
   std::vector<Engine::Ref<AutoCleaner>> autoCleaners;
   bool inTransition = false;
   Engine::RoutineHandle sectionTransitionCoroutine;

@@ -34,7 +34,7 @@ void AnalyticsController::OnStickerCleaned(Sticker& /*sticker*/) {
 }
 
 void AnalyticsController::OnWallCleaned() {
-  const float seconds = scene().time().time - app->coreGame->currentSectionStartTime;
+  const float seconds = static_cast<float>(scene().time().time - app->coreGame->currentSectionStartTime);
   Engine::Analytics::Current().DesignEvent(WallPrefix(*app) + ":WallCleaned", seconds);
 }
 

@@ -67,7 +67,7 @@ class AppController final : public Engine::ComponentT<AppController> {
   std::optional<LevelUp> PendingLevelUp;
   std::optional<SavedDataTUType> currentFreeUpgrade;
   // Game time at which nothing was first affordable; -1 while not waiting.
-  float noUpgradeTime = -1;
+  double noUpgradeTime = -1;
 
   int GetPlayerLevel();
   int GetCurrentLevel() { return GetPlayerLevel(); }

@@ -20,7 +20,7 @@ void AppController::UpdateFreeUpgrade() {
     return;
   }
   if (currentFreeUpgrade) return;
-  const float now = scene().time().time;
+  const double now = scene().time().time;
   if (noUpgradeTime == -1) noUpgradeTime = now;
   if (adController && adController->IsRewaredVideoReady() && now - noUpgradeTime > def.freeUpgradeMinDelay) {
     noUpgradeTime = -1;

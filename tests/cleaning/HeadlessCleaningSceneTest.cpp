@@ -43,7 +43,7 @@ class TouchDriver final : public Engine::ComponentT<TouchDriver> {
 // Remembers when each vibration reached the device.
 struct TimedVibrator : Engine::Vibrator {
   struct Shot {
-    float time;
+    double time;
     int amplitude;
   };
   std::vector<Shot> shots;

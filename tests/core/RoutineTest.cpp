@@ -87,3 +87,21 @@ TEST(Routine, StopsWhenStoppedOrWhenItsOwnerIsDeactivated) {
   EXPECT_EQ(free.frames, (std::vector<int>{1, 2}));
   EXPECT_FALSE(handle.IsRunning());
 }
+
+// A float clock stops moving at 60 Hz after about six days; waits on it would never end.
+TEST(Routine, ClocksAndWaitsKeepGoingAfterAWeek) {
+  Scene scene;
+  HeadlessRunner runner(scene);
+  const double week = 7 * 24 * 3600.0;
+  scene.time().time = week;
+  scene.time().unscaledTime = week;
+  Trace game;
+  Trace real;
+  scene.StartRoutine(AfterSeconds(scene, game, 1.0f, false));
+  scene.StartRoutine(AfterSeconds(scene, real, 1.0f, true));
+  runner.Run(61, 1.0f / 60.0f);
+  EXPECT_NEAR(scene.time().time - week, 61.0 / 60.0, 1e-6);
+  EXPECT_NEAR(scene.time().unscaledTime - week, 61.0 / 60.0, 1e-6);
+  EXPECT_EQ(game.frames.size(), 1u);
+  EXPECT_EQ(real.frames.size(), 1u);
+}

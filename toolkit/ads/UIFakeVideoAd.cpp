@@ -13,7 +13,7 @@ void UIFakeVideoAd::Show(AdCallback newCallback) {
 
 void UIFakeVideoAd::Update() {
   // Real time, so a paused game does not stop the video.
-  const float progress = duration > 0 ? (scene().time().unscaledTime - startTime) / duration : 1.0f;
+  const float progress = duration > 0 ? static_cast<float>(scene().time().unscaledTime - startTime) / duration : 1.0f;
   if (gaugeImage) gaugeImage->fillAmount = progress;
   if (finishButton) finishButton->SetActive(progress >= 1);
 }

@@ -16,7 +16,7 @@ class UIFakeVideoAd final : public Engine::ComponentT<UIFakeVideoAd> {
   bool canSkip = true;
   Engine::Ref<Engine::Image> gaugeImage;
   Engine::Ref<Engine::GameObject> finishButton;
-  float startTime = 0;
+  double startTime = 0;
 
   void Show(AdCallback newCallback);
   void Finish();

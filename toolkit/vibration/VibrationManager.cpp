@@ -21,8 +21,8 @@ void VibrationManager::Vibrate(VibrationType type) {
     return;
   }
   const Engine::Scene* scene = Engine::Scene::Current();
-  const float now = scene ? scene->time().time : 0.0f;
-  const float elapsed = now - lastVibrationFrameTime;
+  const double now = scene ? scene->time().time : 0.0;
+  const float elapsed = static_cast<float>(now - lastVibrationFrameTime);
   // A clock that went back (a new scene starts its game time at 0) counts as the delay being done.
   if (elapsed >= 0 && elapsed < MinDelay && lastVibrationType >= type) {
     Engine::Log::Info("Vibration ignored (lower or equal type {0} / {1} and delay not done {2}) ", TypeName(type),

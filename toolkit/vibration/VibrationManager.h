@@ -18,7 +18,7 @@ class VibrationManager {
   static inline int AndroidMediumAmplitude = 128;
   static inline int64_t AndroidBigLen = 300;
   static inline int AndroidBigAmplitude = -1;
-  static inline float lastVibrationFrameTime = -1;
+  static inline double lastVibrationFrameTime = -1;
   static inline VibrationType lastVibrationType = VibrationType::SMALL;
 
   static void Vibrate(VibrationType type);
