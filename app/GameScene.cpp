@@ -3,7 +3,9 @@
 #include "app/CleaningScene.h"
 #include "app/DataServices.h"
 #include "app/MetaScene.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "toolkit/pooling/PoolsManager.h"
 
@@ -20,4 +22,12 @@ AppController& GameScene::Assemble(Engine::Scene& scene) {
 
   CoreController& core = CleaningScene::Assemble(scene, camera);
   return MetaScene::Assemble(scene, record, core);
+}
+
+bool GameScene::CanStart(const AppController& app) {
+  if (app.fasterCoredef) return true;
+  Engine::Log::Error("The game cannot start without its game definition: the install in {0} is broken; reinstall "
+                     "or rebuild it",
+                     Engine::AssetDatabase::Root());
+  return false;
 }

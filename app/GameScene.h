@@ -7,4 +7,7 @@ struct GameScene {
   // The scene's single camera and pools, the player record, the cleaning scene's game loop and
   // the meta-game on top; the app controller starts the game on the first frame.
   static AppController& Assemble(Engine::Scene& scene);
+  // False, with an error naming what to do, when the assembled game has no definition to run on
+  // (a broken install): the run must stop rather than play an empty game.
+  static bool CanStart(const AppController& app);
 };

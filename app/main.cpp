@@ -22,6 +22,7 @@ constexpr double DefaultAutoplayMinutes = 5;
 int RunAutoplay(const AppOptions& options) {
   Engine::Scene scene;
   AppController& app = GameScene::Assemble(scene);
+  if (!GameScene::CanStart(app)) return 1;
   Engine::HeadlessRunner runner(scene);
   runner.Frame(HeadlessFrameSeconds);
   AutoplayBot bot(scene, app, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
@@ -38,7 +39,7 @@ int RunAutoplay(const AppOptions& options) {
 int RunHeadless(const AppOptions& options) {
   if (options.autoplay) return RunAutoplay(options);
   Engine::Scene scene;
-  GameScene::Assemble(scene);
+  if (!GameScene::CanStart(GameScene::Assemble(scene))) return 1;
   Engine::HeadlessRunner runner(scene);
   const int frames = options.frames.value_or(1);
   runner.Run(frames, HeadlessFrameSeconds);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -60,4 +61,19 @@ TEST_F(GameRun, MismatchedRecordStartsFreshAndIsKeptAside) {
   EXPECT_EQ(WithIdleClockStarted(folder.Read(record)), startedRecordText);
   EXPECT_EQ(folder.Read(record + ".unreadable"), bad);
   EXPECT_NE(Log().find("there are 1 keys and 0 values after deserialization"), std::string::npos) << Log();
+}
+
+// An install whose game definition is missing must not run an empty game and report success.
+TEST_F(GameRun, MissingGameDefinitionFailsWithAMessage) {
+  namespace fs = std::filesystem;
+  const fs::path install = folder.Path() / "install";
+  const fs::path assets = fs::path(SPOTLESS_SOURCE_DIR) / "assets";
+  fs::create_directories(install / "assets" / "definitions");
+  for (const char* kept : {"pictures", "scene", "sounds"}) fs::create_directory_symlink(assets / kept, install / "assets" / kept);
+  fs::copy_file(SPOTLESS_EXECUTABLE, install / "spotless");
+  const std::string command = "'" + (install / "spotless").string() + "' --headless --frames 2 --data-dir '" +
+                              folder.Path().string() + "' > '" + folder.File("run.log") + "' 2>&1";
+  EXPECT_NE(std::system(command.c_str()), 0) << Log();
+  EXPECT_NE(Log().find("no definition named 'core_game'"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("cannot start without its game definition"), std::string::npos) << Log();
 }
