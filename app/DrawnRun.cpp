@@ -25,7 +25,10 @@ int DrawnRun::Run(const AppOptions& options, bool offscreen) {
   Engine::Scene scene;
   scene.input().SetScreenSize({static_cast<float>(view.width()), static_cast<float>(view.height())});
   AppController& app = GameScene::Assemble(scene);
-  if (!GameScene::CanStart(app)) return 1;
+  if (!GameScene::CanStart(app)) {
+    view.Close();
+    return 1;
+  }
   GameSounds::Add(scene);
   std::optional<AutoplayBot> autoplay;
   if (options.autoplay) autoplay.emplace(scene, app, [](const std::string& line) { Engine::Log::Info("{0}", line); });
