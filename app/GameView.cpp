@@ -32,6 +32,11 @@ void GameView::Frame(Engine::Scene& scene, float deltaSeconds, const std::option
   audio_.NewFrame(scene);
 }
 
+void GameView::Present() {
+  if (offscreen()) renderer_.Finish();
+  platform_.Present();
+}
+
 void GameView::Close() {
   audio_.Shutdown();
   renderer_.Shutdown();

@@ -23,7 +23,8 @@ class GameView {
   // One frame: the player's input (or the given pointer), the scene's step, drawing and sound.
   void Frame(Engine::Scene& scene, float deltaSeconds, const std::optional<Engine::PointerSample>& pointer = {});
   Engine::FramePixels Capture() const { return Engine::FramePixels::Read(width(), height()); }
-  void Present() { platform_.Present(); }
+  // Offscreen, the frame is drawn to the end before the next one starts.
+  void Present();
   bool quitRequested() const { return platform_.quitRequested(); }
   const Engine::GlesRenderer& renderer() const { return renderer_; }
   void Close();

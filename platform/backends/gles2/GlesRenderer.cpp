@@ -142,6 +142,8 @@ bool GlesRenderer::Init(const RendererSettings& settings) {
   return true;
 }
 
+void GlesRenderer::Finish() { glFinish(); }
+
 void GlesRenderer::Shutdown() {
   batch_.reset();
   textures_.reset();

@@ -42,6 +42,9 @@ class GlesRenderer {
   void RenderScene(const Scene& scene, int width, int height);
   // Lines of text at the top-left corner, over a dark band.
   void RenderOverlay(const std::vector<std::string>& lines, int width, int height);
+  // Waits until the GPU has drawn everything asked so far. Without a window nothing else waits for
+  // it, and a driver may queue frames (and their memory) without end.
+  void Finish();
   void Shutdown();
 
   RenderStats stats() const;
