@@ -3,6 +3,7 @@
 #include "app/CleaningSceneConf.h"
 #include "app/Templates.h"
 #include "game/flow/CameraSizeMin.h"
+#include "platform/core/Animator.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SpriteRenderer.h"
@@ -54,5 +55,6 @@ CoreController& CleaningScene::Assemble(Engine::Scene& scene, Engine::GameObject
   core.transitionDuration = conf.transitionDuration;
   core.transitionCurve = conf.TransitionCurve();
   core.wallY = conf.wallY;
+  core.buildingAnim = std::make_shared<Engine::AnimatorController>(Engine::AnimatorController{"BuildingSticker"});
   return core;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/BuildingStickers.h"
 #include "app/GameSounds.h"
 #include "game/cleaning/KarcherSprite.h"
 #include "game/flow/Background.h"
@@ -99,6 +100,7 @@ CleanableSurface& SurfaceTemplate(Scene& scene, const std::string& name, const s
 // Backgrounds are scaled to the section spacing, so that neighbouring ones meet edge to edge.
 void RegisterBackgrounds(Scene& scene, const CleaningSceneConf& conf) {
   const std::filesystem::path pictures = std::filesystem::path(Engine::AssetDatabase::Root()) / "pictures";
+  const BuildingStickersConf signs = BuildingStickersConf::Load(Engine::AssetDatabase::Root());
   std::error_code error;
   int registered = 0;
   for (const auto& entry : std::filesystem::directory_iterator(pictures, error)) {
@@ -113,6 +115,7 @@ void RegisterBackgrounds(Scene& scene, const CleaningSceneConf& conf) {
     const SpriteRenderer& renderer = Renderer(root, picture, Layer::Background);
     const float width = renderer.sprite ? renderer.sprite->WorldSize().x : 0;
     if (width > 0) root.transform().localScale = {conf.sectionDeltaX / width, conf.sectionDeltaX / width, 1};
+    BuildingStickers::Place(scene, root, city, signs);
     Engine::AssetDatabase::RegisterTemplate(root.name, root);
     ++registered;
   }

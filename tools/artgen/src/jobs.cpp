@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "backgrounds.h"
+#include "building_stickers.h"
 #include "dirt.h"
 #include "facades.h"
 #include "sounds.h"
@@ -79,6 +80,15 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
     for (const StickerDef& sticker : allStickers()) {
         jobs.push_back({std::string("sticker ") + sticker.name, [=] {
                             return drawSticker(sticker).savePng(pictures + "sticker_" + sticker.name + ".png");
+                        }});
+    }
+    for (const BuildingStickerArt& art : allBuildingStickers()) {
+        jobs.push_back({std::string("building sticker ") + art.sticker, [=] {
+                            for (const StickerDef& sticker : allStickers())
+                                if (std::string(sticker.name) == art.sticker)
+                                    return drawBuildingSticker(sticker, hex(art.hull))
+                                        .savePng(pictures + "building_" + art.sticker + ".png");
+                            throw std::runtime_error(std::string("no sticker named ") + art.sticker);
                         }});
     }
     jobs.push_back({"stickers.json", [=] {

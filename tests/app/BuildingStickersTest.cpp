@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/BuildingStickers.h"
+#include "app/GameScene.h"
+#include "data/TempDataFolder.h"
+#include "game/meta/BuildingSticker.h"
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+// Every city's backdrop carries at least two signs, each naming a real sticker of that city.
+TEST(BuildingStickers, EveryCityBackdropCarriesTwoOfItsOwnStickers) {
+  const TempDataFolder data;
+  Engine::LogCapture log;
+  Engine::Scene scene;
+  GameScene::Assemble(scene);
+  EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
+  for (const char* city : {"paris", "newyork", "tokyo", "amsterdam", "marrakech", "rio"}) {
+    SCOPED_TRACE(city);
+    const auto surface = Engine::AssetDatabase::Load<SurfaceDef>(std::string("surface_") + city);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_TRUE(surface->bgPrefab);
+    const auto signs = surface->bgPrefab->GetComponentsInChildren<BuildingSticker>(true);
+    EXPECT_GE(signs.size(), 2u);
+    for (const BuildingSticker* sign : signs) {
+      bool ofThisCity = false;
+      for (const auto& sticker : surface->stickers) ofThisCity |= sticker == sign->sticker;
+      EXPECT_TRUE(ofThisCity) << sign->gameObject().name;
+    }
+  }
+}
+
+TEST(BuildingStickers, ASignWithAMissingPictureIsLeftOutAndNamed) {
+  Engine::LogCapture log;
+  Engine::Scene scene;
+  Engine::GameObject& backdrop = scene.CreateObject("bg");
+  BuildingStickersConf conf;
+  conf.signs = {{"paris", "sticker_croissant", "no_such_picture", 0, 0, 1}, {"tokyo", "sticker_sushi", "building_sushi", 0, 0, 1}};
+  BuildingStickers::Place(scene, backdrop, "paris", conf);
+  EXPECT_TRUE(backdrop.children().empty());
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                           "Building sticker 'sticker_croissant' of paris is left out: its sticker or picture "
+                           "'no_such_picture' is missing"));
+}
+
+}  // namespace
