@@ -9,6 +9,7 @@
 
 #include "app/GameScene.h"
 #include "game/flow/CoreController.h"
+#include "game/meta/BuildingSticker.h"
 #include "game/meta/SavedDataInventory.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/AssetDatabase.h"
@@ -62,10 +63,14 @@ class TenSectionsTest : public ::testing::Test {
       inPools += static_cast<size_t>(pool.totalObjectsCount) * TreeSize(pool.prefab->gameObject());
     }
     size_t soundPlayers = 0;
+    // Building stickers give each backdrop copy their lit pictures when it first wakes.
+    size_t litPictures = 0;
     for (const auto& root : scene.roots()) {
-      if (!scene.IsTemplate(*root)) soundPlayers += CountNamed(*root, "SFX_");
+      if (scene.IsTemplate(*root)) continue;
+      soundPlayers += CountNamed(*root, "SFX_");
+      litPictures += CountNamed(*root, BuildingSticker::LitChildName);
     }
-    return scene.ObjectCount() - soundPlayers - inPools;
+    return scene.ObjectCount() - soundPlayers - litPictures - inPools;
   }
 
   const PoolsManager::Pool& PoolOf(const Engine::Component& prefab) const {
