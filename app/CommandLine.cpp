@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/core/ads/LocalMediationSdk.h"
+
 namespace {
 
 bool ParsePositiveInt(const std::string& text, int& out) {
@@ -38,6 +40,7 @@ std::string UsageText() {
          "  --data-dir DIR    keep the saved record and preferences in DIR\n"
          "  --autoplay        a bot plays the game (headless: 5 minutes of game time unless told)\n"
          "  --minutes N       with --autoplay: stop after N minutes of game time\n"
+         "  --ads MODE        stand-in rewarded videos: ready, slow (long loads) or failing\n"
          "  --help            show this text\n";
 }
 
@@ -93,6 +96,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       options.minutes = minutes;
+    } else if (flag == "--ads") {
+      if (!value(text)) return result;
+      if (!Engine::LocalMediationSettings::IsKnownMode(text)) {
+        result.error = "option --ads takes ready, slow or failing, not '" + text + "'";
+        return result;
+      }
+      options.ads = text;
     } else {
       result.error = "unknown option '" + flag + "'";
       return result;

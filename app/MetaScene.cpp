@@ -4,11 +4,12 @@
 #include "game/meta/AnalyticsController.h"
 #include "game/meta/IdleController.h"
 #include "game/services/KestaAdsController.h"
+#include "game/services/MopubAdsProvider.h"
 #include "game/services/SocialController.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Image.h"
+#include "platform/core/ads/LocalMediationSdk.h"
 #include "toolkit/ads/AdsController.h"
-#include "toolkit/ads/FakeAdsProvider.h"
 #include "toolkit/ads/UIFakeVideoAd.h"
 #include "toolkit/core/PauseController.h"
 #include "toolkit/core/RatingManager.h"
@@ -29,16 +30,42 @@ UIFakeVideoAd& MakeFakeVideo(Engine::Scene& scene, const FakeVideoConf& conf) {
   return video;
 }
 
+// The local ad-mediation service, showing its videos on the stand-in video panel.
+void MakeMediationService(Engine::Scene& scene, const MetaSceneConf& conf) {
+  using Outcome = Engine::LocalMediationSdk::VideoOutcome;
+  Engine::GameObject& object = scene.CreateObject("MediationService");
+  object.SetActive(false);
+  auto& sdk = object.AddComponent<Engine::LocalMediationSdk>();
+  sdk.settings = conf.ads;
+  if (MetaSceneConf::adsModeOverride) sdk.settings.mode = *MetaSceneConf::adsModeOverride;
+  Engine::Ref<UIFakeVideoAd> video = &MakeFakeVideo(scene, conf.fakeVideo);
+  sdk.presentVideo = [video](std::function<void(Outcome)> done) {
+    UIFakeVideoAd* panel = video.Get();
+    if (!panel) {
+      done(Outcome::FailedToPlay);
+      return;
+    }
+    panel->Show([done = std::move(done)](AdResult result) {
+      done(result == AdResult::Finished ? Outcome::Watched
+                                        : result == AdResult::Skipped ? Outcome::ClosedEarly : Outcome::FailedToPlay);
+    });
+  };
+  object.SetActive(true);
+}
+
 KestaAdsController& MakeAds(Engine::Scene& scene, const MetaSceneConf& conf) {
-  FakeAdsProvider& fake = scene.CreateObject("FakeAdsProvider").AddComponent<FakeAdsProvider>();
-  fake.fakeRewardedVideoAdObj = &MakeFakeVideo(scene, conf.fakeVideo);
+  MakeMediationService(scene, conf);
+  auto& network = scene.CreateObject("MopubAdsProvider").AddComponent<MopubAdsProvider>();
+  // Not connected: placed so that a platform could be switched to it.
+  scene.CreateObject("VideoNetworkAdsProvider").AddComponent<VideoNetworkAdsProvider>();
   Engine::GameObject& object = scene.CreateObject("KestaAdsController");
   // Inactive until its references are set: its set-up picks the provider.
   object.SetActive(false);
   AdsController& forward = object.AddComponent<AdsController>();
-  forward.provider = &fake;
   KestaAdsController& ads = object.AddComponent<KestaAdsController>();
   ads.adsController = &forward;
+  ads.androidAdConfig.provider = &network;
+  ads.iosAdConfig.provider = &network;
   ads.disableAds = conf.disableAds;
   object.SetActive(true);
   return ads;

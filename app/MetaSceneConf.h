@@ -1,8 +1,11 @@
 #pragma once
 // The authored values of the game's meta-game and services (assets/scene/meta_scene.json). Every
 // field has a playable default, so a missing or broken file logs one error and the scene builds.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/core/ads/LocalMediationSdk.h"
 
 struct FakeVideoConf {
   // Seconds of real time before the finish button shows.
@@ -35,6 +38,10 @@ struct MetaSceneConf {
   std::string gameDefinition = "core_game";
   FakeVideoConf fakeVideo;
   bool disableAds = false;
+  // How the local stand-in of the ad-mediation service behaves.
+  Engine::LocalMediationSettings ads;
+  // The command line's --ads, over the file's mode.
+  static inline std::optional<std::string> adsModeOverride;
   PauseConf pause;
   std::string ratingDefinition = "rating";
   // Cohorts that change something in the game (the HUD's automatic level-up).
@@ -47,6 +54,7 @@ struct MetaSceneConf {
     visit("gameDefinition", self.gameDefinition);
     visit("fakeVideo", self.fakeVideo);
     visit("disableAds", self.disableAds);
+    visit("ads", self.ads);
     visit("knownCohorts", self.knownCohorts);
     visit("pause", self.pause);
     visit("ratingDefinition", self.ratingDefinition);

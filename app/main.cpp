@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DrawnRun.h"
 #include "app/GameScene.h"
+#include "app/MetaSceneConf.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/backends/sdl2/SdlPlatform.h"
 #include "platform/core/DataFolder.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
+  MetaSceneConf::adsModeOverride = options.ads;
   switch (options.backend) {
     case BackendChoice::Headless:
       return RunHeadless(options);
