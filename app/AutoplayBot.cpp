@@ -6,7 +6,10 @@
 #include <limits>
 
 #include "game/meta/IdleController.h"
+#include "game/services/UIConsentDialog.h"
 #include "platform/core/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ui/RectTransform.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ AutoplayBot::AutoplayBot(Engine::Scene& scene, AppController& app, Report report
 }
 
 Engine::PointerSample AutoplayBot::NextPointer(float deltaSeconds) {
+  if (std::optional<Engine::PointerSample> tap = AnswerPrivacyQuestion()) return *tap;
   CoreController* core = app_.coreGame.Get();
   if (!core || !core->def) return Lifted();
   CollectIdle();
@@ -52,6 +56,20 @@ Engine::PointerSample AutoplayBot::NextPointer(float deltaSeconds) {
   }
   if (core->inTransition || !core->currentSurface) return Lifted();
   return Sweep(*core->currentSurface, deltaSeconds);
+}
+
+std::optional<Engine::PointerSample> AutoplayBot::AnswerPrivacyQuestion() {
+  const UIConsentDialog* dialog = scene_.FindObjectOfType<UIConsentDialog>();
+  const Engine::Button* decline = dialog ? dialog->declineButton.Get() : nullptr;
+  const auto* rect = decline ? decline->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
+  if (!rect) {
+    answerPressed_ = false;
+    return std::nullopt;
+  }
+  const Engine::Rect area = rect->ScreenRect();
+  answerPressed_ = !answerPressed_;
+  if (answerPressed_) Say("autoplay: answers the privacy question (no thanks)");
+  return Engine::PointerSample{answerPressed_, {area.x + area.width / 2, area.y + area.height / 2}};
 }
 
 void AutoplayBot::CollectIdle() {

@@ -43,6 +43,8 @@ class AutoplayBot {
   int64_t idlePaid = 0;
 
  private:
+  // A tap on the privacy question's answer while it is open: pressed one frame, released the next.
+  std::optional<Engine::PointerSample> AnswerPrivacyQuestion();
   void CollectIdle();
   void BuyCheapestUpgrade();
   void TakeLevelUp();
@@ -62,6 +64,7 @@ class AutoplayBot {
   std::vector<Engine::ScopedSubscription> subscriptions_;
   int wallsToPay_ = 0;
   bool ticketCleaned_ = false;
+  bool answerPressed_ = false;
   std::shared_ptr<const SurfaceDef> ticketSurface_;
 
   // The sweep of one surface: the brush's place, the row being swept and its direction.

@@ -1,5 +1,6 @@
 #include "app/MetaScene.h"
 
+#include "app/ConsentDialogView.h"
 #include "app/MetaSceneConf.h"
 #include "game/meta/AnalyticsController.h"
 #include "game/meta/IdleController.h"
@@ -49,6 +50,10 @@ void MakeMediationService(Engine::Scene& scene, const MetaSceneConf& conf) {
       done(result == AdResult::Finished ? Outcome::Watched
                                         : result == AdResult::Skipped ? Outcome::ClosedEarly : Outcome::FailedToPlay);
     });
+  };
+  Engine::Ref<UIConsentDialog> dialog = &ConsentDialogView::Build(scene);
+  sdk.presentConsentDialog = [dialog](std::function<void(bool)> answer) {
+    if (UIConsentDialog* panel = dialog.Get()) panel->Open(std::move(answer));
   };
   object.SetActive(true);
 }

@@ -14,6 +14,8 @@
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/ads/LocalMediationSdk.h"
 #include "tests/data/TempDataFolder.h"
 #include "toolkit/pooling/PoolsManager.h"
 #include "toolkit/vibration/VibrationManager.h"
@@ -46,6 +48,9 @@ class TenSectionsTest : public ::testing::Test {
     // Forget definitions cached by an earlier scene of this process: they name its templates.
     Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::Root());
     scene.input().SetScreenSize({1080, 1920});
+    // The privacy question was answered in an earlier run, so no dialog covers the wall.
+    Engine::Preferences::SetInt(Engine::LocalMediationSdk::ConsentPreferencesKey,
+                                static_cast<int>(Engine::ConsentStatus::Denied));
     GameScene::Assemble(scene);
     runner.Frame(FrameSeconds);
     core = scene.FindObjectOfType<CoreController>();

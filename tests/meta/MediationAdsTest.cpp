@@ -1,0 +1,162 @@
+// The ad-network adapter over the local stand-in of the mediation service: readiness, the four
+// outcomes of a show, and the stored privacy consent.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/TempDataFolder.h"
+#include "game/services/MopubAdsProvider.h"
+#include "platform/backends/headless/HeadlessRunner.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/ads/LocalMediationSdk.h"
+#include "support/QuietLog.h"
+
+using Engine::ConsentStatus;
+using Engine::LocalMediationSdk;
+using Kesta::Toolkit::Ads::AdResult;
+
+namespace {
+
+class MediationAdsTest : public ::testing::Test {
+ protected:
+  void Build(const std::string& mode, double slowSeconds = 12) {
+    MopubAdsProvider::ForgetLoadedPlugins();
+    Engine::GameObject& service = scene.CreateObject("service");
+    service.SetActive(false);
+    sdk = &service.AddComponent<LocalMediationSdk>();
+    sdk->settings.mode = mode;
+    sdk->settings.initSeconds = 1;
+    sdk->settings.loadSeconds = 2;
+    sdk->settings.slowLoadSeconds = slowSeconds;
+    sdk->settings.loadTimeoutSeconds = 20;
+    sdk->presentVideo = [this](std::function<void(LocalMediationSdk::VideoOutcome)> done) { playing = std::move(done); };
+    sdk->presentConsentDialog = [this](std::function<void(bool)> answer) {
+      ++dialogsShown;
+      consentAnswer = std::move(answer);
+    };
+    service.SetActive(true);
+    adapter = &scene.CreateObject("adapter").AddComponent<MopubAdsProvider>();
+  }
+
+  void Seconds(double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) runner.Frame(0.25f);
+  }
+
+  // Shows a video and records every result the caller receives.
+  void Show() {
+    adapter->ShowRewardedAd([this](AdResult result) { results.push_back(result); });
+  }
+
+  TempDataFolder data;
+  Engine::Scene scene;
+  Engine::HeadlessRunner runner{scene};
+  LocalMediationSdk* sdk = nullptr;
+  MopubAdsProvider* adapter = nullptr;
+  std::function<void(LocalMediationSdk::VideoOutcome)> playing;
+  std::function<void(bool)> consentAnswer;
+  int dialogsShown = 0;
+  std::vector<AdResult> results;
+};
+
+}  // namespace
+
+TEST_F(MediationAdsTest, NothingIsRequestedBeforeTheServiceIsUpThenAVideoLoads) {
+  Build("ready");
+  runner.Frame(0.25f);
+  EXPECT_FALSE(adapter->RewardedReady());
+  EXPECT_FALSE(adapter->isAdsFirstRequested);
+  EXPECT_EQ(sdk->PendingLoads(), 0u);
+  Seconds(1);
+  EXPECT_TRUE(adapter->isAdsFirstRequested);
+  EXPECT_FALSE(adapter->RewardedReady()) << "loading takes its time";
+  Seconds(2.5);
+  EXPECT_TRUE(adapter->RewardedReady());
+}
+
+TEST_F(MediationAdsTest, EachShowIsAnsweredOnceWhateverTheVideoDoes) {
+  using Outcome = LocalMediationSdk::VideoOutcome;
+  struct Case {
+    Outcome outcome;
+    AdResult result;
+  };
+  for (const Case c : {Case{Outcome::Watched, AdResult::Finished}, Case{Outcome::ClosedEarly, AdResult::Skipped},
+                       Case{Outcome::FailedToPlay, AdResult::Failed}}) {
+    Build("ready");
+    Seconds(4);
+    ASSERT_TRUE(adapter->RewardedReady());
+    results.clear();
+    Show();
+    ASSERT_TRUE(playing);
+    playing(c.outcome);
+    // The next video loads; its load must not answer the finished show again.
+    Seconds(4);
+    EXPECT_EQ(results, std::vector<AdResult>{c.result});
+    scene.Destroy(sdk->gameObject());
+    scene.Destroy(adapter->gameObject());
+    runner.Frame(0.25f);
+  }
+}
+
+TEST_F(MediationAdsTest, FailingLoadsNeverMakeAVideoReadyAndAShowFailsAtOnce) {
+  Build("failing");
+  Engine::LogCapture log;
+  Seconds(6);
+  EXPECT_FALSE(adapter->RewardedReady());
+  EXPECT_TRUE(log.Contains("Failed to load: rewarded_placement_id"));
+  Show();
+  EXPECT_EQ(results, std::vector<AdResult>{AdResult::Failed});
+}
+
+TEST_F(MediationAdsTest, SlowLoadsArriveLateOrTimeOut) {
+  Build("slow", 12);
+  Seconds(8);
+  EXPECT_FALSE(adapter->RewardedReady());
+  Seconds(8);
+  EXPECT_TRUE(adapter->RewardedReady());
+
+  scene.Destroy(sdk->gameObject());
+  scene.Destroy(adapter->gameObject());
+  runner.Frame(0.25f);
+  Build("slow", 60);
+  Engine::LogCapture log;
+  Seconds(25);
+  EXPECT_FALSE(adapter->RewardedReady());
+  EXPECT_TRUE(log.Contains("The ad-mediation service said: timeout"));
+}
+
+TEST_F(MediationAdsTest, ConsentIsAskedOnceStoredByItsMappingAndAskedAgainFromThePrivacyButton) {
+  EXPECT_EQ(MopubAdsProvider::ToStoredConsent(ConsentStatus::Unknown), MopubGDPRConsent::Unknown);
+  EXPECT_EQ(MopubAdsProvider::ToStoredConsent(ConsentStatus::Consented), MopubGDPRConsent::Consented);
+  for (ConsentStatus status : {ConsentStatus::Denied, ConsentStatus::DoNotTrack, ConsentStatus::PotentialWhitelist}) {
+    EXPECT_EQ(MopubAdsProvider::ToStoredConsent(status), MopubGDPRConsent::Denied);
+  }
+
+  Build("ready");
+  Seconds(1.5);
+  ASSERT_EQ(dialogsShown, 1) << "asked at the first requests";
+  consentAnswer(true);
+  EXPECT_EQ(Engine::Preferences::GetInt(MopubAdsProvider::MoPubConsentKey), 1);
+  EXPECT_TRUE(adapter->HasConsentBeenGiven());
+  adapter->ShowGdprSettings();
+  EXPECT_EQ(dialogsShown, 2);
+  consentAnswer(false);
+  EXPECT_EQ(Engine::Preferences::GetInt(MopubAdsProvider::MoPubConsentKey), 2);
+}
+
+TEST_F(MediationAdsTest, AStoredConsentIsNotAskedAgainAndAnUnknownStoredValueIsAskedWithAWarning) {
+  // Consent given in an earlier run, though the service itself lost its answer.
+  Engine::Preferences::SetInt(MopubAdsProvider::MoPubConsentKey, 1);
+  Engine::Preferences::SetInt(LocalMediationSdk::ConsentPreferencesKey, static_cast<int>(ConsentStatus::Consented));
+  Build("ready");
+  Seconds(1.5);
+  EXPECT_EQ(dialogsShown, 0);
+
+  Engine::Preferences::SetInt(MopubAdsProvider::MoPubConsentKey, 7);
+  Engine::LogCapture log;
+  EXPECT_FALSE(adapter->HasConsentBeenGiven());
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "The stored ads consent 7 is no known answer: the player is asked again"));
+}
