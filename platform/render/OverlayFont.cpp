@@ -5,7 +5,6 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
-#define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
 namespace Engine {
