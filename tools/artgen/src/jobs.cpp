@@ -8,6 +8,7 @@
 #include "building_stickers.h"
 #include "dirt.h"
 #include "facades.h"
+#include "interface.h"
 #include "sounds.h"
 #include "sprites.h"
 #include "stickers.h"
@@ -77,6 +78,13 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
     };
     for (const auto& [name, draw] : sprites)
         jobs.push_back({name, [=] { return draw().savePng(pictures + name + ".png"); }});
+    for (const InterfacePicture& picture : interfacePictures())
+        jobs.push_back({picture.name, [=] { return picture.draw().savePng(pictures + picture.name + ".png"); }});
+    jobs.push_back({"slices.json", [=] {
+                        std::ofstream out(pictures + "slices.json", std::ios::binary);
+                        out << slicesJson();
+                        return bool(out);
+                    }});
     for (const StickerDef& sticker : allStickers()) {
         jobs.push_back({std::string("sticker ") + sticker.name, [=] {
                             return drawSticker(sticker).savePng(pictures + "sticker_" + sticker.name + ".png");
