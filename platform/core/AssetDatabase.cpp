@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/Log.h"
 #include "platform/core/PictureFile.h"
 
 namespace Engine {
@@ -64,9 +65,45 @@ std::shared_ptr<const Sprite> AssetDatabase::PictureSprite(const std::string& na
   if (found != sprites_.end()) return found->second;
   const std::shared_ptr<Texture2D> texture = PictureFile::Load(Root() + "/pictures/" + name + ".png", name);
   const Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-  std::shared_ptr<const Sprite> sprite = Sprite::Create(texture, rect, {0.5f, 0.5f}, picturePixelsPerUnit, name);
+  std::shared_ptr<Sprite> sprite = Sprite::Create(texture, rect, {0.5f, 0.5f}, picturePixelsPerUnit, name);
+  sprite->border = SliceBorder(name, *texture);
   sprites_.emplace(name, sprite);
   return sprite;
+}
+
+SpriteBorder AssetDatabase::SliceBorder(const std::string& name, const Texture2D& texture) {
+  const std::string path = Root() + "/pictures/slices.json";
+  if (!slicesRead_) {
+    slicesRead_ = true;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return {};
+    try {
+      slices_ = JsonUtility::ParseFile(path);
+      if (!slices_.is_object()) throw JsonError("not an object of pictures");
+    } catch (const std::exception& problem) {
+      Log::Error("{0}: {1}; pictures are not nine-sliced", path, problem.what());
+      slices_ = Json::object();
+    }
+  }
+  const auto found = slices_.find(name);
+  if (found == slices_.end()) return {};
+  SpriteBorder border;
+  try {
+    border = {found->at("left").get<float>(), found->at("bottom").get<float>(), found->at("right").get<float>(),
+              found->at("top").get<float>()};
+  } catch (const std::exception& problem) {
+    Log::Error("{0}: field '{1}': {2}", path, name, problem.what());
+    return {};
+  }
+  const bool fits = border.left >= 0 && border.bottom >= 0 && border.right >= 0 && border.top >= 0 &&
+                    border.left + border.right <= static_cast<float>(texture.width()) &&
+                    border.bottom + border.top <= static_cast<float>(texture.height());
+  if (!fits) {
+    Log::Error("{0}: field '{1}': the edges do not fit inside the {2} x {3} picture", path, name, texture.width(),
+               texture.height());
+    return {};
+  }
+  return border;
 }
 
 std::shared_ptr<const Sprite> AssetDatabase::LoadSprite(const std::string& name) {

@@ -119,12 +119,16 @@ class AssetDatabase {
   [[noreturn]] static void Refuse(const std::string& field, const std::string& problem);
   std::string DefinitionPath(const std::string& name, const std::string& field);
   std::shared_ptr<const Sprite> PictureSprite(const std::string& name);
+  // The nine-slice edges of a picture from pictures/slices.json (none when it lists nothing).
+  SpriteBorder SliceBorder(const std::string& name, const Texture2D& texture);
 
   std::string root_;
   bool indexed_ = false;
   std::map<std::string, std::vector<std::string>> definitionFiles_;
   std::unordered_map<std::string, Loaded> loaded_;
   std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;
+  bool slicesRead_ = false;
+  Json slices_;
   std::unordered_map<std::string, Ref<GameObject>> templates_;
   std::vector<std::string> loading_;
 };

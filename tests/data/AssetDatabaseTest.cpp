@@ -126,3 +126,32 @@ TEST_F(AssetsFixture, RefusesAmbiguousAndMistypedNames) {
   EXPECT_EQ(Engine::AssetDatabase::LoadSprite("nothing"), nullptr);
   EXPECT_NE(log.Messages(Engine::LogLevel::Error).back().find("No picture named 'nothing'"), std::string::npos);
 }
+
+namespace {
+
+TEST_F(AssetsFixture, NineSliceEdgesComeFromTheSlicesFileAndBadOnesAreRefused) {
+  Write("pictures/slices.json", R"({"town_wall": {"left": 1, "bottom": 2, "right": 1, "top": 3},
+                                    "town_dirt": {"left": 3, "bottom": 0, "right": 3, "top": 0},
+                                    "town_thumb": {"left": 1}})");
+  Reopen();
+  Engine::LogCapture log;
+  auto logged = [&log](const std::string& part) {
+    for (const std::string& error : log.Messages(Engine::LogLevel::Error))
+      if (error.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_EQ(Engine::AssetDatabase::LoadSprite("town_wall")->border, (Engine::SpriteBorder{1, 2, 1, 3}));
+  EXPECT_EQ(Engine::AssetDatabase::LoadSprite("sticker_star")->border, Engine::SpriteBorder{}) << "not listed";
+  EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
+  EXPECT_EQ(Engine::AssetDatabase::LoadSprite("town_dirt")->border, Engine::SpriteBorder{}) << "6 px of edges on 4";
+  EXPECT_TRUE(logged("slices.json: field 'town_dirt': the edges do not fit inside the 4 x 6 picture"));
+  EXPECT_EQ(Engine::AssetDatabase::LoadSprite("town_thumb")->border, Engine::SpriteBorder{});
+  EXPECT_TRUE(logged("slices.json: field 'town_thumb'"));
+
+  Write("pictures/slices.json", "[1, 2");
+  Reopen();
+  EXPECT_NE(Engine::AssetDatabase::LoadSprite("town_wall"), nullptr) << "a broken slices file only loses the slicing";
+  EXPECT_TRUE(logged("slices.json: ")) << "named with its problem";
+}
+
+}  // namespace
