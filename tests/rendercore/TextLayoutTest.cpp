@@ -150,23 +150,23 @@ TEST(SdfFont, RendersEachGlyphOnceAndGrowsTheAtlasKeepingWhatItHolds) {
   Engine::SdfFont font;
   ASSERT_TRUE(font.Load(FontPath));
   const Engine::SdfGlyph first = font.Glyph(U'W');
-  const auto firstAtlas = font.atlas();
+  const auto firstAtlas = font.atlas().texture();
   EXPECT_EQ(&font.Glyph(U'W'), &font.Glyph(U'W'));
   EXPECT_EQ(font.glyphCount(), 1u);
   // Enough distinct glyphs to overflow the first atlas.
   for (char32_t c = 0x100; c < 0x300; ++c) font.Glyph(c);
-  ASSERT_GT(font.generation(), 0);
-  ASSERT_GT(font.atlas()->height(), firstAtlas->height());
+  ASSERT_GT(font.atlas().generation(), 0);
+  ASSERT_GT(font.atlas().texture()->height(), firstAtlas->height());
   for (int row = first.atlasY; row < first.atlasY + first.height; ++row) {
-    const size_t start = static_cast<size_t>(row) * Engine::SdfFont::AtlasWidth + static_cast<size_t>(first.atlasX);
+    const size_t start = static_cast<size_t>(row) * Engine::GlyphAtlas::Width + static_cast<size_t>(first.atlasX);
     ASSERT_TRUE(std::equal(firstAtlas->data() + start, firstAtlas->data() + start + first.width,
-                           font.atlas()->data() + start))
+                           font.atlas().texture()->data() + start))
         << "old glyphs stay where they were";
   }
   EXPECT_EQ(font.Glyph(U'W').atlasX, first.atlasX);
   // Edges sit at the middle value: inside the ink is brighter than outside.
   EXPECT_GT(first.width, 0);
-  EXPECT_EQ(font.atlas()->data()[static_cast<size_t>(first.atlasY) * Engine::SdfFont::AtlasWidth + first.atlasX], 0);
+  EXPECT_EQ(font.atlas().texture()->data()[static_cast<size_t>(first.atlasY) * Engine::GlyphAtlas::Width + first.atlasX], 0);
 }
 
 TEST(FontLibrary, FallsBackToTheDefaultFamilyAndNamesWhatIsMissing) {
@@ -181,7 +181,8 @@ TEST(FontLibrary, FallsBackToTheDefaultFamilyAndNamesWhatIsMissing) {
   EXPECT_FALSE(bold.synthesizeBold);
   EXPECT_NE(bold.font, fonts.Find("body", false).font);
   EXPECT_EQ(fonts.Find("display", false).font, fonts.Find("body", false).font);
-  EXPECT_EQ(fonts.Find("display", false).font, fonts.Find("display", false).font);
+  EXPECT_EQ(&bold.font->atlas(), &fonts.Find("body", false).font->atlas()) << "one atlas for every face";
+  fonts.Find("display", true);
   EXPECT_EQ(log.Messages(Engine::LogLevel::Warning).size(), 2u) << "the unknown name once, not per look-up";
 }
 

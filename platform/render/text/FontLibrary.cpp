@@ -11,7 +11,7 @@ std::unique_ptr<SdfFont> FontLibrary::LoadFirst(const std::string& family, const
   for (const std::string& path : paths) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) continue;
-    auto font = std::make_unique<SdfFont>();
+    auto font = std::make_unique<SdfFont>(atlas_);
     if (font->Load(path)) return font;
   }
   if (!paths.empty()) {
@@ -48,15 +48,6 @@ FontLibrary::Face FontLibrary::Find(const std::string& name, bool bold) {
   if (bold && family.bold) return {family.bold.get(), false};
   if (family.regular) return {family.regular.get(), bold};
   return {family.bold.get(), false};  // a family of only a bold face is bold throughout
-}
-
-std::vector<SdfFont*> FontLibrary::Faces() const {
-  std::vector<SdfFont*> faces;
-  for (const auto& [name, family] : families_) {
-    if (family.regular) faces.push_back(family.regular.get());
-    if (family.bold) faces.push_back(family.bold.get());
-  }
-  return faces;
 }
 
 }  // namespace Engine

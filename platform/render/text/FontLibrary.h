@@ -1,7 +1,7 @@
 #pragma once
-// The interface's fonts by name, each a regular face and, when installed, a bold one. Files are
-// found at run time: the first candidate path that loads wins. An unknown or missing font is named
-// in the log once and the default family stands in.
+// The interface's fonts by name, each a regular face and, when installed, a bold one, all in one
+// glyph atlas. Files are found at run time: the first candidate path that loads wins. An unknown or
+// missing font is named in the log once and the default family stands in.
 #include <map>
 #include <memory>
 #include <string>
@@ -29,16 +29,16 @@ class FontLibrary {
   };
   Face Find(const std::string& name, bool bold);
 
-  // Every loaded face, for their atlases.
-  std::vector<SdfFont*> Faces() const;
+  GlyphAtlas& atlas() const { return *atlas_; }
 
  private:
   struct Family {
     std::unique_ptr<SdfFont> regular;
     std::unique_ptr<SdfFont> bold;
   };
-  static std::unique_ptr<SdfFont> LoadFirst(const std::string& family, const std::vector<std::string>& paths);
+  std::unique_ptr<SdfFont> LoadFirst(const std::string& family, const std::vector<std::string>& paths);
 
+  std::shared_ptr<GlyphAtlas> atlas_ = std::make_shared<GlyphAtlas>();
   std::map<std::string, Family> families_;
   std::string defaultName_;
   std::vector<std::string> warnedUnknown_;

@@ -2,8 +2,7 @@
 
 #include <stb/stb_truetype.h>
 
-#include <algorithm>
-#include <cstring>
+#include <cstdio>
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -11,8 +10,6 @@
 namespace Engine {
 
 namespace {
-
-constexpr int Gap = 1;  // empty pixels between glyph boxes, so filtering never bleeds
 
 std::string CodePointName(char32_t codePoint) {
   char name[16];
@@ -22,7 +19,8 @@ std::string CodePointName(char32_t codePoint) {
 
 }  // namespace
 
-SdfFont::SdfFont() = default;
+SdfFont::SdfFont(std::shared_ptr<GlyphAtlas> atlas)
+    : atlas_(atlas ? std::move(atlas) : std::make_shared<GlyphAtlas>()) {}
 SdfFont::~SdfFont() = default;
 
 bool SdfFont::Load(const std::string& path) {
@@ -49,8 +47,6 @@ bool SdfFont::Load(const std::string& path) {
   ascent_ = static_cast<float>(ascent) * scale_;
   descent_ = static_cast<float>(descent) * scale_;
   lineGap_ = static_cast<float>(lineGap) * scale_;
-  atlas_ = std::make_shared<Texture2D>(AtlasWidth, FirstAtlasHeight, TextureFormat::Alpha8, "SdfFont " + path);
-  atlas_->MarkAllChanged();
   return true;
 }
 
@@ -76,13 +72,8 @@ SdfGlyph SdfFont::Render(char32_t codePoint, int glyphIndex) {
                                          &height, &xoff, &yoff);
   if (!sdf) return glyph;  // a blank: space and the like
   int x = 0, y = 0;
-  if (Reserve(width, height, x, y)) {
-    // stb writes rows top-down; the atlas holds them bottom-up.
-    for (int row = 0; row < height; ++row) {
-      std::memcpy(atlas_->data() + static_cast<size_t>(y + height - 1 - row) * AtlasWidth + static_cast<size_t>(x),
-                  sdf + static_cast<size_t>(row) * static_cast<size_t>(width), static_cast<size_t>(width));
-    }
-    atlas_->MarkChanged({x, y, width, height});
+  if (atlas_->Reserve(width, height, x, y)) {
+    atlas_->Write(x, y, width, height, sdf);
     glyph.atlasX = x;
     glyph.atlasY = y;
     glyph.width = width;
@@ -91,7 +82,7 @@ SdfGlyph SdfFont::Render(char32_t codePoint, int glyphIndex) {
     glyph.top = static_cast<float>(-yoff);
   } else if (!warnedFull_) {
     Log::Error("Font '{0}': the glyph atlas is full at {1} pixels high; {2} and later glyphs are left blank", path_,
-               MaxAtlasHeight, CodePointName(codePoint));
+               GlyphAtlas::MaxHeight, CodePointName(codePoint));
     warnedFull_ = true;
   }
   stbtt_FreeSDF(sdf, nullptr);
@@ -101,35 +92,6 @@ SdfGlyph SdfFont::Render(char32_t codePoint, int glyphIndex) {
 float SdfFont::Kerning(const SdfGlyph& left, const SdfGlyph& right) const {
   if (!info_) return 0;
   return static_cast<float>(stbtt_GetGlyphKernAdvance(info_.get(), left.index, right.index)) * scale_;
-}
-
-bool SdfFont::Reserve(int width, int height, int& x, int& y) {
-  if (width + Gap > AtlasWidth) return false;
-  if (shelfX_ + width + Gap > AtlasWidth) {
-    shelfY_ += shelfHeight_;
-    shelfX_ = 0;
-    shelfHeight_ = 0;
-  }
-  while (shelfY_ + std::max(shelfHeight_, height + Gap) > atlas_->height()) {
-    if (!Grow()) return false;
-  }
-  x = shelfX_;
-  y = shelfY_;
-  shelfX_ += width + Gap;
-  shelfHeight_ = std::max(shelfHeight_, height + Gap);
-  return true;
-}
-
-bool SdfFont::Grow() {
-  const int height = atlas_->height() * 2;
-  if (height > MaxAtlasHeight) return false;
-  auto grown = std::make_shared<Texture2D>(AtlasWidth, height, TextureFormat::Alpha8, atlas_->name);
-  // Rows are bottom-up, so the old atlas is the start of the new one.
-  std::memcpy(grown->data(), atlas_->data(), atlas_->ByteSize());
-  grown->MarkAllChanged();
-  atlas_ = std::move(grown);
-  ++generation_;
-  return true;
 }
 
 }  // namespace Engine

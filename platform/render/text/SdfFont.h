@@ -1,15 +1,15 @@
 #pragma once
-// One TrueType face as signed-distance-field glyphs in one alpha atlas for every size. Glyphs are
-// rendered once, the first time a text asks for them; the atlas grows (a new, taller texture with
-// the old rows kept) when they no longer fit. Edges sit at EdgeValue; each atlas pixel away from an
-// edge changes the value by DistanceStep, up to Spread pixels on either side.
+// One TrueType face as signed-distance-field glyphs, rendered once into a glyph atlas (shared with
+// other faces) the first time a text asks for them, and used at every size. Edges sit at
+// EdgeValue; each atlas pixel away from an edge changes the value by DistanceStep, up to Spread
+// pixels on either side.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/Texture2D.h"
+#include "platform/render/text/GlyphAtlas.h"
 
 struct stbtt_fontinfo;
 
@@ -32,7 +32,8 @@ class SdfFont {
   static constexpr unsigned char EdgeValue = 128;
   static constexpr float DistanceStep = 128.0f / Spread;
 
-  SdfFont();
+  // Without an atlas the face gets one of its own.
+  explicit SdfFont(std::shared_ptr<GlyphAtlas> atlas = nullptr);
   ~SdfFont();
   SdfFont(const SdfFont&) = delete;
   SdfFont& operator=(const SdfFont&) = delete;
@@ -53,19 +54,11 @@ class SdfFont {
   float descent() const { return descent_; }  // negative: below the baseline
   float lineHeight() const { return ascent_ - descent_ + lineGap_; }
 
-  // Replaced by a larger one when it grows; generation() counts those changes.
-  const std::shared_ptr<Texture2D>& atlas() const { return atlas_; }
-  int generation() const { return generation_; }
+  GlyphAtlas& atlas() const { return *atlas_; }
   size_t glyphCount() const { return glyphs_.size(); }
-
-  static constexpr int AtlasWidth = 1024;
-  static constexpr int FirstAtlasHeight = 256;
-  static constexpr int MaxAtlasHeight = 4096;
 
  private:
   SdfGlyph Render(char32_t codePoint, int glyphIndex);
-  bool Reserve(int width, int height, int& x, int& y);
-  bool Grow();
 
   std::string path_;
   std::vector<unsigned char> bytes_;
@@ -73,10 +66,7 @@ class SdfFont {
   float scale_ = 0;
   float ascent_ = 0, descent_ = 0, lineGap_ = 0;
   std::unordered_map<char32_t, SdfGlyph> glyphs_;
-  std::shared_ptr<Texture2D> atlas_;
-  int generation_ = 0;
-  // Shelf packing from the bottom row up.
-  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+  std::shared_ptr<GlyphAtlas> atlas_;
   bool warnedFull_ = false;
 };
 
