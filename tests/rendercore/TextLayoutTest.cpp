@@ -158,7 +158,7 @@ TEST(SdfFont, RendersEachGlyphOnceAndGrowsTheAtlasKeepingWhatItHolds) {
   ASSERT_GT(font.atlas().generation(), 0);
   ASSERT_GT(font.atlas().texture()->height(), firstAtlas->height());
   for (int row = first.atlasY; row < first.atlasY + first.height; ++row) {
-    const size_t start = static_cast<size_t>(row) * Engine::GlyphAtlas::Width + static_cast<size_t>(first.atlasX);
+    const size_t start = static_cast<size_t>(row) * Engine::SdfFont::AtlasWidth + static_cast<size_t>(first.atlasX);
     ASSERT_TRUE(std::equal(firstAtlas->data() + start, firstAtlas->data() + start + first.width,
                            font.atlas().texture()->data() + start))
         << "old glyphs stay where they were";
@@ -166,7 +166,7 @@ TEST(SdfFont, RendersEachGlyphOnceAndGrowsTheAtlasKeepingWhatItHolds) {
   EXPECT_EQ(font.Glyph(U'W').atlasX, first.atlasX);
   // Edges sit at the middle value: inside the ink is brighter than outside.
   EXPECT_GT(first.width, 0);
-  EXPECT_EQ(font.atlas().texture()->data()[static_cast<size_t>(first.atlasY) * Engine::GlyphAtlas::Width + first.atlasX], 0);
+  EXPECT_EQ(font.atlas().texture()->data()[static_cast<size_t>(first.atlasY) * Engine::SdfFont::AtlasWidth + first.atlasX], 0);
 }
 
 TEST(FontLibrary, FallsBackToTheDefaultFamilyAndNamesWhatIsMissing) {

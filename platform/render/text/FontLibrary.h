@@ -29,7 +29,7 @@ class FontLibrary {
   };
   Face Find(const std::string& name, bool bold);
 
-  GlyphAtlas& atlas() const { return *atlas_; }
+  AtlasTexture& atlas() const { return *atlas_; }
 
  private:
   struct Family {
@@ -38,7 +38,7 @@ class FontLibrary {
   };
   std::unique_ptr<SdfFont> LoadFirst(const std::string& family, const std::vector<std::string>& paths);
 
-  std::shared_ptr<GlyphAtlas> atlas_ = std::make_shared<GlyphAtlas>();
+  std::shared_ptr<AtlasTexture> atlas_ = SdfFont::MakeAtlas();
   std::map<std::string, Family> families_;
   std::string defaultName_;
   std::vector<std::string> warnedUnknown_;

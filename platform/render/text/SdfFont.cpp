@@ -3,6 +3,7 @@
 #include <stb/stb_truetype.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -19,8 +20,11 @@ std::string CodePointName(char32_t codePoint) {
 
 }  // namespace
 
-SdfFont::SdfFont(std::shared_ptr<GlyphAtlas> atlas)
-    : atlas_(atlas ? std::move(atlas) : std::make_shared<GlyphAtlas>()) {}
+std::shared_ptr<AtlasTexture> SdfFont::MakeAtlas() {
+  return std::make_shared<AtlasTexture>(TextureFormat::Alpha8, AtlasWidth, 256, 4096, "GlyphAtlas");
+}
+
+SdfFont::SdfFont(std::shared_ptr<AtlasTexture> atlas) : atlas_(std::move(atlas)) {}
 SdfFont::~SdfFont() = default;
 
 bool SdfFont::Load(const std::string& path) {
@@ -73,7 +77,13 @@ SdfGlyph SdfFont::Render(char32_t codePoint, int glyphIndex) {
   if (!sdf) return glyph;  // a blank: space and the like
   int x = 0, y = 0;
   if (atlas_->Reserve(width, height, x, y)) {
-    atlas_->Write(x, y, width, height, sdf);
+    // stb writes rows top-down; textures hold them bottom-up.
+    Texture2D& texture = *atlas_->texture();
+    for (int row = 0; row < height; ++row) {
+      std::memcpy(texture.data() + static_cast<size_t>(y + height - 1 - row) * AtlasWidth + static_cast<size_t>(x),
+                  sdf + static_cast<size_t>(row) * static_cast<size_t>(width), static_cast<size_t>(width));
+    }
+    texture.MarkChanged({x, y, width, height});
     glyph.atlasX = x;
     glyph.atlasY = y;
     glyph.width = width;
@@ -82,7 +92,7 @@ SdfGlyph SdfFont::Render(char32_t codePoint, int glyphIndex) {
     glyph.top = static_cast<float>(-yoff);
   } else if (!warnedFull_) {
     Log::Error("Font '{0}': the glyph atlas is full at {1} pixels high; {2} and later glyphs are left blank", path_,
-               GlyphAtlas::MaxHeight, CodePointName(codePoint));
+               atlas_->maxHeight(), CodePointName(codePoint));
     warnedFull_ = true;
   }
   stbtt_FreeSDF(sdf, nullptr);

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/text/GlyphAtlas.h"
+#include "platform/render/AtlasTexture.h"
 
 struct stbtt_fontinfo;
 
@@ -31,9 +31,13 @@ class SdfFont {
   static constexpr int Spread = 8;
   static constexpr unsigned char EdgeValue = 128;
   static constexpr float DistanceStep = 128.0f / Spread;
+  static constexpr int AtlasWidth = 1024;
+
+  // An alpha atlas for glyphs, to share between faces.
+  static std::shared_ptr<AtlasTexture> MakeAtlas();
 
   // Without an atlas the face gets one of its own.
-  explicit SdfFont(std::shared_ptr<GlyphAtlas> atlas = nullptr);
+  explicit SdfFont(std::shared_ptr<AtlasTexture> atlas = MakeAtlas());
   ~SdfFont();
   SdfFont(const SdfFont&) = delete;
   SdfFont& operator=(const SdfFont&) = delete;
@@ -54,7 +58,7 @@ class SdfFont {
   float descent() const { return descent_; }  // negative: below the baseline
   float lineHeight() const { return ascent_ - descent_ + lineGap_; }
 
-  GlyphAtlas& atlas() const { return *atlas_; }
+  AtlasTexture& atlas() const { return *atlas_; }
   size_t glyphCount() const { return glyphs_.size(); }
 
  private:
@@ -66,7 +70,7 @@ class SdfFont {
   float scale_ = 0;
   float ascent_ = 0, descent_ = 0, lineGap_ = 0;
   std::unordered_map<char32_t, SdfGlyph> glyphs_;
-  std::shared_ptr<GlyphAtlas> atlas_;
+  std::shared_ptr<AtlasTexture> atlas_;
   bool warnedFull_ = false;
 };
 
