@@ -127,6 +127,13 @@ Quad SpriteQuad(const Sprite& sprite, const Transform& transform, bool flipX, bo
 
 }  // namespace
 
+std::vector<FontFamilyFiles> RendererSettings::DefaultInterfaceFonts() {
+  const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
+  // A rounded bold face for titles and numbers, when installed.
+  return {{"body", {dejavu + "DejaVuSans.ttf"}, {dejavu + "DejaVuSans-Bold.ttf"}},
+          {"display", {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", dejavu + "DejaVuSans-Bold.ttf"}, {}}};
+}
+
 bool GlesRenderer::Init(const RendererSettings& settings) {
   sortingLayers_ = SortingLayers(settings.sortingLayers);
   textures_ = std::make_unique<TextureCache>();
@@ -139,12 +146,17 @@ bool GlesRenderer::Init(const RendererSettings& settings) {
   white_ = MakeWhite();
   dot_ = MakeDot();
   if (!settings.fontPath.empty()) font_.Load(settings.fontPath, settings.overlayPixelHeight);
-  return true;
+  interfaceFonts_.Load(settings.interfaceFonts);
+  canvasMesh_ = std::make_unique<CanvasMesh>(interfaceFonts_);
+  canvasRenderer_ = std::make_unique<CanvasRenderer>();
+  return canvasRenderer_->Init();
 }
 
 void GlesRenderer::Finish() { glFinish(); }
 
 void GlesRenderer::Shutdown() {
+  canvasRenderer_.reset();
+  canvasMesh_.reset();
   batch_.reset();
   textures_.reset();
   spriteShader_.reset();
@@ -156,11 +168,13 @@ void GlesRenderer::NewFrame(Scene& scene) {
   textures_->NewFrame();
   batch_->drawCalls = 0;
   batch_->quads = 0;
+  interfaceDrawCalls_ = 0;
 }
 
 RenderStats GlesRenderer::stats() const {
   RenderStats stats;
-  stats.drawCalls = batch_->drawCalls;
+  stats.drawCalls = batch_->drawCalls + interfaceDrawCalls_;
+  stats.interfaceDrawCalls = interfaceDrawCalls_;
   stats.quads = batch_->quads;
   stats.uploads = textures_->uploads();
   stats.uploadedBytes = textures_->uploadedBytes();
@@ -297,6 +311,11 @@ void GlesRenderer::DrawParticles(const ParticleSystem& system, const Projection&
     quad.color = ToColor32(particle.ColorOf(system.startColor));
     batch_->Add(quad);
   }
+}
+
+void GlesRenderer::RenderInterface(const Scene& scene, int width, int height) {
+  batch_->Flush();
+  interfaceDrawCalls_ += canvasRenderer_->Draw(canvasMesh_->Build(scene), *textures_, width, height);
 }
 
 void GlesRenderer::RenderOverlay(const std::vector<std::string>& lines, int width, int height) {

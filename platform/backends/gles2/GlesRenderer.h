@@ -1,8 +1,9 @@
 #pragma once
 // Draws a scene with OpenGL ES 2 into the current framebuffer: the main camera's view of the
 // sprite renderers and particle systems, masked renderers through the stencil (each group of
-// masks writes its own stencil value), then an optional text overlay in screen pixels.
-// Init, NewFrame, RenderScene / RenderOverlay, Shutdown; a GL context must be current.
+// masks writes its own stencil value), the interface's canvases over it, then an optional text
+// overlay in screen pixels.
+// Init, NewFrame, RenderScene / RenderInterface / RenderOverlay, Shutdown; a GL context must be current.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,9 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/OverlayFont.h"
 #include "platform/render/ParticleSimulation.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/ui/CanvasMesh.h"
+#include "platform/backends/gles2/CanvasRenderer.h"
 #include "platform/backends/gles2/QuadBatch.h"
 #include "platform/backends/gles2/ShaderProgram.h"
 #include "platform/backends/gles2/TextureCache.h"
@@ -22,10 +26,15 @@ struct RendererSettings {
   std::vector<std::string> sortingLayers{"Default"};  // back to front
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   float overlayPixelHeight = 28;
+  // The interface's fonts; the first family is the default.
+  std::vector<FontFamilyFiles> interfaceFonts = DefaultInterfaceFonts();
+
+  static std::vector<FontFamilyFiles> DefaultInterfaceFonts();
 };
 
 struct RenderStats {
-  int drawCalls = 0;
+  int drawCalls = 0;           // the interface's included
+  int interfaceDrawCalls = 0;
   int quads = 0;
   int uploads = 0;
   uint64_t uploadedBytes = 0;  // texture bytes sent to the GPU this frame
@@ -40,6 +49,8 @@ class GlesRenderer {
   void NewFrame(Scene& scene);
   // The main camera's view over the whole width x height framebuffer.
   void RenderScene(const Scene& scene, int width, int height);
+  // Every enabled canvas of the scene over the whole width x height framebuffer.
+  void RenderInterface(const Scene& scene, int width, int height);
   // Lines of text at the top-left corner, over a dark band.
   void RenderOverlay(const std::vector<std::string>& lines, int width, int height);
   // Waits until the GPU has drawn everything asked so far. Without a window nothing else waits for
@@ -63,6 +74,10 @@ class GlesRenderer {
   std::unique_ptr<ShaderProgram> spriteShader_;
   std::unique_ptr<ShaderProgram> maskShader_;
   OverlayFont font_;
+  FontLibrary interfaceFonts_;
+  std::unique_ptr<CanvasMesh> canvasMesh_;
+  std::unique_ptr<CanvasRenderer> canvasRenderer_;
+  int interfaceDrawCalls_ = 0;
   std::shared_ptr<Texture2D> white_;  // for untextured quads: the overlay band
   std::shared_ptr<Texture2D> dot_;    // the particles' look when they have no sprite
   ParticleSimulation particles_;

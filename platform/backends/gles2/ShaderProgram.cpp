@@ -57,6 +57,8 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource, con
   glBindAttribLocation(program, PositionSlot, "aPosition");
   glBindAttribLocation(program, UvSlot, "aUv");
   glBindAttribLocation(program, ColorSlot, "aColor");
+  glBindAttribLocation(program, OutlineColorSlot, "aOutlineColor");
+  glBindAttribLocation(program, GlyphParamsSlot, "aGlyph");
   glLinkProgram(program);
   glDeleteShader(vertex);
   glDeleteShader(fragment);

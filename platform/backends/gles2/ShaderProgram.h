@@ -1,5 +1,6 @@
 #pragma once
-// A linked vertex and fragment shader pair with the attribute slots the quad batch feeds.
+// A linked vertex and fragment shader pair with the attribute slots the quad batch and the
+// interface mesh feed.
 #include <GLES2/gl2.h>
 
 #include <string>
@@ -11,6 +12,8 @@ class ShaderProgram {
   static constexpr GLuint PositionSlot = 0;
   static constexpr GLuint UvSlot = 1;
   static constexpr GLuint ColorSlot = 2;
+  static constexpr GLuint OutlineColorSlot = 3;
+  static constexpr GLuint GlyphParamsSlot = 4;
 
   ShaderProgram() = default;
   ShaderProgram(const ShaderProgram&) = delete;

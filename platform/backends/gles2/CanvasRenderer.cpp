@@ -1,0 +1,115 @@
+#include "platform/backends/gles2/CanvasRenderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace Engine {
+
+namespace {
+
+const char* const VertexShader = R"(
+attribute vec2 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColor;
+attribute vec4 aOutlineColor;
+attribute vec4 aGlyph;
+uniform vec4 uProjection;
+varying vec2 vUv;
+varying vec4 vColor;
+varying vec4 vOutlineColor;
+varying vec4 vGlyph;
+void main() {
+  gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+  vOutlineColor = aOutlineColor;
+  vGlyph = aGlyph;
+}
+)";
+
+// vGlyph: edge value, ramp width, outline width, 1 for glyphs. Inside the outline the fill colour
+// takes over from the outline colour.
+const char* const FragmentShader = R"(
+precision mediump float;
+uniform sampler2D uPictures;
+uniform sampler2D uGlyphs;
+varying vec2 vUv;
+varying vec4 vColor;
+varying vec4 vOutlineColor;
+varying vec4 vGlyph;
+void main() {
+  vec4 picture = texture2D(uPictures, vUv) * vColor;
+  float distance = texture2D(uGlyphs, vUv).a;
+  float fill = smoothstep(vGlyph.x - vGlyph.y, vGlyph.x + vGlyph.y, distance);
+  float rim = smoothstep(vGlyph.x - vGlyph.z - vGlyph.y, vGlyph.x - vGlyph.z + vGlyph.y, distance);
+  vec4 glyph = vec4(mix(vOutlineColor.rgb, vColor.rgb, fill), mix(vOutlineColor.a * rim, vColor.a, fill));
+  gl_FragColor = mix(picture, glyph, vGlyph.w);
+}
+)";
+
+}  // namespace
+
+CanvasRenderer::~CanvasRenderer() {
+  if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
+  if (indexBuffer_ != 0) glDeleteBuffers(1, &indexBuffer_);
+}
+
+bool CanvasRenderer::Init() {
+  if (!shader_.Build("interface", VertexShader, FragmentShader)) return false;
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  blank_ = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA32, "Blank");
+  return true;
+}
+
+int CanvasRenderer::Draw(const UiMesh& mesh, TextureCache& textures, int width, int height) {
+  if (mesh.indices.empty()) return 0;
+  glViewport(0, 0, width, height);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glUseProgram(shader_.id());
+  const float w = static_cast<float>(std::max(1, width));
+  const float h = static_cast<float>(std::max(1, height));
+  glUniform4f(shader_.Uniform("uProjection"), 2 / w, 2 / h, -1, -1);
+  glUniform1i(shader_.Uniform("uPictures"), 0);
+  glUniform1i(shader_.Uniform("uGlyphs"), 1);
+
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(UiVertex)),
+               mesh.vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)),
+               mesh.indices.data(), GL_STREAM_DRAW);
+  const GLuint slots[] = {ShaderProgram::PositionSlot, ShaderProgram::UvSlot, ShaderProgram::ColorSlot,
+                          ShaderProgram::OutlineColorSlot, ShaderProgram::GlyphParamsSlot};
+  for (const GLuint slot : slots) glEnableVertexAttribArray(slot);
+  int calls = 0;
+  const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+  for (const UiDrawRun& run : mesh.runs) {
+    if (run.indexCount == 0) continue;
+    glActiveTexture(GL_TEXTURE1);
+    textures.Bind(run.glyphs ? run.glyphs : blank_);
+    glActiveTexture(GL_TEXTURE0);
+    textures.Bind(run.pictures ? run.pictures : blank_);
+    // Indices count from the run's first vertex: the attributes start there.
+    const size_t base = run.firstVertex * sizeof(UiVertex);
+    auto at = [base](size_t offset) { return reinterpret_cast<const void*>(base + offset); };
+    glVertexAttribPointer(ShaderProgram::PositionSlot, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, x)));
+    glVertexAttribPointer(ShaderProgram::UvSlot, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, u)));
+    glVertexAttribPointer(ShaderProgram::ColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color)));
+    glVertexAttribPointer(ShaderProgram::OutlineColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          at(offsetof(UiVertex, outlineColor)));
+    glVertexAttribPointer(ShaderProgram::GlyphParamsSlot, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, edge)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(run.firstIndex * sizeof(uint16_t)));
+    ++calls;
+  }
+  for (const GLuint slot : {ShaderProgram::OutlineColorSlot, ShaderProgram::GlyphParamsSlot}) {
+    glDisableVertexAttribArray(slot);  // the quad batch feeds only the first three
+  }
+  return calls;
+}
+
+}  // namespace Engine

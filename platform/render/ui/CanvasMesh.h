@@ -1,0 +1,58 @@
+#pragma once
+// Turns every enabled canvas of a scene into one mesh, back to front: images from the interface
+// atlas, texts laid out (only again when their text, style or box changed) as distance-field
+// glyphs with their outline. A text that does not fit its box is named in the log once and cut.
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Scene.h"
+#include "platform/core/ui/TextGraphic.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/text/TextLayout.h"
+#include "platform/render/ui/SpriteAtlas.h"
+#include "platform/render/ui/UiMesh.h"
+
+namespace Engine {
+
+class Image;
+class RectTransform;
+
+class CanvasMesh {
+ public:
+  explicit CanvasMesh(FontLibrary& fonts) : fonts_(fonts) {}
+
+  const UiMesh& Build(const Scene& scene);
+  const UiMesh& mesh() const { return mesh_; }
+  // How many texts were laid out anew in the last build.
+  int textsLaidOut() const { return textsLaidOut_; }
+
+ private:
+  struct TextKey {
+    std::string text, font;
+    float fontSize = 0, minSize = 0, maxSize = 0;
+    bool bold = false, wrap = false, autoSize = false;
+    TextAlignment alignment = TextAlignment::Center;
+    Vec2 box;
+    friend bool operator==(const TextKey&, const TextKey&) = default;
+  };
+  struct CachedText {
+    TextKey key;
+    LaidOutText laid;
+    FontLibrary::Face face;
+    int64_t build = 0;
+  };
+
+  void BuildOnce(const Scene& scene);
+  void AddImage(const Image& image, const RectTransform& element);
+  void AddText(const TextGraphic& text, const RectTransform& element);
+  CachedText& LaidOut(const TextGraphic& text, const Rect& rect);
+
+  FontLibrary& fonts_;
+  SpriteAtlas sprites_;
+  UiMesh mesh_;
+  std::unordered_map<int, CachedText> texts_;  // by the text component's instance id
+  int64_t build_ = 0;
+  int textsLaidOut_ = 0;
+};
+
+}  // namespace Engine
