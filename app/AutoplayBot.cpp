@@ -10,6 +10,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ui/RectTransform.h"
+#include "toolkit/ads/UIFakeVideoAd.h"
 
 namespace {
 
@@ -21,8 +22,23 @@ std::string Seconds(double seconds) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(Engine::Scene& scene, AppController& app, Report report)
-    : scene_(scene), app_(app), report_(std::move(report)) {
+AutoplayBot::AutoplayBot(Engine::Scene& scene, AppController& app, Report report, BotSkill skill, uint64_t seed)
+    : scene_(scene), app_(app), report_(std::move(report)), skill_(skill), random_(seed) {
+  subscriptions_.emplace_back(app_.onGainCurrency.AddListener([this](const GainCurrencyEvent& gain) {
+    if (gain.from) {
+      earnings.stickers += gain.amount;
+      return;
+    }
+    if (paying_ == Paying::Walls) {
+      earnings.walls += gain.amount;
+      return;
+    }
+    const bool doubled = paying_ == Paying::Levels ? app_.PendingLevelUp && app_.PendingLevelUp->doubled
+                                                   : app_.idleController && app_.idleController->doubled;
+    const int64_t extra = doubled ? gain.amount / 2 : 0;
+    earnings.doubles += extra;
+    (paying_ == Paying::Levels ? earnings.levels : earnings.idle) += gain.amount - extra;
+  }));
   if (!app_.coreGame) return;
   subscriptions_.emplace_back(app_.coreGame->onSectionCleaned.AddListener([this] {
     ++wallsCleaned;
@@ -35,7 +51,9 @@ Engine::PointerSample AutoplayBot::NextPointer(float deltaSeconds) {
   if (std::optional<Engine::PointerSample> tap = AnswerPrivacyQuestion()) return *tap;
   CoreController* core = app_.coreGame.Get();
   if (!core || !core->def) return Lifted();
+  if (WatchVideo()) return Lifted();
   CollectIdle();
+  if (videoPlaying_) return Lifted();
   if (wallsToPay_ > 0) {
     wallsToPay_ = 0;
     BuyCheapestUpgrade();
@@ -50,7 +68,7 @@ Engine::PointerSample AutoplayBot::NextPointer(float deltaSeconds) {
     return Sweep(*dispatcher->toClean.front(), deltaSeconds);
   }
   // As the heads-up display does, the level-up waits for the camera to settle on the wall.
-  if (app_.CanLevelUp() && !app_.PendingLevelUp && !core->inTransition) {
+  if (app_.CanLevelUp() && !core->inTransition) {
     TakeLevelUp();
     return Lifted();
   }
@@ -75,14 +93,43 @@ std::optional<Engine::PointerSample> AutoplayBot::AnswerPrivacyQuestion() {
 void AutoplayBot::CollectIdle() {
   IdleController* idle = app_.idleController.Get();
   if (!idle || !idle->ShouldGiveIdleRewards()) return;
-  // As the heads-up display does: open the offer, then the player collects it.
-  const int64_t amount = idle->GetPendingIdleRewards().count;
-  idle->ApplyPendingIdleRewards();
-  idlePaid += amount;
-  Say("autoplay: idle earnings " + std::to_string(amount) + " paid at " + Seconds(scene_.time().time));
+  // As the heads-up display does: open the offer, then the player collects it, doubled after a video.
+  idle->GetPendingIdleRewards();
+  auto collect = [this](bool) {
+    IdleController* offer = app_.idleController.Get();
+    videoPlaying_ = false;
+    if (!offer) return;
+    const int64_t amount = offer->pendingIdleRewards.count;
+    paying_ = Paying::Idle;
+    offer->ApplyPendingIdleRewards();
+    paying_ = Paying::Walls;
+    idlePaid += amount;
+    Say("autoplay: idle earnings " + std::to_string(amount) + " paid at " + Seconds(scene_.time().time));
+  };
+  if (skill_.watchesVideos && app_.CanDoubleIdle()) {
+    videoPlaying_ = true;
+    app_.DoubleIdleRewards(collect);
+    return;
+  }
+  collect(false);
+}
+
+bool AutoplayBot::WatchVideo() {
+  if (!videoPlaying_) return false;
+  auto* video = scene_.FindObjectOfType<Kesta::Toolkit::Ads::UIFakeVideoAd>();
+  if (video && video->finishButton && video->finishButton->activeSelf()) video->Finish();
+  return videoPlaying_;
 }
 
 void AutoplayBot::BuyCheapestUpgrade() {
+  if (skill_.watchesVideos && app_.currentFreeUpgrade) {
+    videoPlaying_ = true;
+    app_.TryUpgrade(*app_.currentFreeUpgrade, [this](bool upgraded) {
+      videoPlaying_ = false;
+      upgradesBought += upgraded ? 1 : 0;
+    });
+    return;
+  }
   const BaseLevelHandler* cheapest = nullptr;
   int64_t cheapestCost = std::numeric_limits<int64_t>::max();
   for (const std::unique_ptr<BaseLevelHandler>& handler : app_.CurrentLevelsHandler->levelsHandlers) {
@@ -99,11 +146,18 @@ void AutoplayBot::BuyCheapestUpgrade() {
 }
 
 void AutoplayBot::TakeLevelUp() {
-  const LevelUp* levelUp = app_.InitLevelUp();
-  if (!levelUp) return;
+  if (!app_.PendingLevelUp && !app_.InitLevelUp()) return;
+  if (skill_.watchesVideos && !levelUpDoubling_ && !app_.PendingLevelUp->doubled && app_.CanDoubleLevel()) {
+    levelUpDoubling_ = true;
+    videoPlaying_ = true;
+    app_.DoubleLevelUp([this](bool) { videoPlaying_ = false; });
+    return;
+  }
+  levelUpDoubling_ = false;
+  const LevelUp* levelUp = &*app_.PendingLevelUp;
   const auto newSurfaces = app_.coreGame->def->GetNewSurfaces(levelUp->prevLevel, levelUp->newLevel);
   if (newSurfaces.empty()) {
-    app_.ApplyLevelUp();
+    ApplyLevelUp();
     ++levelsReached;
     Say("autoplay: " + StateText() + " at " + Seconds(scene_.time().time));
     return;
@@ -116,7 +170,7 @@ void AutoplayBot::TakeLevelUp() {
 
 void AutoplayBot::FinishTicket() {
   ticketCleaned_ = false;
-  app_.ApplyLevelUp();
+  ApplyLevelUp();
   CoreController& core = *app_.coreGame;
   // The first walls of the new level show the new city.
   core.forcedSurface = ticketSurface_;
@@ -125,6 +179,12 @@ void AutoplayBot::FinishTicket() {
   ticketSurface_ = nullptr;
   ++levelsReached;
   Say("autoplay: " + StateText() + " at " + Seconds(scene_.time().time));
+}
+
+void AutoplayBot::ApplyLevelUp() {
+  paying_ = Paying::Levels;
+  app_.ApplyLevelUp();
+  paying_ = Paying::Walls;
 }
 
 Engine::Vec2 AutoplayBot::NextTarget(const CleanableSurface& surface) {
@@ -145,6 +205,8 @@ Engine::Vec2 AutoplayBot::NextTarget(const CleanableSurface& surface) {
     const Engine::Vec2 point = surface.PixelToWorldPos(startsLeft != atEnd ? left : right, y);
     if (std::abs(brush_.x - point.x) < 1e-3f && std::abs(brush_.y - point.y) < 1e-3f) {
       if (++row_ >= 2 * rows) rowsDone_ = true;
+      // A stroke across the wall may miss; going up the side never does.
+      rowMissed_ = row_ % 2 == 1 && skill_.missRate > 0 && random_.NextDouble() < static_cast<double>(skill_.missRate);
       return NextTarget(surface);
     }
     return point;
@@ -168,6 +230,7 @@ Engine::PointerSample AutoplayBot::Sweep(CleanableSurface& surface, float deltaS
     sweptSurfaceId_ = surface.GetInstanceID();
     row_ = 0;
     rowsDone_ = false;
+    rowMissed_ = false;
     mopTarget_.reset();
     const int brushHeight = std::max(hand->Height(), 1);
     brush_ = surface.PixelToWorldPos(std::max(hand->Width() / 4, 0), std::min(brushHeight / 2, surface.Height() - 1));
@@ -178,13 +241,13 @@ Engine::PointerSample AutoplayBot::Sweep(CleanableSurface& surface, float deltaS
     const Engine::Vec2 target = NextTarget(surface);
     const Engine::Vec2 way{target.x - brush_.x, target.y - brush_.y};
     const float length = std::sqrt(way.x * way.x + way.y * way.y);
-    const float reach = fingerSpeed * deltaSeconds;
+    const float reach = skill_.fingerSpeed * deltaSeconds;
     brush_ = length <= reach ? target : Engine::Vec2{brush_.x + way.x / length * reach, brush_.y + way.y / length * reach};
   }
   pressed_ = true;
   const Engine::Vec3 finger{brush_.x - hand->delta.x, brush_.y - hand->delta.y, 0};
   lastScreen_ = camera->WorldToScreenPoint(finger).XY();
-  return {true, lastScreen_};
+  return {!(rowMissed_ && !rowsDone_), lastScreen_};
 }
 
 std::string AutoplayBot::StateText() {

@@ -31,7 +31,7 @@ bool ParseMinutes(const std::string& text, double& out) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: spotless [flags]\n"
+  return "usage: spotless [flags]   (or: spotless simulate --help)\n"
          "  --window          play in a window (the default when there is a display)\n"
          "  --offscreen       draw without a display (the default when there is none)\n"
          "  --headless        run without window or GPU\n"

@@ -9,7 +9,7 @@
 #include "platform/core/Transform.h"
 #include "toolkit/pooling/PoolsManager.h"
 
-AppController& GameScene::Assemble(Engine::Scene& scene) {
+AppController& GameScene::Assemble(Engine::Scene& scene, const std::string& definitionFile) {
   SavedDataController& record = DataServices::Add(scene);
   Engine::GameObject& pools = scene.CreateObject("PoolsManager");
   Engine::GameObject& container = scene.CreateObject("PoolsContainer", &pools);
@@ -21,7 +21,7 @@ AppController& GameScene::Assemble(Engine::Scene& scene) {
   camera.AddComponent<Engine::Camera>();
 
   CoreController& core = CleaningScene::Assemble(scene, camera);
-  return MetaScene::Assemble(scene, record, core);
+  return MetaScene::Assemble(scene, record, core, definitionFile);
 }
 
 bool GameScene::CanStart(const AppController& app) {

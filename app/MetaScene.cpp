@@ -88,7 +88,8 @@ void AddPause(Engine::Scene& scene, const PauseConf& conf) {
 
 }  // namespace
 
-AppController& MetaScene::Assemble(Engine::Scene& scene, SavedDataController& record, CoreController& core) {
+AppController& MetaScene::Assemble(Engine::Scene& scene, SavedDataController& record, CoreController& core,
+                                   const std::string& definitionFile) {
   const MetaSceneConf conf = MetaSceneConf::Load(Engine::AssetDatabase::Root());
   IdleController& idle = scene.CreateObject("IdleController").AddComponent<IdleController>();
   idle.savedDataController = &record;
@@ -105,7 +106,8 @@ AppController& MetaScene::Assemble(Engine::Scene& scene, SavedDataController& re
   app.idleController = &idle;
   app.socialController = &social;
   app.adController = &ads;
-  app.fasterCoredef = Engine::AssetDatabase::Load<CoreGameDef>(conf.gameDefinition);
+  app.fasterCoredef = definitionFile.empty() ? Engine::AssetDatabase::Load<CoreGameDef>(conf.gameDefinition)
+                                             : Engine::AssetDatabase::LoadFile<CoreGameDef>(definitionFile);
   app.knownCohorts = conf.knownCohorts;
   object.SetActive(true);
 

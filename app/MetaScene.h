@@ -4,8 +4,12 @@
 #include "game/flow/CoreController.h"
 #include "game/meta/AppController.h"
 #include "game/meta/SavedDataController.h"
+#include <string>
+
 #include "platform/core/Scene.h"
 
 struct MetaScene {
-  static AppController& Assemble(Engine::Scene& scene, SavedDataController& record, CoreController& core);
+  // definitionFile: a game definition file to play instead of the authored one (the simulator's variants).
+  static AppController& Assemble(Engine::Scene& scene, SavedDataController& record, CoreController& core,
+                                 const std::string& definitionFile = {});
 };

@@ -8,6 +8,7 @@
 #include "app/DrawnRun.h"
 #include "app/GameScene.h"
 #include "app/MetaSceneConf.h"
+#include "app/simulate/Simulate.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/backends/sdl2/SdlPlatform.h"
 #include "platform/core/DataFolder.h"
@@ -51,6 +52,18 @@ int RunHeadless(const AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "simulate") {
+    const SimulateParse simulate = ParseSimulateArgs(std::vector<std::string>(argv + 2, argv + argc));
+    if (!simulate.error.empty()) {
+      std::fprintf(stderr, "spotless simulate: %s\n%s", simulate.error.c_str(), SimulateUsageText().c_str());
+      return 2;
+    }
+    if (simulate.options.help) {
+      std::printf("%s", SimulateUsageText().c_str());
+      return 0;
+    }
+    return RunSimulation(simulate.options);
+  }
   const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "spotless: %s\n%s", parsed.error.c_str(), UsageText().c_str());

@@ -58,6 +58,22 @@ class AssetDatabase {
       return nullptr;
     }
   }
+  // A definition read from a file of its own (a designer's variant, outside definitions/); the names
+  // it holds resolve as usual. Nothing after one logged error.
+  template <class T>
+  static std::shared_ptr<const T> LoadFile(const std::string& path) {
+    try {
+      AssetDatabase& database = Instance();
+      const auto loaded = database.loaded_.find(path);
+      if (loaded != database.loaded_.end() && loaded->second.type == std::type_index(typeid(T))) {
+        return std::static_pointer_cast<const T>(loaded->second.asset);
+      }
+      return database.ReadDefinition<T>(path, path, {});
+    } catch (const std::runtime_error& error) {
+      Log::Error("{0}", error.what());
+      return nullptr;
+    }
+  }
   // The picture as a sprite, or nothing after one logged error.
   static std::shared_ptr<const Sprite> LoadSprite(const std::string& name);
   static void RegisterTemplate(const std::string& name, GameObject& object);
@@ -89,7 +105,11 @@ class AssetDatabase {
       }
       return std::static_pointer_cast<const T>(loaded->second.asset);
     }
-    const std::string path = DefinitionPath(name, field);
+    return ReadDefinition<T>(name, DefinitionPath(name, field), field);
+  }
+
+  template <class T>
+  std::shared_ptr<const T> ReadDefinition(const std::string& name, const std::string& path, const std::string& field) {
     if (std::find(loading_.begin(), loading_.end(), name) != loading_.end()) {
       Refuse(field, "'" + name + "' refers back to itself");
     }

@@ -20,11 +20,22 @@ Prng::Prng(uint64_t seed) {
   for (uint64_t& word : s_) word = SplitMix(seed);
 }
 
-Prng Prng::FromClock() {
-  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  static uint64_t salt = 0;
-  return Prng(static_cast<uint64_t>(ticks) ^ (++salt * 0xD1B54A32D192ED03ull));
+namespace {
+std::optional<uint64_t>& FixedClockSeed() {
+  static std::optional<uint64_t> seed;
+  return seed;
 }
+}  // namespace
+
+Prng Prng::FromClock() {
+  static uint64_t salt = 0;
+  const std::optional<uint64_t>& fixed = FixedClockSeed();
+  const uint64_t ticks =
+      fixed ? *fixed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return Prng(ticks ^ (++salt * 0xD1B54A32D192ED03ull));
+}
+
+void Prng::SeedClockDraws(uint64_t seed) { FixedClockSeed() = seed; }
 
 int Prng::Next(int low, int high) {
   if (static_cast<int64_t>(high) - low <= 1) {

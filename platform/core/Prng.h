@@ -12,6 +12,9 @@ class Prng {
   explicit Prng(uint64_t seed);
   // Seeded from the clock, for the draws that need not be reproducible.
   static Prng FromClock();
+  // From now on this process's "clock" seeds come from `seed` in a fixed order, so a whole run
+  // repeats (the simulator runs one player per process).
+  static void SeedClockDraws(uint64_t seed);
 
   // Uniform in [0, 2^31 - 1).
   int Next() { return static_cast<int>(Below(0x7FFFFFFFull)); }

@@ -1,0 +1,21 @@
+#pragma once
+// Runs jobs in child processes, at most `workers` at a time, so each job has the process's global
+// services (data folder, clock, seeds, log) to itself and the jobs spread over the machine's cores.
+// A job reports progress (a fraction of its work) and ends with one result text.
+#include <functional>
+#include <string>
+#include <vector>
+
+struct WorkerJob {
+  // Runs in the child; report(fraction) may be called as often as wished; returns the result.
+  std::function<std::string(const std::function<void(double)>& report)> run;
+};
+
+struct WorkerOutcome {
+  bool ok = false;
+  std::string result;  // the job's result, or what went wrong with its process
+};
+
+// onProgress (when set) receives the summed fraction of all jobs after each report.
+std::vector<WorkerOutcome> RunInWorkers(const std::vector<WorkerJob>& jobs, int workers,
+                                        const std::function<void(double done, int finished)>& onProgress);
