@@ -109,6 +109,8 @@ class Recorder {
   }
 
   void Sample(double now) {
+    // Nothing to read from a game whose definition was refused.
+    if (!app_.CurrentLevelsHandler) return;
     TimelineSample sample;
     sample.playSeconds = now;
     sample.level = app_.GetPlayerLevel();

@@ -21,21 +21,25 @@ Prng::Prng(uint64_t seed) {
 }
 
 namespace {
-std::optional<uint64_t>& FixedClockSeed() {
-  static std::optional<uint64_t> seed;
-  return seed;
+struct ClockSeeds {
+  std::optional<uint64_t> fixed;
+  // Tells apart the generators made in the same tick.
+  uint64_t salt = 0;
+};
+ClockSeeds& Seeds() {
+  static ClockSeeds seeds;
+  return seeds;
 }
 }  // namespace
 
 Prng Prng::FromClock() {
-  static uint64_t salt = 0;
-  const std::optional<uint64_t>& fixed = FixedClockSeed();
+  ClockSeeds& seeds = Seeds();
   const uint64_t ticks =
-      fixed ? *fixed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  return Prng(ticks ^ (++salt * 0xD1B54A32D192ED03ull));
+      seeds.fixed ? *seeds.fixed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return Prng(ticks ^ (++seeds.salt * 0xD1B54A32D192ED03ull));
 }
 
-void Prng::SeedClockDraws(uint64_t seed) { FixedClockSeed() = seed; }
+void Prng::SeedClockDraws(uint64_t seed) { Seeds() = {seed, 0}; }
 
 int Prng::Next(int low, int high) {
   if (static_cast<int64_t>(high) - low <= 1) {

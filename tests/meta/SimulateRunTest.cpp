@@ -1,0 +1,178 @@
+// The balance simulator: black-box runs of `spotless simulate`, and single players run in-process
+// against deliberately broken definitions.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/simulate/PlayerProfile.h"
+#include "app/simulate/PlayerRun.h"
+#include "data/TempDataFolder.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Json AuthoredDefinition() { return Json::parse(ReadText("assets/definitions/core_game.json")); }
+
+struct SimulateRun : ::testing::Test {
+  TempDataFolder folder;
+
+  // Runs the simulator with the flags; returns its exit status, the standard output in out.
+  int Simulate(const std::string& flags, std::string& out) {
+    const std::string command = std::string("'") + SPOTLESS_EXECUTABLE + "' simulate " + flags + " > '" +
+                                folder.File("out.txt") + "' 2> '" + folder.File("err.txt") + "'";
+    const int status = std::system(command.c_str());
+    out = folder.Read("out.txt") + folder.Read("err.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string WriteDefinition(const std::string& name, const Json& def) const {
+    folder.Write(name, def.dump(1));
+    return folder.File(name);
+  }
+
+  // The last row of a progress table, by column name.
+  static double LastValue(const std::string& csv, const std::string& column) {
+    std::istringstream lines(csv);
+    std::string header, line, last;
+    std::getline(lines, header);
+    while (std::getline(lines, line)) last = line;
+    std::istringstream names(header), values(last);
+    for (std::string name, value; std::getline(names, name, ',') && std::getline(values, value, ',');) {
+      if (name == column) return std::stod(value);
+    }
+    ADD_FAILURE() << "no column " << column;
+    return 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(SimulateRun, TheSameSeedPlaysTheSameTables) {
+  const std::string flags = " --profile average --profile casual --players 2 --hours 0.3 --jobs 3";
+  std::string out;
+  ASSERT_EQ(Simulate("--seed 7 --out '" + folder.File("a") + "'" + flags, out), 0) << out;
+  ASSERT_EQ(Simulate("--seed 7 --out '" + folder.File("b") + "'" + flags, out), 0) << out;
+  ASSERT_EQ(Simulate("--seed 8 --out '" + folder.File("c") + "'" + flags, out), 0) << out;
+  for (const char* table : {"average_progress.csv", "average_milestones.csv", "casual_progress.csv", "casual_milestones.csv"}) {
+    SCOPED_TRACE(table);
+    const std::string a = ReadText(folder.Path() / "a" / table);
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, ReadText(folder.Path() / "b" / table));
+  }
+  EXPECT_NE(ReadText(folder.Path() / "a" / "average_progress.csv"), ReadText(folder.Path() / "c" / "average_progress.csv"))
+      << "another seed plays another game";
+  const std::string average = ReadText(folder.Path() / "a" / "average_progress.csv");
+  const std::string casual = ReadText(folder.Path() / "a" / "casual_progress.csv");
+  EXPECT_GT(LastValue(average, "earned_walls"), 0);
+  EXPECT_GT(LastValue(average, "earned_stickers"), 0);
+  EXPECT_GT(LastValue(average, "earned_doubles"), 0) << "the average player watches videos";
+  EXPECT_EQ(LastValue(casual, "earned_doubles"), 0) << "the casual player does not";
+  EXPECT_GT(LastValue(average, "level"), LastValue(casual, "level")) << "the faster finger gets further";
+  for (const char* chart : {"progress.svg", "cities.svg", "stickers.svg", "earnings.svg"}) {
+    const std::string svg = ReadText(folder.Path() / "a" / chart);
+    EXPECT_NE(svg.find("<svg"), std::string::npos) << chart;
+    EXPECT_NE(svg.find("casual"), std::string::npos) << chart;
+  }
+}
+
+TEST_F(SimulateRun, ComparesTwoDefinitionFilesSideBySide) {
+  Json rich = AuthoredDefinition();
+  rich["sectionRewardsLevels"]["levels"][0]["value"] = 500;
+  const std::string a = WriteDefinition("authored.json", AuthoredDefinition());
+  const std::string b = WriteDefinition("rich.json", rich);
+  std::string out;
+  ASSERT_EQ(Simulate("--compare '" + a + "' '" + b + "' --players 1 --hours 0.1 --out '" + folder.File("cmp") + "'", out), 0)
+      << out;
+  const double authoredWalls = LastValue(ReadText(folder.Path() / "cmp" / "authored_average_progress.csv"), "earned_walls");
+  const double richWalls = LastValue(ReadText(folder.Path() / "cmp" / "rich_average_progress.csv"), "earned_walls");
+  EXPECT_GT(richWalls, authoredWalls);
+  const std::string svg = ReadText(folder.Path() / "cmp" / "progress.svg");
+  EXPECT_NE(svg.find("authored average"), std::string::npos);
+  EXPECT_NE(svg.find("rich average"), std::string::npos);
+}
+
+TEST_F(SimulateRun, AnEconomyWithNothingAffordableIsReportedAsAStall) {
+  Json def = AuthoredDefinition();
+  for (const char* stat : {"handCleanSizeLevels", "autoCleanSizeLevels", "autoCleanSpeedLevels", "autoCleanCountLevels",
+                           "sectionRewardsLevels", "idleLevels"}) {
+    def[stat]["costs"] = Json::array({2000000000});
+  }
+  const std::string file = WriteDefinition("broke.json", def);
+  std::string out;
+  EXPECT_EQ(Simulate("--definitions '" + file + "' --profile casual --players 1 --hours 2 --out '" + folder.File("broke") + "'", out), 3);
+  EXPECT_NE(out.find("STALL: player 0 stalled at level"), std::string::npos) << out;
+  EXPECT_NE(out.find("nothing bought in 45 minutes of play: the cheapest upgrade costs 2000000000"), std::string::npos) << out;
+}
+
+TEST(PlayerRun, BrokenDefinitionsStallWithTheLevelAndTheReason) {
+  struct Case {
+    const char* name;
+    void (*Break)(Json&);
+    int level;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a level that never ends", [](Json& d) { d["levels"][1]["sectionCount"] = 100000; }, 1, "no level-up in 4 minutes of play: the level needs 100000 walls"},
+      {"a brush that cleans nothing", [](Json& d) { d["handCleanSizeLevels"]["levels"] = Json::array({Json{{"value", 0}}}); }, 0, "no wall cleaned in 2 minutes of play"},
+      {"no surface at level 0", [](Json& d) { d["levels"][0].erase("newSurfaces"); }, 0, "the game definition could not be loaded: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDataFolder folder;
+    Json def = AuthoredDefinition();
+    c.Break(def);
+    folder.Write("variant.json", def.dump());
+    PlayerRunSettings settings;
+    settings.profile = StandardProfiles()[2];
+    settings.variant = "broken";
+    settings.definitionFile = folder.File("variant.json");
+    settings.dataDir = folder.Path().string();
+    settings.playHours = 1;
+    const PlayerTimeline timeline = RunPlayer(settings, StallLimits{2 * 60, 4 * 60, 30 * 60});
+    EXPECT_TRUE(timeline.stalled);
+    EXPECT_EQ(timeline.stallLevel, c.level);
+    EXPECT_EQ(timeline.stallReason.rfind(c.reason, 0), 0u) << timeline.stallReason;
+    EXPECT_LT(timeline.playSeconds, 30 * 60) << "stopped, not played to the end";
+  }
+}
+
+TEST(PlayerProfile, ReadsCustomProfilesAndNamesWhatIsWrong) {
+  std::string error;
+  const auto lazy = ParseProfile("lazy:3:0.3:no:5:240", error);
+  ASSERT_TRUE(lazy) << error;
+  EXPECT_EQ(lazy->name, "lazy");
+  EXPECT_FLOAT_EQ(lazy->skill.fingerSpeed, 3);
+  EXPECT_FLOAT_EQ(lazy->skill.missRate, 0.3f);
+  EXPECT_FALSE(lazy->skill.watchesVideos);
+  EXPECT_EQ(lazy->sessionMinutes, 5);
+  EXPECT_EQ(lazy->breakMinutes, 240);
+  ASSERT_TRUE(ParseProfile("expert", error));
+  const std::pair<const char*, const char*> wrong[] = {
+      {"pro", "neither casual, average nor expert"},
+      {"x:0:0:no:5:5", "speed must be 0.1 to 100"},
+      {"x:3:1:no:5:5", "miss rate must be 0 to 0.95"},
+      {"x:3:0.1:maybe:5:5", "videos must be yes or no"},
+      {"x:3:0.1:yes:0:5", "session must be"},
+      {"../x:3:0.1:yes:5:5", "may hold only letters"},
+  };
+  for (const auto& [text, message] : wrong) {
+    error.clear();
+    EXPECT_FALSE(ParseProfile(text, error)) << text;
+    EXPECT_NE(error.find(message), std::string::npos) << text << ": " << error;
+  }
+}
