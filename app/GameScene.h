@@ -1,8 +1,8 @@
 #pragma once
 // Builds the game scene from the authored values.
-#include "game/meta/AppController.h"
 #include <string>
 
+#include "game/meta/AppController.h"
 #include "platform/core/Scene.h"
 
 struct GameScene {
