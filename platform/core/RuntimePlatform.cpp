@@ -4,6 +4,7 @@ namespace Engine {
 
 namespace {
 RuntimePlatform running = RuntimePlatform::Desktop;
+std::optional<SystemLanguage> languageOverride;
 }  // namespace
 
 const char* ToString(RuntimePlatform platform) {
@@ -20,5 +21,11 @@ const char* ToString(RuntimePlatform platform) {
 
 RuntimePlatform Application::Platform() { return running; }
 void Application::SetPlatform(RuntimePlatform platform) { running = platform; }
+
+SystemLanguage Application::SystemLanguage() {
+  return languageOverride ? *languageOverride : SystemLanguageFromEnvironment();
+}
+
+void Application::SetSystemLanguage(std::optional<Engine::SystemLanguage> language) { languageOverride = language; }
 
 }  // namespace Engine

@@ -1,5 +1,10 @@
 #pragma once
-// The platform the game runs on, as the game's platform-specific choices see it.
+// The platform the game runs on, as the game's platform-specific choices see it, and the device's
+// language.
+#include <optional>
+
+#include "platform/core/SystemLanguage.h"
+
 namespace Engine {
 
 enum class RuntimePlatform { Desktop, Android, IPhonePlayer };
@@ -12,6 +17,11 @@ class Application {
   // Desktop unless a backend (or a test) says otherwise.
   static RuntimePlatform Platform();
   static void SetPlatform(RuntimePlatform platform);
+
+  // The environment's locale unless overridden (by the app's language choice, or a test).
+  static Engine::SystemLanguage SystemLanguage();
+  // Nothing goes back to the environment's locale.
+  static void SetSystemLanguage(std::optional<Engine::SystemLanguage> language);
 };
 
 }  // namespace Engine
