@@ -7,6 +7,7 @@
 // "threshold"}], "hasExitTime", "exitTime" (fraction of the clip)}]}. Transitions are instant.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/AnimationClip.h"
@@ -83,6 +84,9 @@ struct AnimatorState {
 };
 
 struct AnimatorController {
+  AnimatorController() = default;
+  explicit AnimatorController(std::string controllerName) : name(std::move(controllerName)) {}
+
   std::string name;
   std::vector<AnimatorControllerParameter> parameters;
   std::vector<AnimatorState> states;
