@@ -1,5 +1,6 @@
 #include "platform/core/ParticleSystem.h"
 
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 
 namespace Engine {
@@ -22,7 +23,9 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Emit(int count) {
   if (count <= 0) return;
   emittedCount_ += count;
-  bursts_.push_back({count, transform().position()});
+  const int frame = scene().time().frameCount;
+  std::erase_if(bursts_, [frame](const ParticleBurst& burst) { return burst.frame < frame - 1; });
+  bursts_.push_back({count, transform().position(), frame});
 }
 
 std::vector<ParticleBurst> ParticleSystem::TakeBursts() {

@@ -16,6 +16,7 @@ class Transform;
 struct ParticleBurst {
   int count = 0;
   Vec3 worldPosition;
+  int frame = 0;  // the scene's frame count when it was asked
 };
 
 class ParticleSystem final : public ComponentT<ParticleSystem> {
@@ -45,7 +46,8 @@ class ParticleSystem final : public ComponentT<ParticleSystem> {
   void Emit(int count);
   bool isPlaying() const { return playing_; }
 
-  // What was asked, for backends (taken each frame) and tests (totals).
+  // What was asked, for backends (taken each frame) and tests (totals). Bursts nobody took by the
+  // end of the next frame are forgotten, so a run without a renderer does not pile them up.
   std::vector<ParticleBurst> TakeBursts();
   int playCount() const { return playCount_; }
   int stopCount() const { return stopCount_; }
