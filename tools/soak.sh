@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Long-run checks, run by hand (minutes to hours, so not in CI):
+#   bash tools/soak.sh days [N]    headless autoplay over N game days (default 7) on a scratch data
+#                                  folder; prints the peak memory after a minute and at the end
+#   bash tools/soak.sh kills [N]   N kills (default 200) at random moments of headless autoplay; after
+#                                  each, the record must be whole JSON and the game must read it
+# SPOTLESS names the executable (default build/app/spotless).
+set -euo pipefail
+spotless=${SPOTLESS:-build/app/spotless}
+[ -x "$spotless" ] || { echo "soak: no executable at $spotless (build first, or set SPOTLESS)"; exit 2; }
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status" 2>/dev/null || true; }
+
+days() {
+  local days=${1:-7} start="" last="" now
+  "$spotless" --headless --autoplay --minutes $((days * 24 * 60)) --data-dir "$data" > "$data/run.log" 2>&1 &
+  local pid=$! elapsed=0
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 5
+    elapsed=$((elapsed + 5))
+    now=$(peak_kb "$pid")
+    [ -n "$now" ] || continue
+    last=$now
+    if [ -z "$start" ] && [ "$elapsed" -ge 60 ]; then start=$now; echo "soak: peak memory after a minute: $start KB"; fi
+  done
+  wait "$pid" || { tail -5 "$data/run.log"; echo "soak: the run failed"; exit 1; }
+  tail -1 "$data/run.log"
+  echo "soak: peak memory at the end: $last KB (after a minute: ${start:-n/a} KB), $elapsed s of real time"
+}
+
+kills() {
+  local count=${1:-200} i
+  for ((i = 1; i <= count; i++)); do
+    "$spotless" --headless --autoplay --minutes 60 --data-dir "$data" > /dev/null 2>&1 &
+    local pid=$!
+    sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.3f", 0.02 + rand() * 1.5 }')"
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    local record="$data/savedData.json"
+    if [ -e "$record" ] && ! python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$record"; then
+      echo "soak: kill $i left a broken record"; exit 1
+    fi
+    if ! "$spotless" --headless --frames 1 --data-dir "$data" > "$data/check.log" 2>&1 || ls "$data" | grep -q unreadable; then
+      cat "$data/check.log"; echo "soak: kill $i left a record the game cannot read"; exit 1
+    fi
+  done
+  echo "soak: $count kills, the record read back whole every time ($(wc -c < "$data/savedData.json") bytes at the end)"
+}
+
+case "${1:-}" in
+  days) days "${2:-7}" ;;
+  kills) kills "${2:-200}" ;;
+  *) sed -n '2,7p' "$0"; exit 2 ;;
+esac
