@@ -1,6 +1,8 @@
 #pragma once
 // An upgrade stat's table: its inventory type, the price of each level and the value per level.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "game/definitions/Upgradable.h"
@@ -21,6 +23,16 @@ class UpgradableLevelsBase {
 
   int32_t GetPostLevelCost(int32_t lastLevel, int32_t delta) const {
     return Engine::WrappingAdd(lastLevel, Engine::WrappingMul(delta, postCostInc));
+  }
+
+  // The highest level play can reach: the cap, or without one the last level whose price still
+  // fits in 32 bits.
+  int32_t HighestLevel() const {
+    constexpr int64_t most = std::numeric_limits<int32_t>::max();
+    if (maxLevel > 0) return maxLevel;
+    if (costs.empty() || postCostInc <= 0) return static_cast<int32_t>(most);
+    const int64_t lastAuthored = static_cast<int64_t>(costs.size()) - 1;
+    return static_cast<int32_t>(std::min(most, lastAuthored + (most - costs.back()) / postCostInc));
   }
 
   template <class Self, class Visit>

@@ -1,6 +1,7 @@
 #include "game/meta/AppController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/meta/StatValue.h"
 #include "game/services/KestaBrix.h"
@@ -39,6 +40,7 @@ void AppController::Awake() {
   // Before the first frame the core controller may hold no definition yet: the one it will get
   // serves, so the first reset already sees the saved stat levels.
   const CoreGameDef& def = coreGame->def ? *coreGame->def : *fasterCoredef;
+  ClampSavedLevels(def);
   CurrentLevelsHandler = std::make_shared<LevelsHandler>(def);
   CurrentLevelsHandler->RefreshAll(def, Data().inventory);
   scene().time().targetFrameRate = 60;
@@ -68,6 +70,25 @@ void AppController::FixedNegativCurrency() {
   Engine::Log::Warning("Currency was negative : {0} , fixing to {1}", count, fixed);
   Data().inventory.SetCount(SavedDataTUType::CURRENCY, fixed);
   Save();
+}
+
+// A record edited by hand or written by a broken build may name any level: a million auto
+// cleaners would exhaust the memory, and a section far past the level's end has no place.
+void AppController::ClampSavedLevels(const CoreGameDef& def) {
+  bool changed = false;
+  auto clamp = [&](const SavedDataTUType& type, int64_t highest) {
+    const int64_t saved = Data().inventory.GetCount(type);
+    const int64_t kept = std::clamp<int64_t>(saved, 0, std::max<int64_t>(highest, 0));
+    if (kept == saved) return;
+    Engine::Log::Warning("Saved {0} {1} is out of range (0 to {2}); {3} is used", type.ToString(), saved, highest, kept);
+    Data().inventory.SetCount(type, kept);
+    changed = true;
+  };
+  for (const UpgradableLevelsBase* table : def.allStats) clamp(table->Type, table->HighestLevel());
+  clamp(SavedDataTUType::PLAYER_LEVEL, std::numeric_limits<int32_t>::max() - 1);
+  // The level's section count itself stands for "every section cleaned".
+  clamp(SavedDataTUType::CURRENT_SECTION_IDX, def.GetGlobalLevel(GetPlayerLevel()).sectionCount);
+  if (changed) Save();
 }
 
 int AppController::GetPlayerLevel() {

@@ -129,6 +129,8 @@ class AppController final : public Engine::ComponentT<AppController> {
   SavedData& Data() { return savedDataController->SavedData(); }
   void Save() { savedDataController->SaveData(); }
   void FixedNegativCurrency();
+  // Brings saved levels no play reaches back into range, with a warning each.
+  void ClampSavedLevels(const CoreGameDef& def);
   void InitAbTests();
   void ResetAt(int sectionIdx);
   void OnSectionCleaned();

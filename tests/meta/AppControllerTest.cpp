@@ -36,6 +36,45 @@ TEST_F(AppFixture, FirstFrameResetsTheSceneAtTheSavedLevelAndSection) {
   EXPECT_EQ(scene.time().targetFrameRate, 60);
 }
 
+// A record edited by hand or written by a broken build: every saved level is brought back into
+// range at start, with a warning each, and the record is saved so.
+TEST_F(AppFixture, SavedLevelsOutOfRangeAreClampedAtStart) {
+  def->autoCleanCountLevels.maxLevel = 2;
+  def->autoCleanCountLevels.postDelta = 1;  // uncapped, level 1000 would be 1001 cleaners
+  def->sectionRewardsLevels.postCostInc = 10;
+  struct Case {
+    const SavedDataTUType& type;
+    int64_t saved, kept;
+  };
+  const Case cases[] = {
+      {SavedDataTUType::AUTO_CLEAN_COUNT_LEVEL, 1000, 2},
+      {SavedDataTUType::HAND_CLEAN_SIZE_LEVEL, -4, 0},
+      // Uncapped: the last level whose price still fits in 32 bits.
+      {SavedDataTUType::SECTION_REWARDS_LEVEL, 5000000000LL, (2147483647LL - 10) / 10},
+      {SavedDataTUType::PLAYER_LEVEL, 1, 1},
+      // Level 1 has 3 sections; index 3 stands for "all cleaned".
+      {SavedDataTUType::CURRENT_SECTION_IDX, 50, 3},
+  };
+  for (const Case& c : cases) Data().inventory.SetCount(c.type, c.saved);
+  Engine::LogCapture log;
+  StartApp();
+  for (const Case& c : cases) EXPECT_EQ(Count(c.type), c.kept) << c.type.ToString();
+  EXPECT_EQ(core->autoCleaners.size(), 3u);
+  EXPECT_EQ(core->CurrentSectionIdx(), 3);
+  EXPECT_EQ(log.Messages(Engine::LogLevel::Warning).size(), 4u);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Saved AUTO_CLEAN_COUNT_LEVEL 1000 is out of range (0 to 2); 2 is used"));
+  EXPECT_NE(SavedFile().find(R"({"type":112,"id":""})"), std::string::npos);
+  EXPECT_EQ(SavedFile().find("1000"), std::string::npos) << SavedFile();
+}
+
+TEST_F(AppFixture, NegativeSavedLevelAndSectionStartFromZero) {
+  Data().inventory.SetCount(SavedDataTUType::PLAYER_LEVEL, -3);
+  Data().inventory.SetCount(SavedDataTUType::CURRENT_SECTION_IDX, -2);
+  StartApp();
+  EXPECT_EQ(core->CurrentLevelIdx(), 0);
+  EXPECT_EQ(core->CurrentSectionIdx(), 0);
+}
+
 struct RewardCase {
   float value;
   int64_t paid;
