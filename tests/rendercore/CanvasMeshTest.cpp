@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/ui/Canvas.h"
+#include "platform/core/ui/RectTransform.h"
+#include "platform/core/ui/UiText.h"
+#include "platform/render/ui/CanvasMesh.h"
+
+namespace {
+
+// A 1080 x 1920 screen: canvas units are pixels, the origin of placements is the screen centre.
+class CanvasMeshFixture : public ::testing::Test {
+ protected:
+  CanvasMeshFixture() {
+    scene.input().SetScreenSize({1080, 1920});
+    Engine::GameObject& root = scene.CreateObject("canvas");
+    root.AddComponent<Engine::RectTransform>();
+    canvas = &root.AddComponent<Engine::Canvas>();
+    fonts.Load({{"body", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}, {}}});
+  }
+  Engine::Image& ImageAt(Engine::Vec2 position, Engine::Vec2 size, std::shared_ptr<Engine::Sprite> sprite = nullptr) {
+    Engine::GameObject& object = scene.CreateObject("image", &canvas->gameObject());
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    auto& image = object.AddComponent<Engine::Image>();
+    image.sprite = std::move(sprite);
+    return image;
+  }
+  static std::shared_ptr<Engine::Sprite> Picture(int width, int height, Engine::SpriteBorder border = {}) {
+    auto texture = std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGBA32);
+    auto sprite = Engine::Sprite::Create(texture, {0, 0, static_cast<float>(width), static_cast<float>(height)},
+                                         {0.5f, 0.5f}, 100);
+    sprite->border = border;
+    return sprite;
+  }
+  // Screen positions of the mesh's vertices.
+  std::vector<Engine::Vec2> Points() {
+    std::vector<Engine::Vec2> points;
+    for (const Engine::UiVertex& vertex : mesh.Build(scene).vertices) points.push_back({vertex.x, vertex.y});
+    return points;
+  }
+
+  Engine::Scene scene;
+  Engine::Canvas* canvas = nullptr;
+  Engine::FontLibrary fonts;
+  Engine::CanvasMesh mesh{fonts};
+};
+
+TEST_F(CanvasMeshFixture, SlicedKeepsItsCornersAndShrinksThemInASmallRect) {
+  Engine::Image& panel = ImageAt({0, 0}, {400, 200}, Picture(64, 64, {16, 8, 16, 24}));
+  panel.type = Engine::Image::Type::Sliced;
+  std::vector<Engine::Vec2> points = Points();
+  ASSERT_EQ(points.size(), 16u);
+  // Columns at the left edge, 16 in, 16 from the right, the right edge; rows likewise.
+  const float xs[] = {340, 356, 724, 740}, ys[] = {860, 868, 1036, 1060};
+  for (size_t i = 0; i < 16; ++i) {
+    EXPECT_FLOAT_EQ(points[i].x, xs[i % 4]) << i;
+    EXPECT_FLOAT_EQ(points[i].y, ys[i / 4]) << i;
+  }
+  EXPECT_EQ(mesh.mesh().indices.size(), 9u * 6);
+
+  panel.rectTransform()->SetSizeDelta({16, 16});  // half the width and height of the borders
+  points = Points();
+  EXPECT_FLOAT_EQ(points[1].x - points[0].x, 8);
+  EXPECT_FLOAT_EQ(points[4].y - points[0].y, 4);
+  EXPECT_FLOAT_EQ(points[3].x - points[0].x, 16);
+}
+
+TEST_F(CanvasMeshFixture, FillsCutTheirPictureFromTheirOrigin) {
+  Engine::Image& bar = ImageAt({0, 0}, {200, 100}, Picture(8, 8));
+  bar.type = Engine::Image::Type::Filled;
+  bar.fillAmount = 0.25f;
+  bar.fillOrigin = Engine::Image::FillOrigin::Right;
+  std::vector<Engine::Vec2> points = Points();
+  ASSERT_EQ(points.size(), 4u);
+  EXPECT_FLOAT_EQ(std::min_element(points.begin(), points.end(), [](auto a, auto b) { return a.x < b.x; })->x, 590);
+  auto uSpan = [this] {
+    const auto& v = mesh.mesh().vertices;
+    return std::pair{v[0].u, v[1].u};  // bottom-left, bottom-right
+  };
+  const auto [cutLeft, cutRight] = uSpan();
+  bar.fillAmount = 1;
+  Points();
+  const auto [wholeLeft, wholeRight] = uSpan();
+  EXPECT_FLOAT_EQ(cutRight, wholeRight) << "the picture is cut, not squeezed";
+  EXPECT_NEAR(cutRight - cutLeft, (wholeRight - wholeLeft) / 4, 1e-6f);
+  bar.fillAmount = 0.25f;
+
+  // Radial, a quarter clockwise from the top: the fan stays in the top-right quarter.
+  bar.fillMethod = Engine::Image::FillMethod::Radial360;
+  bar.fillOrigin = Engine::Image::FillOrigin::Top;
+  points = Points();
+  ASSERT_EQ(points.size(), 4u) << "centre, top middle, the corner, right middle";
+  for (const Engine::Vec2 point : points) {
+    EXPECT_GE(point.x, 540 - 1e-3f);
+    EXPECT_GE(point.y, 960 - 1e-3f);
+  }
+  bar.fillAmount = 1;
+  EXPECT_EQ(Points().size(), 7u) << "a full turn passes all four corners";
+  bar.fillAmount = 0;
+  EXPECT_TRUE(Points().empty());
+
+  bar.type = Engine::Image::Type::Simple;
+  bar.preserveAspect = true;  // a square picture in a 2:1 rectangle
+  points = Points();
+  EXPECT_FLOAT_EQ(points[1].x - points[0].x, 100);
+}
+
+TEST_F(CanvasMeshFixture, TextIsLaidOutAgainOnlyWhenItChangesAndEverythingSharesOneRun) {
+  ImageAt({0, 0}, {600, 200}, Picture(8, 8));
+  Engine::GameObject& object = scene.CreateObject("label", &canvas->gameObject());
+  object.AddComponent<Engine::RectTransform>().SetSizeDelta({600, 200});
+  auto& text = object.AddComponent<Engine::UiText>();
+  text.text = "Level 3";
+  ImageAt({0, -300}, {100, 100});  // a plain rectangle above the text
+
+  mesh.Build(scene);
+  EXPECT_EQ(mesh.textsLaidOut(), 1);
+  EXPECT_EQ(mesh.mesh().runs.size(), 1u);
+  EXPECT_EQ(mesh.mesh().vertices.size(), 4u + 6 * 4 + 4) << "six letters, no blank";
+  mesh.Build(scene);
+  EXPECT_EQ(mesh.textsLaidOut(), 0) << "nothing changed";
+  text.text = "Level 4";
+  mesh.Build(scene);
+  EXPECT_EQ(mesh.textsLaidOut(), 1);
+  object.SetActive(false);
+  EXPECT_EQ(mesh.Build(scene).vertices.size(), 8u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpriteAtlas, PacksSmallPicturesWithTheirEdgesRepeatedAndRecopiesChangedOnes) {
+  Engine::SpriteAtlas atlas;
+  auto texture = std::make_shared<Engine::Texture2D>(2, 1, Engine::TextureFormat::RGBA32);
+  const uint8_t pixels[] = {10, 20, 30, 255, 40, 50, 60, 255};
+  std::copy(std::begin(pixels), std::end(pixels), texture->data());
+  const auto sprite = Engine::Sprite::Create(texture, {0, 0, 2, 1}, {0.5f, 0.5f}, 100);
+  const Engine::TextureRegion region = atlas.Find(*sprite);
+  ASSERT_EQ(region.texture, atlas.texture());
+  const Engine::Texture2D& packed = *atlas.texture();
+  const int x = static_cast<int>(std::lround(region.u0 * static_cast<float>(packed.width())));
+  const int y = static_cast<int>(std::lround(region.v0 * static_cast<float>(packed.height())));
+  auto at = [&](int px, int py) { return packed.data()[(static_cast<size_t>(py) * packed.width() + px) * 4]; };
+  EXPECT_EQ(at(x, y), 10);
+  EXPECT_EQ(at(x + 1, y), 40);
+  EXPECT_EQ(at(x - 1, y), 10) << "left edge repeated";
+  EXPECT_EQ(at(x + 2, y + 1), 40) << "right edge and row repeated";
+
+  texture->data()[0] = 99;
+  texture->MarkAllChanged();
+  atlas.Find(*sprite);
+  EXPECT_EQ(at(x, y), 99);
+
+  const auto large = Engine::Sprite::Create(
+      std::make_shared<Engine::Texture2D>(1024, 16, Engine::TextureFormat::RGBA32), {0, 0, 1024, 16}, {0.5f, 0.5f}, 100);
+  EXPECT_EQ(atlas.Find(*large).texture, large->texture()) << "too wide: drawn from its own texture";
+}
+
+}  // namespace
