@@ -41,6 +41,7 @@ std::string UsageText() {
          "  --autoplay        a bot plays the game (headless: 5 minutes of game time unless told)\n"
          "  --minutes N       with --autoplay: stop after N minutes of game time\n"
          "  --ads MODE        stand-in rewarded videos: ready, slow (long loads) or failing\n"
+         "  --language CODE   show the texts in this language (en, fr, de, es, pt, nl)\n"
          "  --help            show this text\n";
 }
 
@@ -86,6 +87,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(options.dataDir)) return result;
       if (options.dataDir.empty()) {
         result.error = "option --data-dir needs a folder";
+        return result;
+      }
+    } else if (flag == "--language") {
+      if (!value(options.language)) return result;
+      if (options.language.empty()) {
+        result.error = "option --language needs a language code, such as fr";
         return result;
       }
     } else if (flag == "--minutes") {

@@ -15,6 +15,7 @@ struct AppOptions {
   bool autoplay = false;         // a bot plays: it cleans, levels up, buys upgrades, collects idle earnings
   std::optional<double> minutes;  // with --autoplay: stop after this much game time
   std::optional<std::string> ads;  // how the stand-in ad service behaves: ready, slow or failing
+  std::string language;           // a locale's code (en, fr...); empty: the device's language
 };
 
 struct ParseResult {

@@ -2,6 +2,7 @@
 
 #include "app/CleaningScene.h"
 #include "app/DataServices.h"
+#include "app/InterfaceLanguage.h"
 #include "app/MetaScene.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Camera.h"
@@ -10,6 +11,7 @@
 #include "toolkit/pooling/PoolsManager.h"
 
 AppController& GameScene::Assemble(Engine::Scene& scene, const std::string& definitionFile) {
+  InterfaceLanguage::Add(scene);
   SavedDataController& record = DataServices::Add(scene);
   Engine::GameObject& pools = scene.CreateObject("PoolsManager");
   Engine::GameObject& container = scene.CreateObject("PoolsContainer", &pools);

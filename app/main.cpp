@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DrawnRun.h"
 #include "app/GameScene.h"
+#include "app/InterfaceLanguage.h"
 #include "app/MetaSceneConf.h"
 #include "app/simulate/Simulate.h"
 #include "platform/backends/headless/HeadlessRunner.h"
@@ -76,6 +77,13 @@ int main(int argc, char** argv) {
   }
   if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
   MetaSceneConf::adsModeOverride = options.ads;
+  if (!options.language.empty()) {
+    const std::string error = InterfaceLanguage::Choose(options.language);
+    if (!error.empty()) {
+      std::fprintf(stderr, "spotless: %s\n", error.c_str());
+      return 2;
+    }
+  }
   switch (options.backend) {
     case BackendChoice::Headless:
       return RunHeadless(options);

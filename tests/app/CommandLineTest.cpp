@@ -37,6 +37,8 @@ TEST(CommandLine, NamesWhatIsWrong) {
       {{"--frames", "-3"}, "option --frames needs a whole number of frames, not '-3'"},
       {{"--frames", "9x"}, "option --frames needs a whole number of frames, not '9x'"},
       {{"--data-dir", ""}, "option --data-dir needs a folder"},
+      {{"--language"}, "option --language needs a value"},
+      {{"--language", ""}, "option --language needs a language code, such as fr"},
       {{"--screenshot"}, "option --screenshot needs a value"},
       {{"--screenshot", ""}, "option --screenshot needs a file name"},
       {{"--autoplay", "--minutes", "0"}, "option --minutes needs a number of minutes above 0 and at most a week, not '0'"},
