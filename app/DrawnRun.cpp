@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/AutoplayBot.h"
+#include "app/BackKeyQuit.h"
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
 #include "app/GameView.h"
@@ -30,6 +31,7 @@ int DrawnRun::Run(const AppOptions& options, bool offscreen) {
     return 1;
   }
   GameSounds::Add(scene);
+  const BackKeyQuit& backKey = BackKeyQuit::Add(scene, *app.savedDataController);
   std::optional<AutoplayBot> autoplay;
   if (options.autoplay) autoplay.emplace(scene, app, [](const std::string& line) { Engine::Log::Info("{0}", line); });
 
@@ -37,7 +39,7 @@ int DrawnRun::Run(const AppOptions& options, bool offscreen) {
   const int lastFrame = options.frames.value_or(options.screenshot.empty() ? OffscreenFrames : 1);
   Uint64 previous = SDL_GetPerformanceCounter();
   int frame = 0;
-  while (!view.quitRequested() && (!stops || frame < lastFrame)) {
+  while (!view.quitRequested() && !backKey.quitRequested() && (!stops || frame < lastFrame)) {
     ++frame;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double measured = static_cast<double>(now - previous) / static_cast<double>(SDL_GetPerformanceFrequency());
