@@ -26,7 +26,7 @@ void UpgradeButtonLook::Update() {
   if (!applied_ || !(state == shown_)) Apply(state);
   if (popStart_ < 0) return;
   Engine::RectTransform* rect = upgradeButton->gameObject().GetComponent<Engine::RectTransform>();
-  const float t = popDuration > 0 ? (scene().time().unscaledTime - popStart_) / popDuration : 1;
+  const float t = popDuration > 0 ? static_cast<float>(scene().time().unscaledTime - popStart_) / popDuration : 1;
   if (t >= 1) popStart_ = -1;
   const float grow = t >= 1 ? 0 : popScale * std::sin(t * 3.14159265f);
   if (rect) rect->SetLocalScale({1 + grow, 1 + grow});

@@ -52,5 +52,5 @@ class UpgradeButtonLook final : public Engine::ComponentT<UpgradeButtonLook> {
   State shown_;
   bool applied_ = false;
   // Unscaled time of the last upgrade's pop; -1 when none plays.
-  float popStart_ = -1;
+  double popStart_ = -1;
 };

@@ -92,9 +92,9 @@ TEST_F(UpgradeButtonLookTest, ShowsPriceFreeLockAndMaxStates) {
   EXPECT_EQ(Text(hand, "Level"), "Lv. 1");
   EXPECT_EQ(Text(hand, "Value"), "Size 400");
   EXPECT_FALSE(Shows(hand, "Free"));
-  UIUpgradeButton& idle = Button("Idle");
-  EXPECT_TRUE(Shows(idle, "Free"));
-  EXPECT_FALSE(Shows(idle, "Price"));
+  UIUpgradeButton& idleButton = Button("Idle");
+  EXPECT_TRUE(Shows(idleButton, "Free"));
+  EXPECT_FALSE(Shows(idleButton, "Price"));
   UIUpgradeButton& count = Button("AutoCleanCount");
   EXPECT_TRUE(Shows(count, "Max"));
   EXPECT_FALSE(Shows(count, "Price"));

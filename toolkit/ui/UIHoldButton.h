@@ -12,8 +12,8 @@ class UIHoldButton final : public Engine::ComponentT<UIHoldButton>,
  public:
   float holdDuration = 1;
   Engine::Event<> onHold;
-  // Game time of the press; -1 when not pressed.
-  float holdTime = -1;
+  // Game time of the press (a double like the clock); -1 when not pressed.
+  double holdTime = -1;
 
   void OnPointerDown(const Engine::PointerEventData& eventData) override;
   void OnPointerUp(const Engine::PointerEventData&) override { holdTime = -1; }

@@ -47,7 +47,7 @@ void UIIncrementableCounter::SetTargetValue(int64_t value) {
 
 void UIIncrementableCounter::Update() {
   if (targetValue == currentValue) return;
-  const float elapsed = scene().time().unscaledTime - lastTargetChangeTime;
+  const float elapsed = static_cast<float>(scene().time().unscaledTime - lastTargetChangeTime);
   if (elapsed >= delay + incDuration) {
     SetCurrentValue(targetValue);
   } else if (elapsed >= delay) {

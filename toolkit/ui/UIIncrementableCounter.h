@@ -23,7 +23,8 @@ class UIIncrementableCounter final : public Engine::ComponentT<UIIncrementableCo
   std::string strFormat;
   int64_t targetValue = 0;
   int64_t currentValue = 0;
-  float lastTargetChangeTime = 0;
+  // Seconds of unscaled time; a double like the clock, so a long session keeps counting.
+  double lastTargetChangeTime = 0;
   int64_t lastTargetChangeValue = 0;
 
   // Shows the value at once, without counting or triggers.
