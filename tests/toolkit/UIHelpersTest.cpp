@@ -142,32 +142,28 @@ TEST_F(UIHelpersTest, AMoveReachesItsTargetAndAnInstantOneHandsBackAtOnce) {
   GameObject& pools = scene.CreateObject("pools");
   pools.AddComponent<Pooling::PoolsManager>().poolsContainer = &pools.transform();
   RectTransform& target = Element("counter", {300, 800}, {10, 10});
-  GameObject& coinTemplate = scene.CreateTemplate("coin");
-  coinTemplate.AddComponent<RectTransform>();
-  coinTemplate.AddComponent<Pooling::PooledObject>();
-  auto& move = coinTemplate.AddComponent<UI::UIMoveToTarget>();
-  move.target = &target;
-  move.animDuration = 0.25f;
-  move.destroyOnEnd = true;
-  auto* coin = Pooling::PoolsManager::InstantiatePrefab(move, &canvas->transform());
-  coin->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({-100, 0});
-  coin->gameObject().SetActive(true);
+  // A pooled coin that flies to the counter in `duration` seconds, handed out at (-100, 0).
+  auto launch = [&](const std::string& name, float duration) {
+    GameObject& coinTemplate = scene.CreateTemplate(name);
+    coinTemplate.AddComponent<RectTransform>();
+    coinTemplate.AddComponent<Pooling::PooledObject>();
+    auto& move = coinTemplate.AddComponent<UI::UIMoveToTarget>();
+    move.target = &target;
+    move.animDuration = duration;
+    move.destroyOnEnd = true;
+    GameObject& coin = Pooling::PoolsManager::InstantiatePrefab(move, &canvas->transform())->gameObject();
+    coin.GetComponent<RectTransform>()->SetAnchoredPosition({-100, 0});
+    coin.SetActive(true);
+    return &coin;
+  };
+  GameObject* coin = launch("coin", 0.25f);
   for (int i = 0; i < 30; ++i) runner.Frame(1.0f / 32);
-  EXPECT_FALSE(coin->gameObject().activeSelf()) << "handed back at the end";
-  EXPECT_EQ(coin->gameObject().GetComponent<RectTransform>()->anchoredPosition(), (Vec2{300, 800}));
+  EXPECT_FALSE(coin->activeSelf()) << "handed back at the end";
+  EXPECT_EQ(coin->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{300, 800}));
 
-  GameObject& instantTemplate = scene.CreateTemplate("instant coin");
-  instantTemplate.AddComponent<RectTransform>();
-  instantTemplate.AddComponent<Pooling::PooledObject>();
-  auto& instantMove = instantTemplate.AddComponent<UI::UIMoveToTarget>();
-  instantMove.target = &target;
-  instantMove.animDuration = 0;
-  instantMove.destroyOnEnd = true;
-  auto* instant = Pooling::PoolsManager::InstantiatePrefab(instantMove, &canvas->transform());
-  instant->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({-100, 0});
-  instant->gameObject().SetActive(true);
+  GameObject* instant = launch("instant coin", 0);
   runner.Frame(1.0f / 32);
   runner.Frame(1.0f / 32);
-  EXPECT_FALSE(instant->gameObject().activeSelf());
-  EXPECT_EQ(instant->gameObject().GetComponent<RectTransform>()->anchoredPosition(), (Vec2{-100, 0})) << "not moved";
+  EXPECT_FALSE(instant->activeSelf());
+  EXPECT_EQ(instant->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{-100, 0})) << "not moved";
 }
