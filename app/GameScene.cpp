@@ -1,9 +1,12 @@
 #include "app/GameScene.h"
 
+#include <memory>
+
 #include "app/CleaningScene.h"
 #include "app/DataServices.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MetaScene.h"
+#include "platform/backends/ffmpeg/FfmpegVideoCodec.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
@@ -12,6 +15,8 @@
 
 AppController& GameScene::Assemble(Engine::Scene& scene, const std::string& definitionFile) {
   InterfaceLanguage::Add(scene);
+  // The cross-promotion card plays clips in every kind of run.
+  if (!Engine::VideoCodec::Current()) Engine::VideoCodec::Install(std::make_shared<Engine::FfmpegVideoCodec>());
   SavedDataController& record = DataServices::Add(scene);
   Engine::GameObject& pools = scene.CreateObject("PoolsManager");
   Engine::GameObject& container = scene.CreateObject("PoolsContainer", &pools);

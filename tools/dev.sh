@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libstb-dev libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-          fonts-dejavu-core fonts-comfortaa)
+          fonts-dejavu-core fonts-comfortaa libavformat-dev libavcodec-dev libswscale-dev)
 
 install_missing() {
   local missing=()

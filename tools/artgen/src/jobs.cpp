@@ -9,6 +9,7 @@
 #include "dirt.h"
 #include "facades.h"
 #include "interface.h"
+#include "promo_videos.h"
 #include "sounds.h"
 #include "sprites.h"
 #include "stickers.h"
@@ -110,6 +111,9 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
     };
     for (const auto& [name, make] : effects)
         jobs.push_back({name, [=] { return writeWav(sounds + name + ".wav", make()); }});
+    const std::string videos = assetsDir + "/videos/";
+    for (const PromoVideo& video : promoVideos())
+        jobs.push_back({video.name, [=] { return writePromoVideo(video, videos + video.name + ".mp4"); }});
     return jobs;
 }
 

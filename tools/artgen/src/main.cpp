@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     const fs::path root = argv[1];
     fs::create_directories(root / "pictures");
     fs::create_directories(root / "sounds");
+    fs::create_directories(root / "videos");
     try {
         artgen::loadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     } catch (const std::exception& e) {

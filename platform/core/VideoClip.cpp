@@ -1,0 +1,48 @@
+#include "platform/core/VideoClip.h"
+
+#include <map>
+
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/Log.h"
+
+namespace Engine {
+
+namespace {
+
+std::shared_ptr<VideoCodec>& InstalledCodec() {
+  static std::shared_ptr<VideoCodec> codec;
+  return codec;
+}
+
+}  // namespace
+
+VideoCodec* VideoCodec::Current() { return InstalledCodec().get(); }
+void VideoCodec::Install(std::shared_ptr<VideoCodec> codec) { InstalledCodec() = std::move(codec); }
+
+std::shared_ptr<const VideoClip> Videos::Load(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<const VideoClip>> loaded;
+  if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+  std::shared_ptr<const VideoClip>& slot = loaded[name];
+  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name.find("..") != std::string::npos) {
+    Log::Error("Video \"{0}\" is no clip name (names carry no folders)", name);
+    return slot;
+  }
+  VideoCodec* codec = VideoCodec::Current();
+  if (!codec) {
+    Log::Error("Video {0} cannot play: no video codec is installed", name);
+    return slot;
+  }
+  auto clip = std::make_shared<VideoClip>();
+  clip->name = name;
+  clip->path = AssetDatabase::Root() + "/videos/" + name + ".mp4";
+  std::string error;
+  if (!codec->Open(clip->path, *clip, error)) {
+    Log::Error("Video {0} cannot play ({1}): {2}", name, clip->path, error);
+    return slot;
+  }
+  slot = clip;
+  return slot;
+}
+
+}  // namespace Engine

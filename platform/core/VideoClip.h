@@ -1,0 +1,45 @@
+#pragma once
+// Short videos: a clip names a file under assets/videos; the platform's codec decodes it frame by
+// frame into RGBA pixels. A backend installs the codec; without one, clips cannot play.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct VideoClip {
+  std::string name;
+  std::string path;
+  int width = 0;
+  int height = 0;
+  double frameRate = 0;
+  double length = 0;  // seconds
+};
+
+// One clip being decoded, from its first frame on.
+class VideoDecoder {
+ public:
+  virtual ~VideoDecoder() = default;
+  // The next frame, width x height RGBA with rows from the bottom up, and its time in seconds;
+  // false at the end of the clip or when it cannot be decoded further.
+  virtual bool NextFrame(std::vector<uint8_t>& rgba, double& seconds) = 0;
+};
+
+class VideoCodec {
+ public:
+  virtual ~VideoCodec() = default;
+  // Opens a clip's file and fills its size, rate and length; nothing (with the reason) when the
+  // file is missing or is no video the codec reads.
+  virtual std::unique_ptr<VideoDecoder> Open(const std::string& path, VideoClip& clip, std::string& error) = 0;
+
+  static VideoCodec* Current();
+  static void Install(std::shared_ptr<VideoCodec> codec);
+};
+
+struct Videos {
+  // assets/videos/<name>.mp4, probed once per name; nothing (logged once) when it cannot play.
+  static std::shared_ptr<const VideoClip> Load(const std::string& name);
+};
+
+}  // namespace Engine

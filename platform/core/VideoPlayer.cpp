@@ -1,0 +1,83 @@
+#include "platform/core/VideoPlayer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace Engine {
+
+VideoPlayer::VideoPlayer(const VideoPlayer& other) : ComponentT(other), clip(other.clip), isLooping(other.isLooping) {}
+
+bool VideoPlayer::Open() {
+  decoder_.reset();
+  frameWaiting_ = false;
+  time_ = 0;
+  VideoCodec* codec = VideoCodec::Current();
+  if (!clip || !codec) return false;
+  VideoClip probed;
+  std::string error;
+  decoder_ = codec->Open(clip->path, probed, error);
+  if (!decoder_) {
+    Log::Error("Video {0} stopped: {1}", clip->name, error);
+    return false;
+  }
+  if (opened_ != clip || !texture_ || texture_->width() != clip->width || texture_->height() != clip->height) {
+    texture_ = std::make_shared<Texture2D>(clip->width, clip->height, TextureFormat::RGBA32, "video_" + clip->name);
+    sprite_ = Sprite::Create(texture_, {0, 0, static_cast<float>(clip->width), static_cast<float>(clip->height)},
+                             {0.5f, 0.5f}, 100, clip->name);
+  }
+  opened_ = clip;
+  return true;
+}
+
+void VideoPlayer::Play() {
+  playing_ = Open();
+  // The first picture shows at once rather than one frame late.
+  if (playing_) Advance(0);
+}
+
+void VideoPlayer::Stop() {
+  playing_ = false;
+  decoder_.reset();
+}
+
+void VideoPlayer::Update() {
+  if (playing_ && decoder_) Advance(scene().time().unscaledDeltaTime);
+}
+
+void VideoPlayer::Advance(double seconds) {
+  time_ += seconds;
+  bool due = false;
+  bool ended = false;
+  // Catch up to the clock; only the newest frame that is due is shown.
+  while (true) {
+    if (!frameWaiting_) {
+      if (!decoder_->NextFrame(pending_, pendingTime_)) {
+        ended = true;
+        break;
+      }
+      frameWaiting_ = true;
+    }
+    if (pendingTime_ > time_) break;
+    std::swap(pending_, due_);
+    frameWaiting_ = false;
+    due = true;
+  }
+  if (due && due_.size() == texture_->ByteSize()) {
+    std::memcpy(texture_->data(), due_.data(), due_.size());
+    texture_->MarkAllChanged();
+  }
+  if (!ended) return;
+  loopPointReached.Invoke(*this);
+  if (!playing_ || clip != opened_) return;  // the listener stopped it or started another clip
+  if (isLooping) {
+    playing_ = Open();
+  } else {
+    Stop();
+  }
+}
+
+}  // namespace Engine
