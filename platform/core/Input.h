@@ -1,6 +1,7 @@
 #pragma once
 // What the player does this frame, as the backend (or a test) reports it.
 #include <functional>
+#include <string>
 
 #include "platform/core/Math.h"
 
@@ -21,6 +22,9 @@ class Input {
   bool GetPointerUp() const { return pointer_.up; }
   Vec2 PointerPosition() const { return pointer_.position; }
   bool BackKeyDown() const { return backKeyDown_; }
+  // What the keyboard typed this frame, UTF-8, with "\b" for each backspace and "\n" for enter, in
+  // the order pressed.
+  const std::string& TypedText() const { return typedText_; }
 
   // Whether the current press began on the interface (a widget caught it); game input leaves such
   // presses alone. Decided when the press begins and kept until the frame after its release.
@@ -34,12 +38,16 @@ class Input {
   // Feeding, once per frame before the frame runs: the pointer is pressed (or not) at a position.
   void FeedPointer(bool pressed, Vec2 position);
   void FeedBackKey(bool pressedThisFrame) { backKeyDown_ = pressedThisFrame; }
+  void FeedTypedText(std::string typed) { typedText_ = std::move(typed); }
+  // The scene's frame is over: what was typed in it is used up.
+  void EndFrame() { typedText_.clear(); }
 
  private:
   PointerState pointer_;
   std::function<bool(Vec2)> interfaceHitTest_;
   bool pressTakenByInterface_ = false;
   bool backKeyDown_ = false;
+  std::string typedText_;
   Vec2 screenSize_{1080, 1920};
 };
 

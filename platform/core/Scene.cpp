@@ -318,6 +318,7 @@ void Scene::Step(float deltaSeconds) {
   ResumeRoutines(false);
   ResumeRoutines(true);
   ProcessDestroyQueue();
+  input_.EndFrame();
 }
 
 void Scene::SetApplicationPaused(bool paused) {

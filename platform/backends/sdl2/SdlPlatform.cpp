@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "platform/backends/sdl2/SdlUrlOpener.h"
 #include "platform/core/Log.h"
@@ -103,6 +105,7 @@ Vec2 SdlPlatform::FromWindow(int x, int y) const {
 
 void SdlPlatform::NewFrame(Scene& scene, bool feedPointer) {
   bool backKey = false;
+  std::string typed;
   pressedThisFrame_ = false;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
@@ -136,6 +139,11 @@ void SdlPlatform::NewFrame(Scene& scene, bool feedPointer) {
             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
           backKey = true;
         }
+        if (event.key.keysym.sym == SDLK_BACKSPACE) typed += '\b';
+        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) typed += '\n';
+        break;
+      case SDL_TEXTINPUT:
+        typed += event.text.text;
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && finger_ < 0) {
@@ -181,6 +189,7 @@ void SdlPlatform::NewFrame(Scene& scene, bool feedPointer) {
   // A press released within the same frame still counts as a press for that frame.
   if (feedPointer) input.FeedPointer(pressed_ || pressedThisFrame_, position_);
   input.FeedBackKey(backKey);
+  input.FeedTypedText(std::move(typed));
 }
 
 void SdlPlatform::Present() { SDL_GL_SwapWindow(window_); }

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ui/Graphic.h"
 #include "platform/core/ui/RectTransform.h"
 
 namespace Engine {
@@ -73,6 +74,26 @@ const std::vector<RectTransform*>& Canvas::Elements() {
   return elements_;
 }
 
+const std::vector<Graphic*>& Canvas::Graphics() {
+  UpdateLayout();
+  if (graphicsDirty_) {
+    graphicsDirty_ = false;
+    graphics_.clear();
+    for (RectTransform* element : elements_) {
+      Graphic* found = nullptr;
+      for (const auto& component : element->gameObject().components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->isActiveAndEnabled()) {
+          found = graphic;
+          break;
+        }
+      }
+      graphics_.push_back(found);
+    }
+  }
+  return graphics_;
+}
+
 float Canvas::scaleFactor() {
   UpdateLayout();
   return scaleFactor_;
@@ -90,6 +111,7 @@ const Affine2& Canvas::canvasToScreen() {
 
 void Canvas::Rebuild() {
   ++generation_;
+  graphicsDirty_ = true;
   nodes_.clear();
   elements_.clear();
   if (RectTransform* own = gameObject().GetComponent<RectTransform>()) own->canvas_ = this;

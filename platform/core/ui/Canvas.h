@@ -13,6 +13,7 @@
 
 namespace Engine {
 
+class Graphic;
 class RectTransform;
 class Scene;
 
@@ -31,6 +32,8 @@ class Canvas final : public ComponentT<Canvas> {
   void UpdateLayout();
   // The elements of the canvas that are active, in drawing order (back to front), laid out.
   const std::vector<RectTransform*>& Elements();
+  // For each of Elements(), its enabled graphic (nothing when it has none).
+  const std::vector<Graphic*>& Graphics();
   // Canvas units to screen pixels.
   float scaleFactor();
   // The canvas rectangle in canvas units (centred on the screen's centre).
@@ -39,6 +42,8 @@ class Canvas final : public ComponentT<Canvas> {
 
   // Something below changed in a way the canvas cannot see (the elements mark themselves).
   void MarkStructureDirty() { structureDirty_ = true; }
+  // A graphic below was switched on or off.
+  void MarkGraphicsDirty() { graphicsDirty_ = true; }
 
   // How many updates recomputed something, and how many element placements were computed.
   int64_t layoutPasses() const { return layoutPasses_; }
@@ -66,6 +71,7 @@ class Canvas final : public ComponentT<Canvas> {
   // Layout state (not copied).
   std::vector<Node> nodes_;
   std::vector<RectTransform*> elements_;
+  std::vector<Graphic*> graphics_;
   std::vector<Ref<RectTransform>> dirtyElements_;
   Vec2 laidOutScreen_{-1, -1};
   Rect rect_;
@@ -73,6 +79,7 @@ class Canvas final : public ComponentT<Canvas> {
   float scaleFactor_ = 1;
   int generation_ = 0;
   bool structureDirty_ = true;
+  bool graphicsDirty_ = true;
   int64_t enableOrder_ = 0;
   int64_t layoutPasses_ = 0;
   int64_t elementsComputed_ = 0;

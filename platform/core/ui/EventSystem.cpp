@@ -56,15 +56,13 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Scene& scene, Vec2 scre
   std::vector<RaycastResult> hits;
   std::vector<Canvas*> canvases = Canvas::Enabled(scene);
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    const std::vector<Graphic*>& graphics = (*canvas)->Graphics();
     const std::vector<RectTransform*>& elements = (*canvas)->Elements();
-    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
-      GameObject& object = (*element)->gameObject();
-      for (const auto& component : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
-        if (!(*element)->ContainsScreenPoint(screenPoint) || !graphic->Raycast(screenPoint)) continue;
-        hits.push_back({&object, graphic, *canvas});
-      }
+    for (size_t i = graphics.size(); i-- > 0;) {
+      Graphic* graphic = graphics[i];
+      if (!graphic || !graphic->raycastTarget) continue;
+      if (!elements[i]->ContainsScreenPoint(screenPoint) || !graphic->Raycast(screenPoint)) continue;
+      hits.push_back({&graphic->gameObject(), graphic, *canvas});
     }
   }
   return hits;

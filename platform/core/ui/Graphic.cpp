@@ -1,6 +1,7 @@
 #include "platform/core/ui/Graphic.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/ui/Canvas.h"
 #include "platform/core/ui/CanvasGroup.h"
 #include "platform/core/ui/RectTransform.h"
 
@@ -14,6 +15,15 @@ Color Graphic::EffectiveColor() const {
   Color shown = Multiply(color, tint);
   shown.a *= CanvasGroup::AlphaAt(gameObject());
   return shown;
+}
+
+void Graphic::OnEnable() { MarkCanvas(); }
+void Graphic::OnDisable() { MarkCanvas(); }
+
+void Graphic::MarkCanvas() const {
+  if (const RectTransform* rect = rectTransform()) {
+    if (Canvas* canvas = rect->canvas()) canvas->MarkGraphicsDirty();
+  }
 }
 
 bool Graphic::Raycast(Vec2 /*screenPoint*/) const { return CanvasGroup::BlocksRaycastsAt(gameObject()); }

@@ -21,6 +21,14 @@ class Graphic : public Component {
   // Whether a pointer inside the rectangle hits this graphic; by default canvas groups that do
   // not block raycasts let it through.
   virtual bool Raycast(Vec2 screenPoint) const;
+
+ protected:
+  // The canvas keeps a list of the graphics it holds; a subclass overriding these calls them.
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void MarkCanvas() const;
 };
 
 Color Multiply(const Color& a, const Color& b);

@@ -96,6 +96,7 @@ void RectTransform::Compute(const Rect& parent, const Affine2& parentToScreen) {
                            bottom + (top - bottom) * pivot_.y + anchoredPosition_.y};
   rect_ = {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
   localToScreen_ = parentToScreen * Affine2::Place(pivotInParent, localRotation_, localScale_);
+  invertible_ = localToScreen_.Invert(screenToLocal_);
   dirty_ = false;
 }
 
@@ -130,9 +131,8 @@ Rect RectTransform::ScreenRect() const {
 
 bool RectTransform::ScreenPointToLocal(Vec2 screenPoint, Vec2& local) const {
   EnsureLayout();
-  Affine2 screenToLocal;
-  if (!localToScreen_.Invert(screenToLocal)) return false;
-  local = screenToLocal.Apply(screenPoint);
+  if (!invertible_) return false;
+  local = screenToLocal_.Apply(screenPoint);
   return true;
 }
 

@@ -87,6 +87,8 @@ class RectTransform final : public ComponentT<RectTransform> {
   mutable Ref<Canvas> canvas_;
   Rect rect_;
   Affine2 localToScreen_;
+  Affine2 screenToLocal_;
+  bool invertible_ = false;  // false while squashed flat
   int listIndex_ = -1;
   int generation_ = -1;
   bool dirty_ = true;
