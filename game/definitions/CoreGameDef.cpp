@@ -1,6 +1,7 @@
 #include "game/definitions/CoreGameDef.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/Wrapping.h"
 
@@ -90,6 +91,23 @@ void CoreGameDef::Validate(Engine::AssetValidation& check) const {
   check.Require(!rarity.empty(), "rarity", notEmpty);
   check.Require(!stickersCount.empty(), "stickersCount", notEmpty);
   check.Require(!useDebug || !debugSurfaces.empty(), "debugSurfaces", "must hold a surface when useDebug is set");
+  // Out of range, these soft-lock the game, trivialise it, or pay and charge backwards.
+  constexpr const char* notNegative = "must not be negative";
+  check.Require(fullCleanPercent > 0 && fullCleanPercent <= 1, "fullCleanPercent", "must be above 0 and at most 1");
+  for (size_t i = 0; i < levels.size(); ++i) {
+    check.Require(levels[i].sectionCount > 0, "levels[" + std::to_string(i) + "].sectionCount", "must be above 0");
+  }
+  check.Require(postLevelSectionInc >= 0, "postLevelSectionInc", notNegative);
+  for (size_t i = 0; i < rewardLevels.size(); ++i) {
+    check.Require(rewardLevels[i].count >= 0, "rewardLevels[" + std::to_string(i) + "].count", notNegative);
+  }
+  check.Require(postRewardInc >= 0, "postRewardInc", notNegative);
+  check.Require(minIdleDurationSeconds >= 0, "minIdleDurationSeconds", notNegative);
+  check.Require(maxIdleDurationSeconds >= 0, "maxIdleDurationSeconds", notNegative);
+  check.Require(freeUpgradeMinDelay >= 0, "freeUpgradeMinDelay", notNegative);
+  for (size_t i = 0; i < rarity.size(); ++i) {
+    check.Require(IsKnownRarity(rarity[i].element), "rarity[" + std::to_string(i) + "].element", UnknownRarityProblem);
+  }
   struct Stat {
     const char* field;
     const UpgradableSimpleFloat& table;
@@ -108,5 +126,9 @@ void CoreGameDef::Validate(Engine::AssetValidation& check) const {
     check.Require(!stat.table.costs.empty(), field + ".costs", notEmpty);
     check.Require(!stat.table.levels.empty(), field + ".levels", notEmpty);
     check.Require(stat.table.Type == stat.type, field + ".Type", "must be the " + stat.type.ToString() + " type");
+    for (size_t i = 0; i < stat.table.costs.size(); ++i) {
+      check.Require(stat.table.costs[i] >= 0, field + ".costs[" + std::to_string(i) + "]", notNegative);
+    }
+    check.Require(stat.table.postCostInc >= 0, field + ".postCostInc", notNegative);
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/definitions/Rarity.h"
+#include "platform/core/AssetValidation.h"
 #include "platform/core/Sprite.h"
 
 class StickerDefScript {
@@ -16,6 +17,11 @@ class StickerDefScript {
 
   // Two definitions sharing a picture are the same sticker.
   std::string ID() const { return sprite ? sprite->name : std::string(); }
+
+  void Validate(Engine::AssetValidation& check) const {
+    check.Require(rewards >= 0, "rewards", "must not be negative");
+    check.Require(IsKnownRarity(rarity), "rarity", UnknownRarityProblem);
+  }
 
   template <class Self, class Visit>
   static void VisitFields(Self& self, Visit& visit) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/definitions/StickerDefScript.h"
+#include "platform/core/AssetValidation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sprite.h"
@@ -21,6 +22,9 @@ class SurfaceDef {
   std::vector<std::shared_ptr<const StickerDefScript>> stickers;
 
   std::string GetName() const { return title; }
+
+  // The dirt picture is the clean mask: it must cover the wall pixel for pixel.
+  void Validate(Engine::AssetValidation& check) const;
 
   template <class Self, class Visit>
   static void VisitFields(Self& self, Visit& visit) {

@@ -60,9 +60,16 @@ std::string AssetDatabase::DefinitionPath(const std::string& name, const std::st
   return files[0];
 }
 
+std::string AssetDatabase::PictureNameProblem(const std::string& name) {
+  // The name becomes a path: it must not lead out of the pictures folder.
+  if (name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos) return {};
+  return "'" + name + "' is no picture name: it may not hold '/', '\\' or '..'";
+}
+
 std::shared_ptr<const Sprite> AssetDatabase::PictureSprite(const std::string& name) {
   const auto found = sprites_.find(name);
   if (found != sprites_.end()) return found->second;
+  if (const std::string problem = PictureNameProblem(name); !problem.empty()) throw IoError(problem);
   const std::shared_ptr<Texture2D> texture = PictureFile::Load(Root() + "/pictures/" + name + ".png", name);
   const Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
   std::shared_ptr<Sprite> sprite = Sprite::Create(texture, rect, {0.5f, 0.5f}, picturePixelsPerUnit, name);
@@ -120,6 +127,7 @@ void AssetDatabase::Resolve(const std::string& name, std::shared_ptr<const Sprit
     out = nullptr;
     return;
   }
+  if (const std::string problem = PictureNameProblem(name); !problem.empty()) Refuse(field, problem);
   try {
     out = PictureSprite(name);
   } catch (const IoError& error) {

@@ -139,6 +139,8 @@ class AssetDatabase {
   [[noreturn]] static void Refuse(const std::string& field, const std::string& problem);
   std::string DefinitionPath(const std::string& name, const std::string& field);
   std::shared_ptr<const Sprite> PictureSprite(const std::string& name);
+  // Empty when the name is fit to look a picture up by.
+  static std::string PictureNameProblem(const std::string& name);
   // The nine-slice edges of a picture from pictures/slices.json (none when it lists nothing).
   SpriteBorder SliceBorder(const std::string& name, const Texture2D& texture);
 

@@ -1,6 +1,7 @@
 #include "platform/core/PictureFile.h"
 
 #include <cstring>
+#include <string>
 
 #include "platform/core/Files.h"
 
@@ -14,6 +15,10 @@ std::shared_ptr<Texture2D> PictureFile::Load(const std::string& path, const std:
   int width = 0;
   int height = 0;
   int channels = 0;
+  if (stbi_info(path.c_str(), &width, &height, &channels) && (width > MaxSide || height > MaxSide)) {
+    throw IoError("the picture '" + path + "' is " + std::to_string(width) + " x " + std::to_string(height) +
+                  ", more than " + std::to_string(MaxSide) + " x " + std::to_string(MaxSide));
+  }
   stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
   if (!pixels) throw IoError("cannot read the picture '" + path + "': " + stbi_failure_reason());
   auto texture = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, textureName);

@@ -9,6 +9,9 @@ namespace Engine {
 
 class PictureFile {
  public:
+  // Wider or taller pictures are refused from their header, before any pixel is decoded.
+  static constexpr int MaxSide = 4096;
+
   // Rows bottom-up, as textures hold them. Throws IoError naming the file and the decoder's reason.
   static std::shared_ptr<Texture2D> Load(const std::string& path, const std::string& textureName);
 };

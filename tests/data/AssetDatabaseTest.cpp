@@ -113,6 +113,75 @@ TEST_F(AssetsFixture, RefusesBrokenDefinitionsNamingFileAndField) {
   }
 }
 
+// Values that would soft-lock, trivialise or break the game are refused at load, one message
+// naming the file and the field.
+TEST_F(AssetsFixture, RefusesValuesOutOfRangeNamingFileAndField) {
+  const std::string game = (root / "definitions/fixture_game.json").string();
+  const std::string surface = (root / "definitions/surface_town.json").string();
+  const std::string sticker = (root / "definitions/stickers/sticker_star.json").string();
+  // A picture whose header claims 5000 x 5000: refused before any pixel is decoded.
+  const unsigned char hugeHeader[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                      0, 0, 0x13, 0x88, 0, 0, 0x13, 0x88, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+  Write("pictures/huge.png", std::string(reinterpret_cast<const char*>(hugeHeader), sizeof hugeHeader));
+  struct Case {
+    const char* file;
+    const char* from;
+    const char* to;
+    std::string error;
+  };
+  const std::string notNegative = "must not be negative";
+  const Case cases[] = {
+      {"definitions/fixture_game.json", R"("fullCleanPercent": 0.98)", R"("fullCleanPercent": 0)",
+       game + ": field 'fullCleanPercent': must be above 0 and at most 1"},
+      {"definitions/fixture_game.json", R"("fullCleanPercent": 0.98)", R"("fullCleanPercent": 1.5)",
+       game + ": field 'fullCleanPercent': must be above 0 and at most 1"},
+      {"definitions/fixture_game.json", R"("sectionCount": 4)", R"("sectionCount": 0)",
+       game + ": field 'levels[1].sectionCount': must be above 0"},
+      {"definitions/fixture_game.json", R"("postLevelSectionInc": 1)", R"("postLevelSectionInc": -1)",
+       game + ": field 'postLevelSectionInc': " + notNegative},
+      {"definitions/fixture_game.json", R"("costs": [10, 25, 50])", R"("costs": [10, -25, 50])",
+       game + ": field 'handCleanSizeLevels.costs[1]': " + notNegative},
+      {"definitions/fixture_game.json", R"("postCostInc": 40)", R"("postCostInc": -40)",
+       game + ": field 'handCleanSizeLevels.postCostInc': " + notNegative},
+      {"definitions/fixture_game.json", R"("count": 100)", R"("count": -100)",
+       game + ": field 'rewardLevels[0].count': " + notNegative},
+      {"definitions/fixture_game.json", R"("postRewardInc": 50)", R"("postRewardInc": -50)",
+       game + ": field 'postRewardInc': " + notNegative},
+      {"definitions/fixture_game.json", R"("minIdleDurationSeconds": 60)", R"("minIdleDurationSeconds": -60)",
+       game + ": field 'minIdleDurationSeconds': " + notNegative},
+      {"definitions/fixture_game.json", R"("freeUpgradeMinDelay": 25)", R"("freeUpgradeMinDelay": -1)",
+       game + ": field 'freeUpgradeMinDelay': " + notNegative},
+      {"definitions/fixture_game.json", R"({"element": 3, "weight": 5})", R"({"element": 9, "weight": 5})",
+       game + ": field 'rarity[1].element': must be a known rarity (0 to 3)"},
+      {"definitions/surface_town.json", R"("town_dirt")", R"("town_thumb")",
+       surface + ": field 'dirtSprite': must be the size of surfaceSprite (4 x 6), not 2 x 2"},
+      {"definitions/surface_town.json", R"("town_dirt")", R"("../pictures/town_dirt")",
+       surface + ": field 'dirtSprite': '../pictures/town_dirt' is no picture name: it may not hold '/', '\\' or '..'"},
+      {"definitions/surface_town.json", R"("town_thumb")", R"("huge")",
+       surface + ": field 'thumbSprite': no picture named 'huge'"},
+      {"definitions/stickers/sticker_star.json", R"("rarity": 2)", R"("rarity": 7)",
+       sticker + ": field 'rarity': must be a known rarity (0 to 3)"},
+      {"definitions/stickers/sticker_star.json", R"("rewards": 25)", R"("rewards": -25)",
+       sticker + ": field 'rewards': " + notNegative},
+  };
+  for (const Case& c : cases) {
+    const std::string original = Engine::Files::ReadAllText((root / c.file).string());
+    std::string broken = original;
+    ASSERT_NE(broken.find(c.from), std::string::npos) << c.from;
+    broken.replace(broken.find(c.from), std::string(c.from).size(), c.to);
+    Write(c.file, broken);
+    Reopen();
+    const std::string error = LoadError();
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    Write(c.file, original);
+  }
+  Reopen();
+  Engine::LogCapture log;
+  EXPECT_EQ(Engine::AssetDatabase::LoadSprite("huge"), nullptr);
+  EXPECT_NE(log.Messages(Engine::LogLevel::Error).back().find("5000 x 5000, more than 4096 x 4096"), std::string::npos)
+      << log.Messages(Engine::LogLevel::Error).back();
+}
+
 TEST_F(AssetsFixture, RefusesAmbiguousAndMistypedNames) {
   Write("definitions/more/surface_town.json", "{}");
   EXPECT_NE(LoadError().find("two definitions are named 'surface_town'"), std::string::npos);

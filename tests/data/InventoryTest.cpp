@@ -70,12 +70,17 @@ TEST(Inventory, NamesCategories) {
   EXPECT_EQ(SavedDataTUType(static_cast<SavedDataTUCategory>(55), "").ToString(), "55");
 }
 
-TEST(Inventory, CountsWrapInsteadOfOverflowing) {
+TEST(Inventory, CountsStayAtTheLimitsInsteadOfOverflowing) {
   constexpr int64_t max = std::numeric_limits<int64_t>::max();
   constexpr int64_t min = std::numeric_limits<int64_t>::min();
   SavedDataInventory inventory;
-  inventory.SetCount(CURRENCY, max);
-  inventory.AddReward(CURRENCY, 1);
+  inventory.SetCount(CURRENCY, max - 1);
+  inventory.AddReward(CURRENCY, 5);
+  EXPECT_EQ(inventory.GetCount(CURRENCY), max);
+  inventory.AddReward(CURRENCY, max);
+  EXPECT_EQ(inventory.GetCount(CURRENCY), max);
+  inventory.SetCount(CURRENCY, min + 1);
+  inventory.AddReward(CURRENCY, -5);
   EXPECT_EQ(inventory.GetCount(CURRENCY), min);
 
   inventory.SetCount(CURRENCY, 0);
@@ -83,5 +88,5 @@ TEST(Inventory, CountsWrapInsteadOfOverflowing) {
   EXPECT_EQ(inventory.GetCount(CURRENCY), max);
   inventory.SetCount(CURRENCY, max);
   EXPECT_TRUE(inventory.PayCost(Currency(-1)));
-  EXPECT_EQ(inventory.GetCount(CURRENCY), min);
+  EXPECT_EQ(inventory.GetCount(CURRENCY), max);
 }

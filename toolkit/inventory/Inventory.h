@@ -1,8 +1,9 @@
 #pragma once
-// Counts of typed items. Absent types read as 0; arithmetic wraps rather than overflowing.
+// Counts of typed items. Absent types read as 0; a count that would pass the limits of 64 bits
+// stays at the limit (a rich player must never turn poor).
 #include <cstdint>
 
-#include "platform/core/Wrapping.h"
+#include "platform/core/Saturating.h"
 #include "toolkit/inventory/SerializableDictionary.h"
 #include "toolkit/inventory/TransactionUnit.h"
 #include "toolkit/inventory/TransactionUnitList.h"
@@ -20,7 +21,7 @@ class Inventory : public SerializableDictionary<TUType, int64_t> {
   // An entry is created even for a count of 0; a negative count lowers the stored one.
   void AddReward(const TUType& tuType, int64_t count) {
     if (int64_t* stored = this->Find(tuType)) {
-      *stored = Engine::WrappingAdd(*stored, count);
+      *stored = Engine::SaturatingAdd(*stored, count);
     } else {
       this->Set(tuType, count);
     }
@@ -46,7 +47,7 @@ class Inventory : public SerializableDictionary<TUType, int64_t> {
     if (tu.count == 0) return true;
     if (!HasCost(tu)) return false;
     int64_t* stored = this->Find(tu.type);
-    *stored = Engine::WrappingSub(*stored, tu.count);
+    *stored = Engine::SaturatingSub(*stored, tu.count);
     return true;
   }
 };

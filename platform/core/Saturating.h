@@ -1,0 +1,22 @@
+#pragma once
+// Counts that stop at the limits of their type instead of wrapping round to the other end.
+#include <concepts>
+#include <limits>
+
+namespace Engine {
+
+template <std::signed_integral T>
+constexpr T SaturatingAdd(T a, T b) {
+  T sum{};
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+template <std::signed_integral T>
+constexpr T SaturatingSub(T a, T b) {
+  T difference{};
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+}  // namespace Engine
