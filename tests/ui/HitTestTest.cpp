@@ -31,12 +31,15 @@ TEST_F(HitTestTest, FrontMostFirstAcrossCanvasesAndSiblings) {
   ImageElement("icon", {0, 0}, {100, 100}, &panel.gameObject());
   ImageElement("later sibling", {50, 0}, {100, 100});
   ImageElement("popup", {0, 0}, {300, 300}, &popupCanvas);
+  // A canvas inside another is part of the outer one: hit once, in its hierarchy place (last).
+  Engine::Image& nested = ImageElement("nested", {0, 0}, {100, 100}, &canvas->gameObject());
+  nested.gameObject().AddComponent<Engine::Canvas>().sortingOrder = 9;
   ImageElement("not a target", {0, 0}, {900, 900}).raycastTarget = false;
   ImageElement("hidden", {0, 0}, {900, 900}).gameObject().SetActive(false);
   ImageElement("switched off", {0, 0}, {900, 900}).SetEnabled(false);
   Element("no graphic", {0, 0}, {900, 900});
 
-  EXPECT_EQ(HitNames(AtCentre({20, 0})), (std::vector<std::string>{"popup", "later sibling", "icon", "panel"}));
+  EXPECT_EQ(HitNames(AtCentre({20, 0})), (std::vector<std::string>{"popup", "nested", "later sibling", "icon", "panel"}));
   EXPECT_EQ(HitNames(AtCentre({-200, 0})), std::vector<std::string>{"panel"});
   EXPECT_TRUE(HitNames(AtCentre({500, 0})).empty());
 }

@@ -29,12 +29,19 @@ Canvas::Canvas(const Canvas& other)
 std::vector<Canvas*> Canvas::Enabled(const Scene& scene) {
   std::vector<Canvas*> found;
   for (Canvas* canvas : Registry()) {
-    if (&canvas->scene() == &scene) found.push_back(canvas);
+    if (&canvas->scene() == &scene && !canvas->IsNested()) found.push_back(canvas);
   }
   std::stable_sort(found.begin(), found.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->enableOrder_ < b->enableOrder_;
   });
   return found;
+}
+
+bool Canvas::IsNested() const {
+  for (const GameObject* above = gameObject().parent(); above; above = above->parent()) {
+    if (const Canvas* canvas = above->GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled()) return true;
+  }
+  return false;
 }
 
 void Canvas::OnEnable() {

@@ -26,7 +26,9 @@ class Canvas final : public ComponentT<Canvas> {
   int sortingOrder = 0;
 
   // Every enabled canvas of the scene, back to front (ascending sortingOrder, then enabling order).
+  // A canvas inside another is laid out, drawn and hit as part of the outer one.
   static std::vector<Canvas*> Enabled(const Scene& scene);
+  bool IsNested() const;
 
   // Brings the layout up to date: nothing is recomputed when nothing changed.
   void UpdateLayout();
