@@ -9,6 +9,8 @@
 #include "platform/core/ui/EventSystem.h"
 #include "platform/core/ui/RectTransform.h"
 #include "platform/core/ui/UiText.h"
+#include "toolkit/localization/LocalizedText.h"
+#include "toolkit/localization/TextWrapper.h"
 
 namespace {
 
@@ -26,28 +28,32 @@ GameObject& Element(Engine::Scene& scene, const char* name, GameObject& parent, 
   return object;
 }
 
-Engine::UiText& Label(Engine::Scene& scene, const char* name, GameObject& parent, const std::string& text, float size,
+// A label showing the text of a localisation key.
+Engine::UiText& Label(Engine::Scene& scene, const char* name, GameObject& parent, const std::string& key, float size,
                       Vec2 position, Vec2 box, bool bold) {
-  auto& label = Element(scene, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, box).AddComponent<Engine::UiText>();
-  label.text = text;
+  GameObject& object = Element(scene, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, box);
+  auto& label = object.AddComponent<Engine::UiText>();
   label.fontSize = size;
   label.bold = bold;
   label.color = {0.16f, 0.2f, 0.3f, 1};
   label.raycastTarget = false;
+  object.AddComponent<TextWrapper>();
+  object.AddComponent<Kesta::Toolkit::Localization::LocalizedText>().key = key;
   return label;
 }
 
-Engine::Button& DialogButton(Engine::Scene& scene, const char* name, GameObject& panel, const std::string& text,
+Engine::Button& DialogButton(Engine::Scene& scene, const char* name, GameObject& panel, const std::string& key,
                              float x, Engine::Color color) {
   GameObject& object = Element(scene, name, panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -230}, {340, 130});
   auto& image = object.AddComponent<Engine::Image>();
-  image.sprite = Engine::AssetDatabase::LoadSprite("ui_panel");
+  image.sprite = Engine::AssetDatabase::LoadSprite("ui_button");
   image.type = Engine::Image::Type::Sliced;
   image.color = color;
   auto& button = object.AddComponent<Engine::Button>();
   button.targetGraphic = &image;
-  Engine::UiText& label = Label(scene, "Label", object, text, 48, {}, {320, 110}, true);
+  Engine::UiText& label = Label(scene, "Label", object, key, 46, {0, 4}, {320, 110}, true);
   label.color = {1, 1, 1, 1};
+  label.font = "display";
   return button;
 }
 
@@ -66,16 +72,16 @@ UIConsentDialog& ConsentDialogView::Build(Engine::Scene& scene) {
 
   GameObject& panel = Element(scene, "Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 760});
   auto& background = panel.AddComponent<Engine::Image>();
-  background.sprite = Engine::AssetDatabase::LoadSprite("ui_panel");
+  background.sprite = Engine::AssetDatabase::LoadSprite("ui_popup");
   background.type = Engine::Image::Type::Sliced;
-  Label(scene, "Title", panel, "Your privacy", 64, {0, 270}, {800, 100}, true);
-  Label(scene, "Question", panel,
-        "Videos that double your rewards come from our advertising partners. May they use data about this device "
-        "to show you ads that fit you better? You can change your answer at any time with the privacy button.",
-        38, {0, 40}, {800, 320}, false);
+  Label(scene, "Title", panel, "privacy.title", 68, {0, 270}, {800, 100}, true).font = "display";
+  Engine::UiText& question = Label(scene, "Question", panel, "privacy.question", 40, {0, 40}, {800, 320}, false);
+  question.autoSize = true;
+  question.minSize = 24;
+  question.maxSize = 40;
 
   auto& dialog = root.AddComponent<UIConsentDialog>();
-  dialog.acceptButton = &DialogButton(scene, "Accept", panel, "Accept", 190, {0.27f, 0.72f, 0.38f, 1});
-  dialog.declineButton = &DialogButton(scene, "Decline", panel, "No thanks", -190, {0.55f, 0.58f, 0.64f, 1});
+  dialog.acceptButton = &DialogButton(scene, "Accept", panel, "privacy.accept", 190, {0.27f, 0.72f, 0.38f, 1});
+  dialog.declineButton = &DialogButton(scene, "Decline", panel, "privacy.decline", -190, {0.55f, 0.58f, 0.64f, 1});
   return dialog;
 }
