@@ -1,6 +1,7 @@
 #include "app/MetaScene.h"
 
 #include "app/ConsentDialogView.h"
+#include "app/CrossPromoCardView.h"
 #include "app/MetaSceneConf.h"
 #include "game/meta/AnalyticsController.h"
 #include "game/meta/IdleController.h"
@@ -113,6 +114,7 @@ AppController& MetaScene::Assemble(Engine::Scene& scene, SavedDataController& re
 
   scene.CreateObject("AnalyticsController").AddComponent<AnalyticsController>().app = &app;
   AddPause(scene, conf.pause);
+  CrossPromoCardView::Build(scene, conf.crossPromoDefinition);
   scene.CreateObject("RatingManager").AddComponent<Kesta::Toolkit::RatingManager>().conf =
       Engine::AssetDatabase::Load<Kesta::Toolkit::RatingConf>(conf.ratingDefinition);
   return app;

@@ -44,6 +44,7 @@ struct MetaSceneConf {
   static inline std::optional<std::string> adsModeOverride;
   PauseConf pause;
   std::string ratingDefinition = "rating";
+  std::string crossPromoDefinition = "crosspromo";
   // Cohorts that change something in the game (the HUD's automatic level-up).
   std::vector<std::string> knownCohorts{"Auto_Level_Up"};
 
@@ -58,5 +59,6 @@ struct MetaSceneConf {
     visit("knownCohorts", self.knownCohorts);
     visit("pause", self.pause);
     visit("ratingDefinition", self.ratingDefinition);
+    visit("crossPromoDefinition", self.crossPromoDefinition);
   }
 };

@@ -151,4 +151,8 @@ void AssetDatabase::Resolve(const std::string& name, Ref<GameObject>& out, const
   out = found->second;
 }
 
+void AssetDatabase::Resolve(const std::string& name, std::shared_ptr<const VideoClip>& out, const std::string&) {
+  out = name.empty() ? nullptr : Videos::Load(name);
+}
+
 }  // namespace Engine

@@ -25,6 +25,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sprite.h"
+#include "platform/core/VideoClip.h"
 
 namespace Engine {
 
@@ -85,6 +86,8 @@ class AssetDatabase {
   }
   void Resolve(const std::string& name, std::shared_ptr<const Sprite>& out, const std::string& field);
   void Resolve(const std::string& name, Ref<GameObject>& out, const std::string& field);
+  // A clip that cannot play is logged and left out; the definition still loads.
+  void Resolve(const std::string& name, std::shared_ptr<const VideoClip>& out, const std::string& field);
 
  private:
   struct Loaded {

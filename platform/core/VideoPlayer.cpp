@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-VideoPlayer::VideoPlayer(const VideoPlayer& other) : ComponentT(other), clip(other.clip), isLooping(other.isLooping) {}
+VideoPlayer::VideoPlayer(const VideoPlayer& other)
+    : ComponentT(other), clip(other.clip), isLooping(other.isLooping), targetImage(other.targetImage) {}
 
 bool VideoPlayer::Open() {
   decoder_.reset();
@@ -30,10 +31,12 @@ bool VideoPlayer::Open() {
                              {0.5f, 0.5f}, 100, clip->name);
   }
   opened_ = clip;
+  if (Image* image = targetImage.Get()) image->sprite = sprite_;
   return true;
 }
 
 void VideoPlayer::Play() {
+  ++plays_;
   playing_ = Open();
   // The first picture shows at once rather than one frame late.
   if (playing_) Advance(0);
@@ -71,8 +74,9 @@ void VideoPlayer::Advance(double seconds) {
     texture_->MarkAllChanged();
   }
   if (!ended) return;
+  const uint64_t play = plays_;
   loopPointReached.Invoke(*this);
-  if (!playing_ || clip != opened_) return;  // the listener stopped it or started another clip
+  if (!playing_ || plays_ != play) return;  // the listener stopped it or started it again
   if (isLooping) {
     playing_ = Open();
   } else {

@@ -1,11 +1,14 @@
 #pragma once
 // Plays a video clip into a texture, in real time; an interface image shows it through sprite().
 // At the end of the clip it tells loopPointReached, then starts over when looping.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Image.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Sprite.h"
 #include "platform/core/Texture2D.h"
 #include "platform/core/VideoClip.h"
@@ -16,6 +19,8 @@ class VideoPlayer final : public ComponentT<VideoPlayer> {
  public:
   std::shared_ptr<const VideoClip> clip;
   bool isLooping = false;
+  // An interface image that shows the picture (optional).
+  Ref<Image> targetImage;
   Event<VideoPlayer&> loopPointReached;
 
   VideoPlayer() = default;
@@ -28,6 +33,8 @@ class VideoPlayer final : public ComponentT<VideoPlayer> {
   double time() const { return time_; }
   // The clip's picture; nothing before the first Play of a clip that can be opened.
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+
+  void VisitRefs(RefVisitor& visit) override { visit(targetImage); }
 
  protected:
   void Update() override;
@@ -47,6 +54,7 @@ class VideoPlayer final : public ComponentT<VideoPlayer> {
   bool frameWaiting_ = false;
   double time_ = 0;
   bool playing_ = false;
+  uint64_t plays_ = 0;
 };
 
 }  // namespace Engine

@@ -1,0 +1,80 @@
+// The ad service's privacy question and the cross-promotion card drawn over the game offscreen.
+// With SPOTLESS_SHOTS set to a folder, the pictures are also written there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "app/GameScene.h"
+#include "app/GameView.h"
+#include "data/TempDataFolder.h"
+#include "game/services/UIConsentDialog.h"
+#include "platform/core/Log.h"
+#include "platform/core/ui/RectTransform.h"
+#include "toolkit/crosspromo/CrossPromoVideo.h"
+
+namespace {
+
+constexpr int Width = 540;
+constexpr int Height = 960;
+
+class ServicePanels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
+    ASSERT_TRUE(view.Open(true, Width, Height));
+    scene.input().SetScreenSize({Width, Height});
+    GameScene::Assemble(scene);
+  }
+  void TearDown() override { view.Close(); }
+
+  void Frames(int count, const std::optional<Engine::PointerSample>& pointer = {}) {
+    for (int i = 0; i < count; ++i) view.Frame(scene, 1.0f / 60.0f, pointer);
+  }
+  // A press and release at the middle of an element.
+  void Tap(const Engine::GameObject& element) {
+    const Engine::Rect area = element.GetComponent<Engine::RectTransform>()->ScreenRect();
+    const Engine::Vec2 middle{area.x + area.width / 2, area.y + area.height / 2};
+    Frames(1, Engine::PointerSample{true, middle});
+    Frames(1, Engine::PointerSample{false, middle});
+  }
+  Engine::FramePixels Shot(const char* name) {
+    Engine::FramePixels pixels = view.Capture();
+    if (const char* folder = std::getenv("SPOTLESS_SHOTS")) pixels.WritePng(std::string(folder) + "/" + name);
+    return pixels;
+  }
+
+  TempDataFolder data;
+  GameView view;
+  Engine::Scene scene;
+};
+
+}  // namespace
+
+TEST_F(ServicePanels, ThePrivacyQuestionCoversTheGameUntilAnsweredThenTheCardPlaysAClip) {
+  Frames(60);
+  UIConsentDialog* dialog = scene.FindObjectOfType<UIConsentDialog>();
+  ASSERT_NE(dialog, nullptr) << "a first run asks for consent";
+  const Engine::FramePixels asked = Shot("consent_dialog.png");
+  // The popup's warm paper inside its left margin, the dimmed game outside it.
+  const Engine::Color32 paper = asked.At(75, Height / 2 - 80);
+  EXPECT_GT(paper.r, 200);
+  EXPECT_GT(paper.g, 190);
+  const Engine::Color32 dimmed = asked.At(20, Height / 2 - 80);
+  EXPECT_LT(dimmed.r, 120);
+  Tap(dialog->declineButton->gameObject());
+  EXPECT_FALSE(dialog->IsOpen());
+
+  Engine::GameObject* card = scene.Find("CrossPromoCard");
+  ASSERT_NE(card, nullptr);
+  card->SetActive(true);
+  Frames(20);
+  const auto* promo = card->GetComponentInChildren<Kesta::Toolkit::CrossPromo::CrossPromoVideo>(false);
+  ASSERT_NE(promo, nullptr);
+  ASSERT_TRUE(promo->currentPlayingItem);
+  const Engine::FramePixels shown = Shot("crosspromo_card.png");
+  // The clip fills the card's screen: every clip has a bright sky or backdrop at its top.
+  const Engine::Color32 clip = shown.At(Width / 2, 280);
+  EXPECT_GT(std::max({clip.r, clip.g, clip.b}), 150) << int(clip.r) << "," << int(clip.g) << "," << int(clip.b);
+}
