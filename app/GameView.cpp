@@ -5,6 +5,7 @@
 
 #include "app/OverlayLines.h"
 #include "app/Templates.h"
+#include "platform/core/FrameProfile.h"
 
 bool GameView::Open(bool offscreen, int width, int height) {
   Engine::WindowSettings window{offscreen, width, height, "Spotless City"};
@@ -26,6 +27,7 @@ void GameView::Frame(Engine::Scene& scene, float deltaSeconds, const std::option
   platform_.NewFrame(scene, !pointer);
   if (pointer) scene.input().FeedPointer(pointer->pressed, pointer->screenPosition);
   scene.Step(deltaSeconds);
+  const Engine::ProfileScope profile(Engine::ProfileArea::Drawing);
   renderer_.NewFrame(scene);
   renderer_.RenderScene(scene, width(), height());
   renderer_.RenderInterface(scene, width(), height());

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "game/cleaning/BitRange.h"
+#include "platform/core/FrameProfile.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ CleanMask& CleanMask::operator=(const CleanMask& other) {
 }
 
 bool CleanMask::Reset(int width, int height) {
+  const Engine::ProfileScope profile(Engine::ProfileArea::Mask);
   const bool valid = width > 0 && height > 0 && static_cast<int64_t>(width) * height <= INT_MAX;
   width_ = valid ? width : 0;
   height_ = valid ? height : 0;
@@ -92,6 +94,7 @@ bool CleanMask::IsPixelClean(int x, int y) const {
 }
 
 CleanMask::Stamp CleanMask::CleanDisc(int64_t cx, int64_t cy, int64_t halfWidth, int64_t radius) {
+  const Engine::ProfileScope profile(Engine::ProfileArea::Mask);
   Stamp stamp;
   if (radius < 0 || halfWidth < 0) return stamp;
   const int64_t y0 = std::max<int64_t>(0, cy - radius);
@@ -154,6 +157,7 @@ CleanMask::SquareCount CleanMask::CountSquare(int64_t cx, int64_t cy, int64_t r)
 }
 
 int CleanMask::CountDirty(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
+  const Engine::ProfileScope profile(Engine::ProfileArea::Mask);
   const int64_t xLow = std::clamp<int64_t>(std::min(x1, x2), 0, width_);
   const int64_t xHigh = std::clamp<int64_t>(std::max(x1, x2), 0, width_);
   const int64_t yLow = std::clamp<int64_t>(std::min(y1, y2), 0, height_);
@@ -167,6 +171,7 @@ int CleanMask::CountDirty(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const 
 }
 
 bool CleanMask::FindFirstDirty(int sx, int sy, int dx, int dy, int& foundX, int& foundY) const {
+  const Engine::ProfileScope profile(Engine::ProfileArea::Mask);
   if (width_ == 0 || height_ == 0) return false;
   SyncColumns();
   const int columnStep = dx < 0 ? -1 : 1;

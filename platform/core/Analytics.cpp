@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/DataFolder.h"
+#include "platform/core/FrameProfile.h"
 #include "platform/core/Log.h"
 #include "platform/core/UtcClock.h"
 
@@ -61,6 +62,7 @@ void AnalyticsFile::DesignEvent(const std::string& name) { Append(name, nullptr)
 void AnalyticsFile::DesignEvent(const std::string& name, float value) { Append(name, &value); }
 
 void AnalyticsFile::Append(const std::string& name, const float* value) {
+  const ProfileScope profile(ProfileArea::Saving);
   nlohmann::ordered_json line;
   line["name"] = name;
   line["value"] = value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);

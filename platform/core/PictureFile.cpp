@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Files.h"
+#include "platform/core/FrameProfile.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_FAILURE_USERMSG
@@ -12,6 +13,7 @@
 namespace Engine {
 
 std::shared_ptr<Texture2D> PictureFile::Load(const std::string& path, const std::string& textureName) {
+  const ProfileScope profile(ProfileArea::Pictures);
   int width = 0;
   int height = 0;
   int channels = 0;

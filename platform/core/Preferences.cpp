@@ -5,6 +5,7 @@
 
 #include "platform/core/DataFolder.h"
 #include "platform/core/Files.h"
+#include "platform/core/FrameProfile.h"
 #include "platform/core/JsonUtility.h"
 #include "platform/core/Log.h"
 
@@ -43,6 +44,7 @@ Json& Values() {
 }
 
 void Write() {
+  const ProfileScope profile(ProfileArea::Saving);
   try {
     Files::WriteAllText(StorePath(), Values().dump(-1, ' ', false, Json::error_handler_t::replace));
   } catch (const IoError& error) {

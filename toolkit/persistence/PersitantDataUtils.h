@@ -6,6 +6,7 @@
 
 #include "platform/core/DataFolder.h"
 #include "platform/core/Files.h"
+#include "platform/core/FrameProfile.h"
 #include "platform/core/JsonUtility.h"
 #include "platform/core/Log.h"
 
@@ -38,6 +39,7 @@ class PersitantDataUtils {
   // A failed write is logged; the record in memory is untouched and the next save tries again.
   template <class T>
   static void SaveData(const std::string& subPath, T& obj) {
+    const Engine::ProfileScope profile(Engine::ProfileArea::Saving);
     const std::string full = GetFullPersitantPath(subPath);
     try {
       Engine::Files::WriteAllText(full, Engine::JsonUtility::ToJson(obj));
