@@ -1,9 +1,17 @@
 #pragma once
 // The player record and the settings read from it, added to the game scene.
+#include <string>
+
 #include "game/meta/SavedDataController.h"
 #include "platform/core/Scene.h"
 
 struct DataServices {
   // The settings read the record at once: it is loaded, or created and written, here.
   static SavedDataController& Add(Engine::Scene& scene);
+  // Why this run's progress could not be saved in the data folder (empty when it can): checked
+  // once at start, so that the player hears it once rather than at every save.
+  static std::string SavingProblem();
+  // Says the problem, if any, once; false when the run should stop (a headless run is pointless
+  // when its progress cannot be kept; a player may still play).
+  static bool CheckSaving(bool headless);
 };

@@ -1,18 +1,22 @@
 // spotless: the game's executable.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
+#include "app/DataServices.h"
 #include "app/DrawnRun.h"
 #include "app/GameScene.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MetaSceneConf.h"
 #include "app/simulate/Simulate.h"
+#include "platform/backends/desktop/ThreadedFileWriter.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/backends/sdl2/SdlPlatform.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/FileWriter.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -84,6 +88,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (!DataServices::CheckSaving(options.backend == BackendChoice::Headless)) return 1;
+  // Saves leave the frame's thread; the last one is on the disk before the game ends.
+  const Engine::ScopedFileWriter writer(std::make_shared<Engine::ThreadedFileWriter>());
   switch (options.backend) {
     case BackendChoice::Headless:
       return RunHeadless(options);

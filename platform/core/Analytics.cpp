@@ -1,12 +1,11 @@
 #include "platform/core/Analytics.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/DataFolder.h"
+#include "platform/core/FileWriter.h"
 #include "platform/core/FrameProfile.h"
 #include "platform/core/Log.h"
 #include "platform/core/UtcClock.h"
@@ -69,12 +68,8 @@ void AnalyticsFile::Append(const std::string& name, const float* value) {
   line["utc"] = IsoTime(UtcClock::Current().NowTicks());
   const std::string text = line.dump();
   Log::Info("Analytics event {0}", text);
-  const std::string path = DataFolder::Path() + "/" + fileName;
-  std::error_code ignored;
-  std::filesystem::create_directories(DataFolder::Path(), ignored);
-  std::ofstream file(path, std::ios::app | std::ios::binary);
-  file << text << '\n';
-  if (!file) Log::Error("Could not append the analytics event to {0}", path);
+  // The writer reports a failed append once and starts a new line after a torn one.
+  FileWriter::Current().Append(DataFolder::Path() + "/" + fileName, text + '\n');
 }
 
 }  // namespace Engine

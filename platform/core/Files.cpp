@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine {
@@ -82,6 +83,62 @@ void Files::WriteAllText(const std::string& path, std::string_view text) {
     Fail("cannot replace", path);
   }
   SyncFolder(target.parent_path());
+}
+
+void Files::AppendText(const std::string& path, std::string_view text) {
+  const std::filesystem::path target(path);
+  std::error_code folderError;
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), folderError);
+  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) Fail("cannot open", path);
+  std::string block;
+  struct stat status {};
+  char last = '\n';
+  if (::fstat(fd, &status) == 0 && status.st_size > 0 && ::pread(fd, &last, 1, status.st_size - 1) == 1 && last != '\n') {
+    block.push_back('\n');
+  }
+  block.append(text);
+  size_t done = 0;
+  while (done < block.size()) {
+    const ssize_t wrote = ::write(fd, block.data() + done, block.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      if (wrote == 0) errno = EIO;
+      const int reason = errno;
+      ::close(fd);
+      errno = reason;
+      Fail("cannot append to", path);
+    }
+    done += static_cast<size_t>(wrote);
+  }
+  if (::fdatasync(fd) != 0) {
+    const int reason = errno;
+    ::close(fd);
+    errno = reason;
+    Fail("cannot append to", path);
+  }
+  if (::close(fd) != 0) Fail("cannot append to", path);
+}
+
+std::string Files::WriteProblem(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  std::error_code error;
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+    return "'" + folder.string() + "' is a file, not a folder";
+  }
+  std::filesystem::create_directories(folder, error);
+  if (error) return "cannot make the folder '" + folder.string() + "': " + error.message();
+  if (std::filesystem::is_directory(target, error)) return "'" + path + "' is a folder, not a file";
+  const std::string probe = path + ".probe";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return "cannot write in the folder '" + folder.string() + "': " + std::strerror(errno);
+  const bool written = ::write(fd, "probe", 5) == 5;
+  const int reason = errno;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  if (!written) return "cannot write in the folder '" + folder.string() + "': " + std::strerror(reason);
+  return {};
 }
 
 void Files::Remove(const std::string& path) {

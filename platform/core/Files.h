@@ -22,6 +22,12 @@ class Files {
   // Writes beside the file, flushes it to the disk, then renames it over the old one, so a crash
   // or a power cut leaves either the old or the new text. Creates missing parent folders.
   static void WriteAllText(const std::string& path, std::string_view text);
+  // Adds text at the end of the file (created when missing), on a line of its own when the file's
+  // last line was torn off by a crash. Throws IoError when any of it could not be written.
+  static void AppendText(const std::string& path, std::string_view text);
+  // Why a file could not be written at path (its folder cannot be made or written, or a folder
+  // stands where the file should be); empty when it can. Probes with a file of its own.
+  static std::string WriteProblem(const std::string& path);
   // Deletes the file when it exists.
   static void Remove(const std::string& path);
   // Moves an unreadable file out of the way under "<path>.unreadable" (or "-2", "-3"... when that

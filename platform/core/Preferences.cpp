@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/DataFolder.h"
+#include "platform/core/FileWriter.h"
 #include "platform/core/Files.h"
 #include "platform/core/FrameProfile.h"
 #include "platform/core/JsonUtility.h"
@@ -43,13 +44,10 @@ Json& Values() {
   return store.values;
 }
 
+// Handed to the file writer, which reports a failure.
 void Write() {
   const ProfileScope profile(ProfileArea::Saving);
-  try {
-    Files::WriteAllText(StorePath(), Values().dump(-1, ' ', false, Json::error_handler_t::replace));
-  } catch (const IoError& error) {
-    Log::Error("Preferences not saved: {0}", error.what());
-  }
+  FileWriter::Current().Write(StorePath(), Values().dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 const Json* Find(const std::string& key) {

@@ -1,6 +1,6 @@
 #pragma once
-// A small key/value store kept as one JSON file in the data folder; every change is written at
-// once, the safe way. A type mismatch reads as the default, like a missing key.
+// A small key/value store kept as one JSON file in the data folder; every change goes to the
+// file writer at once. A type mismatch reads as the default, like a missing key.
 #include <string>
 
 namespace Engine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/core/FileWriter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
@@ -43,6 +44,8 @@ Scene::~Scene() {
   std::vector<Component*> active;
   ForEachActiveComponent(roots_, active);
   for (Component* component : active) component->OnApplicationQuit();
+  // Whatever was saved on the way out is on the disk before the game ends.
+  FileWriter::Current().Flush();
   ProcessDestroyQueue();
   tearingDown_ = true;
   while (!roots_.empty()) {
@@ -325,6 +328,8 @@ void Scene::SetApplicationPaused(bool paused) {
   std::vector<Component*> active;
   ForEachActiveComponent(roots_, active);
   for (Component* component : active) component->OnApplicationPause(paused);
+  // A phone may end a game in the background without a word: its saves must be done by then.
+  if (paused) FileWriter::Current().Flush();
 }
 
 void Scene::SetApplicationFocus(bool focused) {

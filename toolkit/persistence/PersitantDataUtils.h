@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/DataFolder.h"
+#include "platform/core/FileWriter.h"
 #include "platform/core/Files.h"
 #include "platform/core/FrameProfile.h"
 #include "platform/core/JsonUtility.h"
@@ -36,13 +37,14 @@ class PersitantDataUtils {
     }
   }
 
-  // A failed write is logged; the record in memory is untouched and the next save tries again.
+  // The text goes to the file writer; a failed write is reported by it, the record in memory is
+  // untouched and the next save tries again.
   template <class T>
   static void SaveData(const std::string& subPath, T& obj) {
     const Engine::ProfileScope profile(Engine::ProfileArea::Saving);
     const std::string full = GetFullPersitantPath(subPath);
     try {
-      Engine::Files::WriteAllText(full, Engine::JsonUtility::ToJson(obj));
+      Engine::FileWriter::Current().Write(full, Engine::JsonUtility::ToJson(obj));
     } catch (const std::exception& error) {
       Engine::Log::Exception("Cannot save {0}: {1}", full, error.what());
     }

@@ -31,6 +31,7 @@ class SavedDataController : public Engine::Component {
         savedData = std::move(loaded);
       } else {
         savedData = NewData();
+        RefuseSavingOverUnreadableFile();
         SaveData();
       }
     }
@@ -43,8 +44,12 @@ class SavedDataController : public Engine::Component {
     } catch (const std::exception& error) {
       Engine::Log::Exception("{0}", error.what());
     }
-    PersitantDataUtils::SaveData(dataPath, SavedData());
+    DataType& record = SavedData();
+    if (!savingRefused) PersitantDataUtils::SaveData(dataPath, record);
   }
+
+  // True when this run keeps its progress in memory only (an unreadable record could not be kept).
+  bool SavingRefused() const { return savingRefused; }
 
   void ResetData() {
     savedData = NewData();
@@ -62,8 +67,21 @@ class SavedDataController : public Engine::Component {
     return data;
   }
 
+  // A file that could not be read is moved aside before a fresh record replaces it; when it is
+  // still there, moving it failed, and writing would destroy the player's only copy.
+  void RefuseSavingOverUnreadableFile() {
+    const std::string full = PersitantDataUtils::GetFullPersitantPath(dataPath);
+    if (savingRefused || !Engine::Files::Exists(full)) return;
+    savingRefused = true;
+    Engine::Log::Error(
+        "The saved record {0} cannot be read and could not be moved aside, so it is left as it is and this "
+        "run's progress will not be saved. Move or rename that file (or repair it), then start the game again.",
+        full);
+  }
+
   std::string dataPath;
   std::unique_ptr<DataType> savedData;
+  bool savingRefused = false;
 };
 
 }  // namespace Kesta::Toolkit

@@ -1,0 +1,89 @@
+#include "platform/backends/desktop/ThreadedFileWriter.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/Files.h"
+
+namespace Engine {
+
+ThreadedFileWriter::ThreadedFileWriter() : thread_([this] { Run(); }) {}
+
+ThreadedFileWriter::~ThreadedFileWriter() {
+  Flush();
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void ThreadedFileWriter::Write(const std::string& path, std::string text) { Hand(path, std::move(text), false); }
+
+void ThreadedFileWriter::Append(const std::string& path, std::string text) { Hand(path, std::move(text), true); }
+
+void ThreadedFileWriter::Hand(const std::string& path, std::string text, bool append) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto waiting = std::find_if(pending_.begin(), pending_.end(),
+                                      [&](const Job& job) { return job.path == path && job.append == append; });
+    if (waiting == pending_.end()) {
+      pending_.push_back(Job{path, std::move(text), append});
+    } else if (append) {
+      waiting->text += text;
+    } else {
+      waiting->text = std::move(text);  // only the newest record matters
+    }
+  }
+  changed_.notify_all();
+  ReportOutcomes();
+}
+
+void ThreadedFileWriter::Flush() {
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return pending_.empty() && !busy_; });
+  }
+  ReportOutcomes();
+}
+
+void ThreadedFileWriter::Run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+    if (pending_.empty()) return;
+    Job job = std::move(pending_.front());
+    pending_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    std::string error;
+    // Nothing a write throws may end the thread (and with it the game).
+    try {
+      if (job.append) {
+        Files::AppendText(job.path, job.text);
+      } else {
+        Files::WriteAllText(job.path, job.text);
+      }
+    } catch (const std::exception& failure) {
+      error = failure.what();
+    } catch (...) {
+      error = "unknown failure";
+    }
+    lock.lock();
+    outcomes_.push_back(Outcome{std::move(job.path), job.append, std::move(error)});
+    busy_ = false;
+    changed_.notify_all();
+  }
+}
+
+void ThreadedFileWriter::ReportOutcomes() {
+  std::vector<Outcome> outcomes;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    outcomes.swap(outcomes_);
+  }
+  for (const Outcome& outcome : outcomes) reports_.Report(outcome.path, outcome.append, outcome.error);
+}
+
+}  // namespace Engine

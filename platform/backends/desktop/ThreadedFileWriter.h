@@ -1,0 +1,53 @@
+#pragma once
+// The desktop's file writer: the frame hands texts over and goes on; one thread of its own writes
+// them, the newest text of each file only. Outcomes are reported on the frame's thread (at the
+// next hand-over or flush), once per change. Destroying it waits for the last write.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/FileWriter.h"
+
+namespace Engine {
+
+class ThreadedFileWriter : public FileWriter {
+ public:
+  ThreadedFileWriter();
+  ~ThreadedFileWriter() override;
+  ThreadedFileWriter(const ThreadedFileWriter&) = delete;
+  ThreadedFileWriter& operator=(const ThreadedFileWriter&) = delete;
+
+  void Write(const std::string& path, std::string text) override;
+  void Append(const std::string& path, std::string text) override;
+  void Flush() override;
+
+ private:
+  struct Job {
+    std::string path;
+    std::string text;
+    bool append = false;
+  };
+  struct Outcome {
+    std::string path;
+    bool append = false;
+    std::string error;
+  };
+
+  void Hand(const std::string& path, std::string text, bool append);
+  void Run();
+  void ReportOutcomes();
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Job> pending_;       // not started yet; one job per file and kind
+  bool busy_ = false;             // the thread is writing a job taken from pending_
+  bool stopping_ = false;
+  std::vector<Outcome> outcomes_;  // written by the thread, reported by the frame
+  WriteReports reports_;
+  std::thread thread_;
+};
+
+}  // namespace Engine

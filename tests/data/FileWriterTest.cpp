@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "TempDataFolder.h"
+#include "game/meta/SavedDataController.h"
+#include "platform/backends/desktop/ThreadedFileWriter.h"
+#include "platform/core/Analytics.h"
+#include "platform/core/FileWriter.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace {
+
+struct WriterKind {
+  const char* name;
+  std::function<std::shared_ptr<Engine::FileWriter>()> make;
+};
+
+const WriterKind writerKinds[] = {
+    {"synchronous", [] { return std::make_shared<Engine::SynchronousFileWriter>(); }},
+    {"threaded", [] { return std::make_shared<Engine::ThreadedFileWriter>(); }},
+};
+
+size_t CountContaining(const Engine::LogCapture& log, Engine::LogLevel level, const std::string& part) {
+  size_t count = 0;
+  for (const std::string& message : log.Messages(level)) count += message.find(part) != std::string::npos;
+  return count;
+}
+
+}  // namespace
+
+TEST(FileWriter, TheLastRecordHandedOverIsOnDiskAfterTheGameEnds) {
+  TempDataFolder folder;
+  const Engine::ScopedFileWriter writer(std::make_shared<Engine::ThreadedFileWriter>());
+  std::string last;
+  {
+    Engine::Scene scene;
+    SavedDataController& record = scene.CreateObject("record").AddComponent<SavedDataController>();
+    for (int64_t coins = 1; coins <= 300; ++coins) {
+      record.SavedData().inventory.SetCount(SavedDataTUType::CURRENCY, coins);
+      record.SaveData();
+    }
+    last = Engine::JsonUtility::ToJson(record.SavedData());
+  }  // the scene's end is the game's quit: it waits for the writer
+  EXPECT_EQ(folder.Read(SavedDataController::defaultDataPath), last);
+  EXPECT_FALSE(std::filesystem::exists(folder.File(std::string(SavedDataController::defaultDataPath) + ".tmp")));
+}
+
+TEST(FileWriter, GoingToTheBackgroundWaitsForTheLastWrite) {
+  TempDataFolder folder;
+  const Engine::ScopedFileWriter writer(std::make_shared<Engine::ThreadedFileWriter>());
+  Engine::Scene scene;
+  const std::string big(8 << 20, 'x');
+  Engine::FileWriter::Current().Write(folder.File("big.txt"), big);
+  Engine::FileWriter::Current().Write(folder.File("big.txt"), big + "!");
+  scene.SetApplicationPaused(true);
+  EXPECT_EQ(folder.Read("big.txt").size(), big.size() + 1);
+}
+
+// A killed game leaves either the previous complete file or the new one, never a part of it.
+TEST(FileWriter, AKillDuringAWriteLeavesThePreviousCompleteFile) {
+  TempDataFolder folder;
+  const std::string path = folder.File("savedData.json");
+  const std::string old = R"({"old":true})";
+  Engine::Files::WriteAllText(path, old);
+  const std::string fresh(32 << 20, 'n');
+  for (const int delayMicros : {0, 300, 3000}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Engine::ThreadedFileWriter writer;
+      writer.Write(path, fresh);
+      std::this_thread::sleep_for(std::chrono::microseconds(delayMicros));
+      ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::string onDisk = Engine::Files::ReadAllText(path);
+    EXPECT_TRUE(onDisk == old || onDisk == fresh) << "a torn file of " << onDisk.size() << " bytes";
+    Engine::Files::WriteAllText(path, old);
+  }
+}
+
+TEST(FileWriter, AFailedWriteIsReportedOnceKeepsTheOldFileAndIsRetried) {
+  for (const WriterKind& kind : writerKinds) {
+    SCOPED_TRACE(kind.name);
+    TempDataFolder folder;
+    const Engine::ScopedFileWriter writer(kind.make());
+    Engine::FileWriter& current = Engine::FileWriter::Current();
+    // A folder where the new file must be made aside: the write fails, the old text stays.
+    folder.Write("save.json", "old");
+    std::filesystem::create_directory(folder.File("save.json.tmp"));
+    Engine::LogCapture log;
+    for (const char* text : {"one", "two", "three"}) {
+      current.Write(folder.File("save.json"), text);
+      current.Flush();
+    }
+    EXPECT_EQ(folder.Read("save.json"), "old");
+    EXPECT_EQ(CountContaining(log, Engine::LogLevel::Exception, "Cannot save " + folder.File("save.json")), 1u);
+    EXPECT_EQ(CountContaining(log, Engine::LogLevel::Exception, "Is a directory"), 1u);
+
+    std::filesystem::remove(folder.File("save.json.tmp"));
+    current.Write(folder.File("save.json"), "four");
+    current.Flush();
+    EXPECT_EQ(folder.Read("save.json"), "four");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Saved " + folder.File("save.json") + " again"));
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Exception).size(), 1u);
+  }
+}
+
+TEST(FileWriter, AppendsStartANewLineAfterATornOne) {
+  for (const WriterKind& kind : writerKinds) {
+    SCOPED_TRACE(kind.name);
+    TempDataFolder folder;
+    const Engine::ScopedFileWriter writer(kind.make());
+    folder.Write("events.jsonl", "{\"a\":1}\n{\"b\":");
+    Engine::FileWriter::Current().Append(folder.File("events.jsonl"), "{\"c\":3}\n");
+    Engine::FileWriter::Current().Append(folder.File("events.jsonl"), "{\"d\":4}\n");
+    Engine::FileWriter::Current().Flush();
+    EXPECT_EQ(folder.Read("events.jsonl"), "{\"a\":1}\n{\"b\":\n{\"c\":3}\n{\"d\":4}\n");
+  }
+}
+
+// The analytics log on a full disk: the failure is said once, with its reason.
+TEST(FileWriter, AnalyticsOnAFullDiskReportTheFailureOnce) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  for (const WriterKind& kind : writerKinds) {
+    SCOPED_TRACE(kind.name);
+    TempDataFolder folder;
+    const Engine::ScopedFileWriter writer(kind.make());
+    std::filesystem::create_symlink("/dev/full", folder.File(Engine::AnalyticsFile::fileName));
+    Engine::LogCapture log;
+    Engine::AnalyticsFile analytics;
+    for (int i = 0; i < 3; ++i) analytics.DesignEvent("StickerCleaned");
+    Engine::FileWriter::Current().Flush();
+    EXPECT_EQ(CountContaining(log, Engine::LogLevel::Exception, "No space left on device"), 1u);
+  }
+}
