@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "app/BackKeyQuit.h"
+#include "data/TempDataFolder.h"
+#include "game/meta/SavedDataController.h"
+#include "platform/core/Files.h"
+#include "platform/core/RuntimePlatform.h"
+#include "platform/core/Scene.h"
+#include "toolkit/ui/UIMenuBase.h"
+#include "toolkit/ui/UIMenusController.h"
+
+using Kesta::Toolkit::UI::UIMenuBase;
+using Kesta::Toolkit::UI::UIMenusController;
+
+namespace {
+
+class BackKeyQuitTest : public ::testing::Test {
+ protected:
+  void PressBack() {
+    scene.input().FeedBackKey(true);
+    scene.Step(0.016f);
+    scene.input().FeedBackKey(false);
+  }
+
+  bool Saved() const { return Engine::Files::Exists(folder.File(SavedDataController::defaultDataPath)); }
+
+  TempDataFolder folder;
+  Engine::Scene scene;
+  SavedDataController& record = scene.CreateObject("record").AddComponent<SavedDataController>();
+};
+
+}  // namespace
+
+TEST_F(BackKeyQuitTest, WithoutMenusTheBackKeySavesAndQuits) {
+  BackKeyQuit& quit = BackKeyQuit::Add(scene, record);
+  scene.Step(0.016f);
+  Engine::Files::Remove(folder.File(SavedDataController::defaultDataPath));
+  EXPECT_FALSE(quit.quitRequested());
+  PressBack();
+  EXPECT_TRUE(quit.quitRequested());
+  EXPECT_TRUE(Saved()) << "the record is written before the game closes";
+}
+
+TEST_F(BackKeyQuitTest, AMenuThatTakesTheKeyKeepsTheGameOpen) {
+  Engine::GameObject& root = scene.CreateObject("Menus");
+  root.SetActive(false);
+  root.AddComponent<UIMenusController>();
+  UIMenuBase& popup = scene.CreateObject("Popup", &root).AddComponent<UIMenuBase>();
+  popup.hideOnBack = true;
+  root.SetActive(true);
+  BackKeyQuit& quit = BackKeyQuit::Add(scene, record);
+  scene.Step(0.016f);
+  popup.Show();
+  PressBack();
+  EXPECT_FALSE(quit.quitRequested());
+  EXPECT_FALSE(popup.gameObject().activeSelf());
+  PressBack();
+  EXPECT_TRUE(quit.quitRequested()) << "nothing left to close";
+}
+
+TEST_F(BackKeyQuitTest, PhonesLeaveThroughTheSystem) {
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+  BackKeyQuit& quit = BackKeyQuit::Add(scene, record);
+  scene.Step(0.016f);
+  PressBack();
+  EXPECT_FALSE(quit.quitRequested());
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
+}
