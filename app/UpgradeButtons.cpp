@@ -47,6 +47,8 @@ Engine::RichText& Label(Engine::GameObject& object, float size, bool bold) {
   text.minSize = size / 2;
   text.autoSize = true;
   text.bold = bold;
+  // The rounded display face for names and numbers.
+  if (bold) text.font = "display";
   text.raycastTarget = false;
   text.outlineWidth = bold ? 0.18f : 0;
   text.outlineColor = {0.05f, 0.1f, 0.2f, 0.9f};

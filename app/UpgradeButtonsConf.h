@@ -36,7 +36,7 @@ struct UpgradeButtonsConf {
   // Between the buttons of a row, and between rows.
   Vec2Conf spacing{24, 24};
   int columns = 3;
-  std::string panelPicture = "ui_panel";
+  std::string panelPicture = "ui_button";
   std::string coinPicture = "ui_coin";
   std::string levelKey = "level.short";
   std::string priceKey = "upgrade.price";

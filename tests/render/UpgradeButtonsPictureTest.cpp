@@ -1,0 +1,98 @@
+// The six upgrade buttons drawn offscreen over the game, one in each state (affordable, too dear,
+// free, at its maximum, locked), in English and in French. SPOTLESS_SCREENSHOT_DIR keeps the pictures.
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/GameScene.h"
+#include "app/GameView.h"
+#include "app/UpgradeButtons.h"
+#include "data/TempDataFolder.h"
+#include "game/meta/AppController.h"
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/Log.h"
+#include "platform/core/RuntimePlatform.h"
+#include "platform/core/ui/Canvas.h"
+#include "platform/core/ui/RectTransform.h"
+#include "toolkit/localization/LocalizationManager.h"
+
+namespace {
+
+constexpr int Width = 540;
+constexpr int Height = 960;
+constexpr float FrameSeconds = 1.0f / 60.0f;
+
+class UpgradeButtonsPicture : public ::testing::TestWithParam<Engine::SystemLanguage> {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
+    Engine::Application::SetSystemLanguage(GetParam());
+    Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::Root());
+    ASSERT_TRUE(view.Open(true, Width, Height));
+    scene.input().SetScreenSize({Width, Height});
+    app = &GameScene::Assemble(scene);
+    view.Frame(scene, FrameSeconds);
+
+    Engine::GameObject& canvasObject = scene.CreateObject("Buttons");
+    canvasObject.AddComponent<Engine::RectTransform>();
+    canvasObject.AddComponent<Engine::Canvas>();
+    Engine::GameObject& bar = scene.CreateObject("Bar", &canvasObject);
+    Engine::RectTransform& barRect = bar.AddComponent<Engine::RectTransform>();
+    barRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    barRect.SetAnchoredPosition({0, 300});
+    buttons = UpgradeButtons::BuildAll(scene, bar, UpgradeButtonsConf::Load(Engine::AssetDatabase::Root()));
+  }
+  void TearDown() override {
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the renderer misused the GPU";
+    view.Close();
+    Engine::Application::SetSystemLanguage(std::nullopt);
+  }
+
+  // Pixel at the centre of a button's lower band (its price, badge or label row, left part).
+  Engine::Color32 PanelPixel(const UIUpgradeButton& button, const Engine::FramePixels& frame) const {
+    const Engine::Rect rect = button.gameObject().GetComponent<Engine::RectTransform>()->ScreenRect();
+    return frame.At(static_cast<int>(rect.x + rect.width * 0.08f), Height - 1 - static_cast<int>(rect.y + rect.height * 0.5f));
+  }
+
+  TempDataFolder folder;
+  Engine::Scene scene;
+  GameView view;
+  AppController* app = nullptr;
+  UpgradeButtonSet buttons;
+};
+
+}  // namespace
+
+TEST_P(UpgradeButtonsPicture, EachStateHasItsLook) {
+  // Affordable nozzle, walls too dear, idle earnings free, washers at their maximum, the two
+  // washer stats locked.
+  app->SetLevel(SavedDataTUType::SECTION_REWARDS_LEVEL, 30);
+  app->SetLevel(SavedDataTUType::AUTO_CLEAN_COUNT_LEVEL, 6);
+  app->savedDataController->SavedData().inventory.SetCount(SavedDataTUType::CURRENCY, 500);
+  app->UpdateCurrentLevelsHandler();
+  app->currentFreeUpgrade = SavedDataTUType::IDLE_LEVEL;
+  for (UIUpgradeButton* button : buttons.all) button->Refresh(*app->CurrentLevelsHandler, *app);
+  for (UIUpgradeButton* button : buttons.needingCleaner) button->SetLocked(true);
+  for (int i = 0; i < 3; ++i) view.Frame(scene, FrameSeconds);
+  const Engine::FramePixels shot = view.Capture();
+  if (const char* out = std::getenv("SPOTLESS_SCREENSHOT_DIR")) {
+    const std::string code = Kesta::Toolkit::Localization::LocalizationManager::Instance()->CurrentLocale()->languageCode;
+    shot.WritePng(std::string(out) + "/upgrade_buttons_" + code + ".png");
+  }
+
+  const Engine::Color32 ready = PanelPixel(*buttons.all[0], shot);
+  const Engine::Color32 dear = PanelPixel(*buttons.all[1], shot);
+  const Engine::Color32 free = PanelPixel(*buttons.all[2], shot);
+  const Engine::Color32 max = PanelPixel(*buttons.all[3], shot);
+  const Engine::Color32 locked = PanelPixel(*buttons.all[4], shot);
+  EXPECT_GT(ready.b, ready.r + 80) << "affordable: blue";
+  EXPECT_LT(std::abs(dear.r - dear.b), 60) << "too dear: grey";
+  EXPECT_GT(free.r, free.b + 100) << "free: gold";
+  EXPECT_GT(max.g, max.r + 60) << "at its maximum: green";
+  EXPECT_LT(locked.r + locked.g + locked.b, 200) << "locked: dark";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, UpgradeButtonsPicture,
+                         ::testing::Values(Engine::SystemLanguage::English, Engine::SystemLanguage::French));
