@@ -6,11 +6,11 @@
 namespace Kesta::Toolkit::UI {
 
 void UIMenuBase::Show() {
+  SetInteractable(true);
   gameObject().SetActive(true);
   if (toEnableOnShow) toEnableOnShow->SetActive(true);
   ResetTrigger("Hide");
   if (const auto show = GetAnimParameter("Show")) animator->SetTrigger(*show);
-  SetInteractable(true);
   onShow.Invoke(gameObject().name);
   if (menuController) menuController->PushPopup(this);
 }
@@ -60,10 +60,10 @@ std::optional<int> UIMenuBase::GetAnimParameter(const std::string& name) const {
 
 void UIMenuBase::SetInteractable(bool interactable) {
   hiding_ = !interactable;
+  // Every menu gets a group: its clips fade it, and while it hides it takes no second press.
   Engine::CanvasGroup* group = gameObject().GetComponent<Engine::CanvasGroup>();
-  // A menu drawn by its animation until it is off must not take a second press meanwhile.
-  if (!group && !interactable) group = &gameObject().AddComponent<Engine::CanvasGroup>();
-  if (group) group->interactable = interactable;
+  if (!group) group = &gameObject().AddComponent<Engine::CanvasGroup>();
+  group->interactable = interactable;
 }
 
 }  // namespace Kesta::Toolkit::UI

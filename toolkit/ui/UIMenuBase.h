@@ -58,7 +58,8 @@ class UIMenuBase : public Engine::ComponentT<UIMenuBase>, public Engine::IAnimat
   Engine::Ref<Engine::Animator> animator;
 
  private:
-  // A menu that hides through its animation takes no more presses until it is shown again.
+  // A menu that hides through its animation takes no more presses until it is shown again; the
+  // menu's canvas group (added when missing) carries that.
   void SetInteractable(bool interactable);
 
   Engine::Ref<UIMenusController> menuController;
