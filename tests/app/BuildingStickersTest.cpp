@@ -25,9 +25,17 @@ TEST(BuildingStickers, EveryCityBackdropCarriesTwoOfItsOwnStickers) {
     ASSERT_TRUE(surface->bgPrefab);
     const auto signs = surface->bgPrefab->GetComponentsInChildren<BuildingSticker>(true);
     EXPECT_GE(signs.size(), 2u);
+    // The city's stickers are spread over its buildings, which share the backdrop.
+    std::vector<std::shared_ptr<const StickerDefScript>> cityStickers;
+    for (const char* building : {"", "_house", "_monument", "_landmark"}) {
+      const auto other = Engine::AssetDatabase::Load<SurfaceDef>(std::string("surface_") + city + building);
+      ASSERT_NE(other, nullptr) << building;
+      EXPECT_EQ(other->bgPrefab.Get(), surface->bgPrefab.Get()) << building;
+      cityStickers.insert(cityStickers.end(), other->stickers.begin(), other->stickers.end());
+    }
     for (const BuildingSticker* sign : signs) {
       bool ofThisCity = false;
-      for (const auto& sticker : surface->stickers) ofThisCity |= sticker == sign->sticker;
+      for (const auto& sticker : cityStickers) ofThisCity |= sticker == sign->sticker;
       EXPECT_TRUE(ofThisCity) << sign->gameObject().name;
     }
   }

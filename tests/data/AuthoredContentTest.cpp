@@ -12,7 +12,7 @@
 namespace {
 
 const std::filesystem::path assets = std::filesystem::path(SPOTLESS_SOURCE_DIR) / "assets";
-const char* const cities[] = {"paris", "newyork", "tokyo", "amsterdam", "marrakech", "rio"};
+const char* const cities[] = {"paris", "newyork", "tokyo", "amsterdam", "marrakech", "rio", "london", "rome", "istanbul", "sydney"};
 
 // The game's definition as the app loads it, background templates registered first.
 struct ContentFixture : ::testing::Test {
@@ -39,34 +39,46 @@ struct ContentFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ContentFixture, SixCitiesUnlockInTheFirstTenLevels) {
+TEST_F(ContentFixture, TenCitiesOfFourBuildingsEach) {
   ASSERT_NE(def, nullptr);
-  const auto surfaces = def->GetAllSurfacesUpToLevel(9);
-  ASSERT_EQ(surfaces.size(), 6u);
-  EXPECT_EQ(def->GetAllSurfacesUpToLevel(0).size(), 1u);
-  std::set<std::string> stickerIds;
-  for (size_t i = 0; i < surfaces.size(); ++i) {
-    const SurfaceDef& surface = *surfaces[i];
-    SCOPED_TRACE(surface.GetName());
-    EXPECT_EQ(surface.dirtSprite->texture()->width(), 768);
-    EXPECT_EQ(surface.dirtSprite->texture()->height(), 1152);
-    EXPECT_EQ(surface.surfaceSprite->name, std::string(cities[i]) + "_wall");
-    EXPECT_TRUE(surface.thumbSprite && surface.bgPrefab);
-    EXPECT_GE(surface.stickers.size(), 4u);
-    EXPECT_LE(surface.stickers.size(), 8u);
+  const auto surfaces = def->GetAllSurfacesUpToLevel(static_cast<int>(def->levels.size()) - 1);
+  ASSERT_EQ(surfaces.size(), 40u);
+  EXPECT_EQ(def->GetAllSurfacesUpToLevel(0).size(), 2u) << "the first walls already differ";
+  std::set<std::string> pictures, stickerIds;
+  for (size_t c = 0; c < std::size(cities); ++c) {
+    SCOPED_TRACE(cities[c]);
     std::set<Rarity> rarities;
-    for (const auto& sticker : surface.stickers) {
-      rarities.insert(sticker->rarity);
-      stickerIds.insert(sticker->ID());
-      for (const auto& other : surface.stickers) {
-        if (other->rarity < sticker->rarity) {
-          EXPECT_LT(other->rewards, sticker->rewards) << sticker->ID();
+    std::set<std::string> cityStickers;
+    for (size_t b = 0; b < 4; ++b) {
+      const SurfaceDef& surface = *surfaces[c * 4 + b];
+      SCOPED_TRACE(surface.GetName());
+      EXPECT_EQ(surface.dirtSprite->texture()->width(), 768);
+      EXPECT_EQ(surface.dirtSprite->texture()->height(), 1152);
+      EXPECT_EQ(surface.surfaceSprite->texture()->width(), 768);
+      EXPECT_EQ(surface.bgPrefab.Get(), surfaces[c * 4]->bgPrefab.Get()) << "one backdrop per city";
+      EXPECT_TRUE(surface.thumbSprite && surface.bgPrefab);
+      EXPECT_TRUE(pictures.insert(surface.surfaceSprite->name).second) << "each building is drawn once";
+      EXPECT_TRUE(pictures.insert(surface.dirtSprite->name).second) << "each building has its own grime";
+      EXPECT_GE(surface.stickers.size(), 4u);
+      for (const auto& sticker : surface.stickers) {
+        rarities.insert(sticker->rarity);
+        cityStickers.insert(sticker->ID());
+        stickerIds.insert(sticker->ID());
+        for (const auto& other : surface.stickers) {
+          if (other->rarity < sticker->rarity) {
+            EXPECT_LT(other->rewards, sticker->rewards) << sticker->ID();
+          }
         }
       }
+      // The landmark, unlocked last, holds the city's legendary sticker.
+      bool legendary = false;
+      for (const auto& sticker : surface.stickers) legendary |= sticker->rarity == Rarity::LEGENDARY;
+      EXPECT_EQ(legendary, b == 3);
     }
     EXPECT_EQ(rarities.size(), 4u);
+    EXPECT_EQ(cityStickers.size(), 10u);
   }
-  EXPECT_GE(stickerIds.size(), 30u);
+  EXPECT_EQ(stickerIds.size(), 100u);
 }
 
 TEST_F(ContentFixture, EconomyOfTheFirstHour) {
@@ -86,5 +98,5 @@ TEST_F(ContentFixture, EconomyOfTheFirstHour) {
   EXPECT_LE(def->maxIdleDurationSeconds, 8 * 3600.0);
   EXPECT_GT(def->maxIdleDurationSeconds, def->minIdleDurationSeconds);
   EXPECT_EQ(def->GetRarityWeigth(Rarity::COMMON), 60);
-  EXPECT_EQ(def->GetRarityWeigth(Rarity::LEGENDARY), 5);
+  EXPECT_EQ(def->GetRarityWeigth(Rarity::LEGENDARY), 1);
 }

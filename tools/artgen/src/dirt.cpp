@@ -26,7 +26,7 @@ void paintGrimeBase(Canvas& dirt, const DirtStyle& s) {
             c = mix(c, shade(hex(0x7a5a36), blotch * 0.4f), 0.45f * smoothstep(0.5f, 0.75f, warm));
             // Soot: dark at the top, running down in vertical streaks.
             float streak = fbm({p.x / 11.f, p.y / 240.f}, 3, seed + 13);
-            float soot = std::pow(1.f - fy, 2.2f) * (0.35f + 0.9f * streak);
+            float soot = s.soot * std::pow(1.f - fy, 2.2f) * (0.35f + 0.9f * streak);
             c = shade(c, -0.5f * clamp01(soot));
             // Rain streaks: pale thin vertical runs.
             float rain = fbm({p.x / 5.f, p.y / 380.f}, 2, seed + 21);
@@ -37,18 +37,16 @@ void paintGrimeBase(Canvas& dirt, const DirtStyle& s) {
             float edge = std::min(p.x, w - p.x) / w;
             float mossBias = smoothstep(0.7f, 1.f, fy) + (1.f - smoothstep(0.f, 0.14f, edge)) * smoothstep(0.4f, 1.f, fy) * 0.6f;
             float mossNoise = fbm(p * (1.f / 38.f), 4, seed + 41);
-            float moss = smoothstep(0.8f, 0.88f, mossNoise + mossBias * 0.4f);
+            float moss = s.mossAmount * smoothstep(0.8f, 0.88f, mossNoise + mossBias * 0.4f * s.mossAmount);
             if (moss > 0) {
                 float mottle = fbm(p * (1.f / 9.f), 2, seed + 43);
                 Color m = shade(s.moss, (mottle - 0.5f) * 0.6f);
                 c = mix(c, m, moss * 0.9f);
             }
+            if (s.dust > 0) c = mix(c, shade(hex(0xc9a877), blotch * 0.3f), s.dust * (0.5f + 0.5f * warm));
             float alpha = 0.97f + 0.03f * smoothstep(0.3f, 0.7f, blotch + 0.5f);
-            // Speckled grain, in coarse steps so it costs little PNG space.
-            float grain = std::round((hash2(x / 2, y / 2, seed + 99) - 0.5f) * 3.f) / 3.f;
-            c = shade(c, grain * 0.04f);
             // Quantised tones keep the large PNG small without visible banding under the grime.
-            auto q = [](float v) { return std::round(v * 80.f) / 80.f; };
+            auto q = [](float v) { return std::round(v * 48.f) / 48.f; };
             dirt.at(x, y) = {q(c.r), q(c.g), q(c.b), alpha};
         }
     }
@@ -57,7 +55,7 @@ void paintGrimeBase(Canvas& dirt, const DirtStyle& s) {
 void paintDrips(Canvas& dirt, Rng& rng, const DirtStyle& s) {
     const float w = float(dirt.width()), h = float(dirt.height());
     Color drip = shade(s.grime, -0.45f);
-    for (int i = 0; i < 46; ++i) {
+    for (int i = 0; i < s.drips; ++i) {
         float x = rng.range(10, w - 10);
         float y0 = rng.range(0, h * 0.75f);
         float len = rng.range(60, 260);
@@ -71,9 +69,39 @@ void paintDrips(Canvas& dirt, Rng& rng, const DirtStyle& s) {
     }
 }
 
-void paintMud(Canvas& dirt, Rng& rng) {
+// White splats with a grey heart, most of them high up where the birds sit.
+void paintDroppings(Canvas& dirt, Rng& rng, int count) {
     const float w = float(dirt.width()), h = float(dirt.height());
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < count; ++i) {
+        Vec2 c{rng.range(20, w - 20), h * std::pow(rng.uniform(), 1.6f) * 0.8f};
+        float size = rng.range(5, 11);
+        Shape splat = circle(c, size);
+        for (int k = 0; k < 5; ++k) {
+            float ang = rng.range(0, 2 * kPi);
+            splat = unite(splat, circle(c + Vec2{std::cos(ang), std::sin(ang)} * size * 0.9f, size * rng.range(0.3f, 0.5f)));
+        }
+        // A short run down the wall.
+        splat = unite(splat, capsule(c, c + Vec2{rng.range(-2, 2), rng.range(10, 30)}, size * 0.3f));
+        fill(dirt, splat, withAlpha(hex(0xf4f1e8), 0.95f), 1.5f);
+        fill(dirt, circle(c + Vec2{1, 1}, size * 0.45f), withAlpha(hex(0x8c8a7e), 0.9f), 2);
+    }
+}
+
+// Orange-brown runs from rusting fixings.
+void paintRust(Canvas& dirt, Rng& rng, int count) {
+    const float w = float(dirt.width()), h = float(dirt.height());
+    for (int i = 0; i < count; ++i) {
+        float x = rng.range(20, w - 20), y0 = rng.range(h * 0.05f, h * 0.7f), len = rng.range(120, 360), r = rng.range(6, 14);
+        Color rust = withAlpha(shade(hex(0x9a4d1f), rng.range(-0.15f, 0.15f)), 0.7f);
+        fill(dirt, polygon({{x - r * 0.5f, y0}, {x + r * 0.5f, y0}, {x + r, y0 + len}, {x - r, y0 + len}}),
+             vertical(y0, y0 + len, rust, withAlpha(rust, 0)), 4.f);
+        fill(dirt, circle({x, y0}, r * 0.7f), withAlpha(shade(rust, -0.2f), 0.85f), 2.f);
+    }
+}
+
+void paintMud(Canvas& dirt, Rng& rng, int count) {
+    const float w = float(dirt.width()), h = float(dirt.height());
+    for (int i = 0; i < count; ++i) {
         Vec2 c{rng.range(40, w - 40), rng.range(h * 0.74f, h * 0.97f)};
         Color mud = withAlpha(shade(hex(0x4a3322), rng.range(-0.1f, 0.15f)), 0.93f);
         // Lumpy core of overlapping blobs, then flung droplets biased upwards.
@@ -138,7 +166,9 @@ Canvas drawDirt(const Canvas& wall, const DirtStyle& s) {
         at.x = std::clamp(at.x, half, std::max(half, w - half));
         paintTag(dirt, rng, s.tags[i], s.tagColors[i % s.tagColors.size()], at, height);
     }
-    paintMud(dirt, rng);
+    paintMud(dirt, rng, s.mudSplats);
+    paintRust(dirt, rng, s.rustStreaks);
+    paintDroppings(dirt, rng, s.birdDroppings);
     // No cut-out: the wall pictures are full rectangles, so the grime covers all of it.
     return dirt;
 }

@@ -1,10 +1,12 @@
 #include "jobs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
 
 #include "backgrounds.h"
+#include "city_facades.h"
 #include "building_stickers.h"
 #include "dirt.h"
 #include "facades.h"
@@ -63,6 +65,26 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
                                    dirt.savePng(pictures + city.id + "_dirt.png") &&
                                    background.savePng(pictures + city.id + "_bg.png") &&
                                    drawThumbnail(facade, background).savePng(pictures + city.id + "_thumb.png");
+                        }});
+    }
+    const std::vector<FacadeArt> kit = kitFacades();
+    for (const FacadeArt& art : kit) {
+        jobs.push_back({art.picture + " wall, dirt", [=] {
+                            Canvas wall = wallWithBackdrop(art.facade(), art.backdrop());
+                            Canvas dirt = drawDirt(wall, art.dirt);
+                            requireOpaque(wall, "wall");
+                            requireOpaque(dirt, "dirt");
+                            return wall.savePng(pictures + art.picture + "_wall.png") &&
+                                   dirt.savePng(pictures + art.picture + "_dirt.png");
+                        }});
+    }
+    for (const CityScene& scene : kitCityScenes()) {
+        const auto shop = std::find_if(kit.begin(), kit.end(), [&](const FacadeArt& art) { return art.picture == scene.city; });
+        if (shop == kit.end()) throw std::runtime_error("no shop front for " + scene.city);
+        jobs.push_back({scene.city + " background, thumbnail", [=, facade = shop->facade] {
+                            Canvas background = scene.background();
+                            return background.savePng(pictures + scene.city + "_bg.png") &&
+                                   drawThumbnail(facade(), background).savePng(pictures + scene.city + "_thumb.png");
                         }});
     }
     const std::pair<const char*, Canvas (*)()> sprites[] = {

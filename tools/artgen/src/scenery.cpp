@@ -145,4 +145,19 @@ void applyHaze(Canvas& c, Color haze, float amount, float desaturation) {
         }
 }
 
+void drawRooftops(Canvas& c, float baseY, float minH, float maxH, Color color, uint32_t seed, bool gables) {
+    Rng rng(seed);
+    for (float x = -20; x < float(kBgWidth);) {
+        float w = rng.range(70, 120), h = rng.range(minH, maxH);
+        Color body = shade(color, rng.range(-0.07f, 0.07f));
+        fill(c, box({x, baseY - h, x + w, baseY}), body);
+        if (gables) fill(c, polygon({{x, baseY - h + 1}, {x + w * 0.5f, baseY - h - w * 0.45f}, {x + w, baseY - h + 1}}), body);
+        else fill(c, polygon({{x - 6, baseY - h + 1}, {x + 10, baseY - h - 34}, {x + w - 10, baseY - h - 34}, {x + w + 6, baseY - h + 1}}),
+                  shade(body, -0.08f));
+        for (float wy = baseY - h + 20; wy < baseY - 30; wy += 46)
+            for (float wx = x + 14; wx < x + w - 24; wx += 30) fill(c, box({wx, wy, wx + 14, wy + 24}, 3), shade(body, 0.16f));
+        x += w + rng.range(-6, -1);
+    }
+}
+
 }  // namespace artgen

@@ -19,6 +19,8 @@ void drawCloud(Canvas& c, Vec2 center, float scale, float alpha = 0.9f);
 // Row of plain block buildings with lit windows between x0 and x1.
 void drawSkylineRow(Canvas& c, float x0, float x1, float baseY, float minH, float maxH, Color color, uint32_t seed,
                     bool windows);
+// Simple gabled or flat town-house silhouettes with lit windows along a baseline.
+void drawRooftops(Canvas& c, float baseY, float minH, float maxH, Color color, uint32_t seed, bool gables);
 // Pavement, kerb and road at the bottom of the picture.
 void drawStreet(Canvas& c, Color pavement, Color road);
 // Rounded cobblestones over the pavement band (old-town streets).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "effects.h"
+#include "stickers_world.h"
 
 namespace artgen {
 
@@ -69,7 +70,12 @@ const std::vector<StickerDef>& allStickers() {
         {"guitar", "rio", R::Epic, drawGuitar},
         {"carnival_mask", "rio", R::Legendary, drawCarnivalMask},
     };
-    return list;
+    static const std::vector<StickerDef> album = [] {
+        std::vector<StickerDef> all = list;
+        all.insert(all.end(), albumAdditions().begin(), albumAdditions().end());
+        return all;
+    }();
+    return album;
 }
 
 char rarityLetter(Rarity r) {

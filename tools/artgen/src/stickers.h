@@ -1,5 +1,5 @@
 #pragma once
-// Collectible stickers: 36 icons on round badges whose ring shows rarity.
+// Collectible stickers: icons on round badges whose ring shows rarity.
 #include <string>
 #include <vector>
 
