@@ -39,6 +39,9 @@ class Input {
   void FeedPointer(bool pressed, Vec2 position);
   void FeedBackKey(bool pressedThisFrame) { backKeyDown_ = pressedThisFrame; }
   void FeedTypedText(std::string typed) { typedText_ = std::move(typed); }
+  // Whether a text box wants the keyboard (a phone or browser backend shows its on-screen one).
+  bool TextInputWanted() const { return textInputWanted_; }
+  void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
   // The scene's frame is over: what was typed in it is used up.
   void EndFrame() { typedText_.clear(); }
 
@@ -48,6 +51,7 @@ class Input {
   bool pressTakenByInterface_ = false;
   bool backKeyDown_ = false;
   std::string typedText_;
+  bool textInputWanted_ = false;
   Vec2 screenSize_{1080, 1920};
 };
 

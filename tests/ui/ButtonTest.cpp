@@ -62,8 +62,14 @@ TEST_F(ButtonTest, TintsShowNormalPressedAndDisabled) {
   Press(Inside);
   EXPECT_EQ(Tint(), (Color{0.5f, 0.5f, 0.5f, 1}));
   EXPECT_EQ(button->CurrentState(), Engine::SelectionState::Pressed);
+  // Dragged off it looks released, dragged back pressed again.
+  Press(Outside);
+  EXPECT_EQ(Tint(), (Color{1, 1, 1, 1}));
+  Press(Inside);
+  EXPECT_EQ(Tint(), (Color{0.5f, 0.5f, 0.5f, 1}));
   Release(Outside);
   EXPECT_EQ(Tint(), (Color{1, 1, 1, 1}));
+  EXPECT_EQ(clicks, 0);
 
   button->interactable = false;
   runner.Frame(0.016f);

@@ -46,6 +46,7 @@ TEST_F(InputFieldTest, TypingEditsOnlyAFocusedFieldAndEnterEndsTheEdit) {
 
   Tap(AtCentre());
   EXPECT_TRUE(field->isFocused());
+  EXPECT_TRUE(scene.input().TextInputWanted());
   Type("caf\u00e9s");
   Type("\b!");
   EXPECT_EQ(field->text(), "caf\u00e9!");
@@ -53,6 +54,7 @@ TEST_F(InputFieldTest, TypingEditsOnlyAFocusedFieldAndEnterEndsTheEdit) {
   EXPECT_FALSE(hint->enabled());
   Type("\nlate");
   EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(scene.input().TextInputWanted());
   EXPECT_EQ(field->text(), "caf\u00e9!");
   EXPECT_EQ(ended, std::vector<std::string>{"caf\u00e9!"});
 

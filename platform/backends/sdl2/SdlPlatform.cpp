@@ -190,6 +190,15 @@ void SdlPlatform::NewFrame(Scene& scene, bool feedPointer) {
   if (feedPointer) input.FeedPointer(pressed_ || pressedThisFrame_, position_);
   input.FeedBackKey(backKey);
   input.FeedTypedText(std::move(typed));
+  // Text events (and a phone's on-screen keyboard) only while a text box is focused.
+  if (input.TextInputWanted() != textInput_) {
+    textInput_ = input.TextInputWanted();
+    if (textInput_) {
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
+    }
+  }
 }
 
 void SdlPlatform::Present() { SDL_GL_SwapWindow(window_); }

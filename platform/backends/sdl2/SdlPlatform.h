@@ -58,6 +58,8 @@ class SdlPlatform {
   bool pressedThisFrame_ = false;
   long long finger_ = -1;
   Vec2 position_;
+  // SDL starts desktop windows with text input on; the first frame turns it off until a text box wants it.
+  bool textInput_ = true;
 };
 
 }  // namespace Engine

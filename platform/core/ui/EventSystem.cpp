@@ -76,6 +76,7 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
   std::erase(Registry(), this);
   pressed_ = nullptr;
+  hovered_ = nullptr;
   pressPending_ = false;
   if (EventSystem* other = Current(scene())) {
     scene().input().SetInterfaceHitTest([other](Vec2 screenPoint) { return other->HitPress(screenPoint); });
@@ -106,9 +107,29 @@ void EventSystem::Update() {
     pressed_ = press;
     selected_ = press;
     eventData.pointerPress = press;
+    Hover(press ? hit : nullptr, eventData);
     if (downTarget) Send<IPointerDownHandler>(*downTarget, [&](auto& handler) { handler.OnPointerDown(eventData); });
+  } else if (input.GetPointer() && pressed_) {
+    const std::vector<RaycastResult> hits = RaycastAll(scene(), eventData.position);
+    eventData.pointerCurrentRaycast = hits.empty() ? nullptr : hits.front().gameObject;
+    eventData.pointerPress = pressed_.Get();
+    Hover(eventData.pointerCurrentRaycast, eventData);
   }
-  if (input.GetPointerUp()) Release(eventData);
+  if (input.GetPointerUp()) {
+    Release(eventData);
+    Hover(nullptr, eventData);
+  }
+}
+
+void EventSystem::Hover(GameObject* hit, const PointerEventData& eventData) {
+  GameObject* target = HandlerObject<IPointerEnterHandler>(hit);
+  GameObject* left = hovered_.Get();
+  if (target == left) return;
+  hovered_ = target;
+  if (left && Handles<IPointerExitHandler>(*left)) {
+    Send<IPointerExitHandler>(*left, [&](auto& handler) { handler.OnPointerExit(eventData); });
+  }
+  if (target) Send<IPointerEnterHandler>(*target, [&](auto& handler) { handler.OnPointerEnter(eventData); });
 }
 
 void EventSystem::Release(const PointerEventData& pressData) {

@@ -46,8 +46,11 @@ class EventSystem final : public ComponentT<EventSystem> {
  private:
   bool HitPress(Vec2 screenPoint);
   void Release(const PointerEventData& eventData);
+  // Sends exit to the object the pointer left and enter to the one it is now over.
+  void Hover(GameObject* hit, const PointerEventData& eventData);
 
   Ref<GameObject> pressHit_;
+  Ref<GameObject> hovered_;
   Ref<GameObject> pressed_;
   Ref<GameObject> selected_;
   Vec2 pressPosition_;

@@ -45,12 +45,14 @@ void InputField::SetText(const std::string& value) {
 void InputField::ActivateInputField() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
   focused_ = true;
+  scene().input().SetTextInputWanted(true);
   if (EventSystem* events = EventSystem::Current(scene())) events->SetSelectedGameObject(&gameObject());
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  scene().input().SetTextInputWanted(false);
   onEndEdit.Invoke(text_);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The pointer notifications the event system sends; a component receives them by implementing the
 // matching interface. Down and up go to the object the press landed on (or the nearest one above
-// it that handles them); a click goes to that object when the release is over it too.
+// it that handles them); a click goes to that object when the release is over it too. While a
+// press on the interface lasts, enter and exit tell when the pointer moves onto or off an object.
 #include "platform/core/Math.h"
 
 namespace Engine {
@@ -33,6 +34,18 @@ class IPointerClickHandler {
  public:
   virtual ~IPointerClickHandler() = default;
   virtual void OnPointerClick(const PointerEventData& eventData) = 0;
+};
+
+class IPointerEnterHandler {
+ public:
+  virtual ~IPointerEnterHandler() = default;
+  virtual void OnPointerEnter(const PointerEventData& eventData) = 0;
+};
+
+class IPointerExitHandler {
+ public:
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEventData& eventData) = 0;
 };
 
 }  // namespace Engine

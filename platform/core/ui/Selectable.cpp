@@ -9,7 +9,7 @@ bool Selectable::IsInteractable() const { return interactable && CanvasGroup::In
 
 SelectionState Selectable::CurrentState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
-  return pressed_ ? SelectionState::Pressed : SelectionState::Normal;
+  return pressed_ && hovered_ ? SelectionState::Pressed : SelectionState::Normal;
 }
 
 void Selectable::OnPointerDown(const PointerEventData& /*eventData*/) {
@@ -22,8 +22,19 @@ void Selectable::OnPointerUp(const PointerEventData& /*eventData*/) {
   ApplyTint();
 }
 
+void Selectable::OnPointerEnter(const PointerEventData& /*eventData*/) {
+  hovered_ = true;
+  ApplyTint();
+}
+
+void Selectable::OnPointerExit(const PointerEventData& /*eventData*/) {
+  hovered_ = false;
+  ApplyTint();
+}
+
 void Selectable::OnDisable() {
   pressed_ = false;
+  hovered_ = false;
   ApplyTint();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Base of the pressable widgets: whether it can be used, and the tint its target graphic takes
-// in each state (normal, pressed, disabled).
+// in each state (normal, pressed, disabled). It looks pressed while a press on it lasts and the
+// pointer is over it: dragged off, it looks normal again.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -17,7 +18,11 @@ struct ColorBlock {
 
 enum class SelectionState { Normal, Pressed, Disabled };
 
-class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
  public:
   bool interactable = true;
   Ref<Graphic> targetGraphic;
@@ -29,6 +34,8 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
 
   void OnPointerDown(const PointerEventData& eventData) override;
   void OnPointerUp(const PointerEventData& eventData) override;
+  void OnPointerEnter(const PointerEventData& eventData) override;
+  void OnPointerExit(const PointerEventData& eventData) override;
 
   void VisitRefs(RefVisitor& visit) override { visit(targetGraphic); }
 
@@ -41,6 +48,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
 
  private:
   bool pressed_ = false;
+  bool hovered_ = false;
 };
 
 }  // namespace Engine
