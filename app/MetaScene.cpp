@@ -2,6 +2,7 @@
 
 #include "app/ConsentDialogView.h"
 #include "app/CrossPromoCardView.h"
+#include "app/DebugPanelView.h"
 #include "app/MetaSceneConf.h"
 #include "game/meta/AnalyticsController.h"
 #include "game/meta/IdleController.h"
@@ -15,6 +16,7 @@
 #include "toolkit/ads/UIFakeVideoAd.h"
 #include "toolkit/core/PauseController.h"
 #include "toolkit/core/RatingManager.h"
+#include "toolkit/core/VersionUtils.h"
 
 namespace {
 
@@ -115,6 +117,8 @@ AppController& MetaScene::Assemble(Engine::Scene& scene, SavedDataController& re
   scene.CreateObject("AnalyticsController").AddComponent<AnalyticsController>().app = &app;
   AddPause(scene, conf.pause);
   CrossPromoCardView::Build(scene, conf.crossPromoDefinition);
+  Kesta::Toolkit::VersionUtils::SetBuildSource(SPOTLESS_GIT_BRANCH, SPOTLESS_GIT_COMMIT);
+  DebugPanelView::Build(scene, app, conf.debugPassword);
   scene.CreateObject("RatingManager").AddComponent<Kesta::Toolkit::RatingManager>().conf =
       Engine::AssetDatabase::Load<Kesta::Toolkit::RatingConf>(conf.ratingDefinition);
   return app;

@@ -45,6 +45,8 @@ struct MetaSceneConf {
   PauseConf pause;
   std::string ratingDefinition = "rating";
   std::string crossPromoDefinition = "crosspromo";
+  // The debug panel's password as "sha256:SALT:HEX", the digest of SALT followed by the password.
+  std::string debugPassword;
   // Cohorts that change something in the game (the HUD's automatic level-up).
   std::vector<std::string> knownCohorts{"Auto_Level_Up"};
 
@@ -60,5 +62,6 @@ struct MetaSceneConf {
     visit("pause", self.pause);
     visit("ratingDefinition", self.ratingDefinition);
     visit("crossPromoDefinition", self.crossPromoDefinition);
+    visit("debugPassword", self.debugPassword);
   }
 };

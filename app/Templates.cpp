@@ -8,6 +8,7 @@
 #include "game/cleaning/KarcherSprite.h"
 #include "game/flow/Background.h"
 #include "platform/core/Animator.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/SpriteRenderer.h"
@@ -33,6 +34,12 @@ constexpr const char* Effects = "Effects";
 
 constexpr int StickerOrder = 10;
 constexpr const char* BackgroundSuffix = "_bg";
+
+// The backdrop's layer on a whole subtree, so that a camera can leave the scenery out.
+void SetLayer(GameObject& object, int layer) {
+  object.layer = layer;
+  for (const auto& child : object.children()) SetLayer(*child, layer);
+}
 
 SpriteRenderer& Renderer(GameObject& object, const std::string& picture, const char* layer, int order = 0) {
   SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
@@ -116,6 +123,7 @@ void RegisterBackgrounds(Scene& scene, const CleaningSceneConf& conf) {
     const float width = renderer.sprite ? renderer.sprite->WorldSize().x : 0;
     if (width > 0) root.transform().localScale = {conf.sectionDeltaX / width, conf.sectionDeltaX / width, 1};
     BuildingStickers::Place(scene, root, city, signs);
+    SetLayer(root, Engine::LayerMask::Background);
     Engine::AssetDatabase::RegisterTemplate(root.name, root);
     ++registered;
   }

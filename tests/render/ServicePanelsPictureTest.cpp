@@ -1,4 +1,5 @@
-// The ad service's privacy question and the cross-promotion card drawn over the game offscreen.
+// The ad service's privacy question, the cross-promotion card and the debug panel drawn over the
+// game offscreen.
 // With SPOTLESS_SHOTS set to a folder, the pictures are also written there.
 #include <gtest/gtest.h>
 
@@ -9,7 +10,11 @@
 #include "app/GameScene.h"
 #include "app/GameView.h"
 #include "data/TempDataFolder.h"
+#include "game/flow/CoreController.h"
+#include "game/screens/UIDebug.h"
 #include "game/services/UIConsentDialog.h"
+#include "platform/core/Camera.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Log.h"
 #include "platform/core/ui/RectTransform.h"
 #include "toolkit/crosspromo/CrossPromoVideo.h"
@@ -77,4 +82,40 @@ TEST_F(ServicePanels, ThePrivacyQuestionCoversTheGameUntilAnsweredThenTheCardPla
   // The clip fills the card's screen: every clip has a bright sky or backdrop at its top.
   const Engine::Color32 clip = shown.At(Width / 2, 280);
   EXPECT_GT(std::max({clip.r, clip.g, clip.b}), 150) << int(clip.r) << "," << int(clip.g) << "," << int(clip.b);
+}
+
+TEST_F(ServicePanels, TheDebugPanelOpensWithQuickTapsAndItsPasswordAndDrivesTheScene) {
+  Frames(60);
+  if (UIConsentDialog* dialog = scene.FindObjectOfType<UIConsentDialog>()) Tap(dialog->declineButton->gameObject());
+  Engine::GameObject* panel = scene.Find("DebugPanel");
+  ASSERT_NE(panel, nullptr);
+  auto* guard = panel->GetComponent<Kesta::Toolkit::UI::UIDebugToggle>();
+  ASSERT_NE(guard, nullptr);
+  guard->password = Kesta::Toolkit::UI::UIDebugToggle::DigestSetting("test", "letmein");
+  for (int i = 0; i < 4; ++i) Tap(guard->debugToggle->gameObject());
+  ASSERT_TRUE(guard->isVisible);
+  ASSERT_TRUE(guard->passInput);
+  guard->passInput->SetText("letmein");
+  Tap(guard->passSumbitButton->gameObject());
+  ASSERT_FALSE(guard->passwordLocked);
+  Frames(2);
+  Shot("debug_panel.png");
+
+  auto* debug = panel->GetComponentInChildren<UIDebug>(false);
+  ASSERT_NE(debug, nullptr);
+  const CoreController* core = scene.FindObjectOfType<CoreController>();
+  size_t surfaces = 0;
+  for (const LevelDef& level : core->def->levels) surfaces += level.newSurfaces.size();
+  EXPECT_EQ(debug->surfaceToggleDefault->transform().parent()->gameObject().children().size(), surfaces + 1);
+  EXPECT_EQ(debug->infos->text().rfind("Version : 1.2.0-0-", 0), 0u) << debug->infos->text();
+  EXPECT_NE(debug->infos->text().find("\n A/B Cohort : "), std::string::npos);
+
+  Engine::Camera* camera = Engine::Camera::Main(scene);
+  debug->onEditBgColor("FF0000");
+  EXPECT_NE(camera->backgroundColor, (Engine::Color{1, 0, 0, 1})) << "no leading #: nothing changes";
+  debug->bgHex->SetText("#FF0000");
+  debug->bgHex->onEndEdit.Invoke(debug->bgHex->text());
+  EXPECT_EQ(camera->backgroundColor, (Engine::Color{1, 0, 0, 1}));
+  debug->ToggleShowBg(true);
+  EXPECT_EQ(camera->cullingMask & (1u << Engine::LayerMask::Background), 0u);
 }

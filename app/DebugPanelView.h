@@ -1,0 +1,15 @@
+#pragma once
+// Builds the hidden debug panel: an invisible control in the top-right corner (four quick taps),
+// the password entry, and the switches, surface list, colour field, version text and the game
+// controller's debug buttons behind it.
+#include <string>
+
+#include "game/meta/AppController.h"
+#include "platform/core/Scene.h"
+
+struct DebugPanelView {
+  static constexpr int SortingOrder = 90;
+
+  // password: the authored setting, "sha256:SALT:HEX".
+  static void Build(Engine::Scene& scene, AppController& app, const std::string& password);
+};
