@@ -1,14 +1,18 @@
-// The clean mask against the plain loops it replaces, on a 1024 x 1536 surface.
+// The clean mask against the plain loops it replaces, on a 1024 x 1536 surface (section starts
+// also at the game's 768 x 1152 and at 4096 x 4096).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "game/cleaning/BrushSpans.h"
+#include "game/cleaning/CleanController.h"
 #include "game/cleaning/CleanMask.h"
 #include "game/cleaning/CleanableSurface.h"
 #include "platform/core/Prng.h"
@@ -93,6 +97,21 @@ void HalfClean(CleanableSurface& surface) {
   surface.tex()->TakeChangedRect();
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Times batches of kStampsPerState stamps, each from the half-clean state: the restore before a
+// batch is not timed, so every figure is the stamps' own work, and every variant meets its data
+// in the same cache state (just restored).
+template <class RestoreFn, class StampFn>
+void TimedBatches(benchmark::State& state, RestoreFn&& restore, StampFn&& stamp) {
+  for (auto _ : state) {
+    restore();
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kStampsPerState; ++i) stamp(i);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+
 // The surface's own TryCleanPos from a world position, then what the backend reads for the
 // changed rectangle (once per frame in the game; here once per stamp). With searchAfter, a random
 // dirty-pixel search follows each stamp: it pays for bringing the column mirror up to date.
@@ -107,51 +126,42 @@ void StampOnSurface(benchmark::State& state, bool searchAfter) {
   auto def = std::make_shared<SurfaceDef>();
   def->dirtSprite = Engine::Sprite::Create(dirt, Engine::Rect{0, 0, kWidth, kHeight}, Engine::Vec2{0.5f, 0.5f}, 100, "dirt");
   surface.Setup(def, 0.995f);
-  HalfClean(surface);
   std::vector<Engine::Vec3> positions;
   for (const Position p : RandomPositions(2, kStampsPerState)) positions.push_back(World(surface, p));
   std::vector<uint8_t> upload(kPixels);
-  int i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(surface.TryCleanPos(positions[static_cast<size_t>(i)], brush, brush));
-    const Engine::RectInt r = surface.tex()->TakeChangedRect();
-    const uint8_t* alpha = surface.tex()->data();
-    for (int y = r.y; y < r.y + r.height; ++y) {
-      std::memcpy(upload.data() + (y - r.y) * r.width, alpha + y * kWidth + r.x, static_cast<size_t>(r.width));
-    }
-    benchmark::DoNotOptimize(upload.data());
-    if (searchAfter) {
-      int x = 0, y = 0;
-      benchmark::DoNotOptimize(surface.GetFirstNonEmptyPixelRandom(searchRandom, x, y));
-    }
-    if (++i == kStampsPerState) {
-      state.PauseTiming();
-      HalfClean(surface);
-      i = 0;
-      state.ResumeTiming();
-    }
-  }
+  TimedBatches(
+      state, [&] { HalfClean(surface); },
+      [&](int i) {
+        benchmark::DoNotOptimize(surface.TryCleanPos(positions[static_cast<size_t>(i)], brush, brush));
+        const Engine::RectInt r = surface.tex()->TakeChangedRect();
+        const uint8_t* alpha = surface.tex()->data();
+        for (int y = r.y; y < r.y + r.height; ++y) {
+          std::memcpy(upload.data() + (y - r.y) * r.width, alpha + y * kWidth + r.x, static_cast<size_t>(r.width));
+        }
+        benchmark::DoNotOptimize(upload.data());
+        if (searchAfter) {
+          int x = 0, y = 0;
+          benchmark::DoNotOptimize(surface.GetFirstNonEmptyPixelRandom(searchRandom, x, y));
+        }
+      });
 }
 
 void TryCleanPosOurs(benchmark::State& state) { StampOnSurface(state, false); }
 void TryCleanPosThenSearchOurs(benchmark::State& state) { StampOnSurface(state, true); }
 
+// The algorithm as written: the brush loop over its box on a byte grid and the colour array, then
+// the whole colour array converted into the alpha texture.
 void TryCleanPosReference(benchmark::State& state) {
   const int brush = static_cast<int>(state.range(0));
   const std::vector<Position> positions = RandomPositions(2, kStampsPerState);
   ReferenceMask mask = HalfClean<ReferenceMask>();
-  int i = 0;
-  for (auto _ : state) {
-    const Position p = positions[static_cast<size_t>(i)];
-    benchmark::DoNotOptimize(mask.CleanDisc(p.x, p.y, brush / 2, brush / 2));
-    benchmark::DoNotOptimize(mask.Texture().data());
-    if (++i == kStampsPerState) {
-      state.PauseTiming();
-      mask = HalfClean<ReferenceMask>();
-      i = 0;
-      state.ResumeTiming();
-    }
-  }
+  TimedBatches(
+      state, [&] { mask = HalfClean<ReferenceMask>(); },
+      [&](int i) {
+        const Position p = positions[static_cast<size_t>(i)];
+        benchmark::DoNotOptimize(mask.CleanDisc(p.x, p.y, brush / 2, brush / 2));
+        benchmark::DoNotOptimize(mask.Texture().data());
+      });
 }
 
 // Only writes the disc's row spans into the alpha bytes; the spans are worked out beforehand.
@@ -162,21 +172,22 @@ void TryCleanPosLowerBound(benchmark::State& state) {
   spans.SetRadius(h);
   std::vector<int> halfSpans;
   for (int d = -h; d <= h; ++d) halfSpans.push_back(static_cast<int>(spans.HalfSpan(d, h)));
-  std::vector<uint8_t> alpha(kPixels, 255);
-  int i = 0;
-  for (auto _ : state) {
-    const Position p = positions[static_cast<size_t>(i)];
-    for (int d = -h; d <= h; ++d) {
-      const int y = p.y + d;
-      if (y < 0 || y >= kHeight) continue;
-      const int k = halfSpans[static_cast<size_t>(d + h)];
-      const int a = std::max(0, p.x - k);
-      const int b = std::min(kWidth - 1, p.x + k);
-      if (a <= b) std::memset(alpha.data() + y * kWidth + a, 0, static_cast<size_t>(b - a + 1));
-    }
-    benchmark::DoNotOptimize(alpha.data());
-    if (++i == kStampsPerState) i = 0;
-  }
+  const std::span<const uint8_t> halfClean = HalfClean<CleanMask>().Alpha();
+  std::vector<uint8_t> alpha(kPixels);
+  TimedBatches(
+      state, [&] { std::memcpy(alpha.data(), halfClean.data(), alpha.size()); },
+      [&](int i) {
+        const Position p = positions[static_cast<size_t>(i)];
+        for (int d = -h; d <= h; ++d) {
+          const int y = p.y + d;
+          if (y < 0 || y >= kHeight) continue;
+          const int k = halfSpans[static_cast<size_t>(d + h)];
+          const int a = std::max(0, p.x - k);
+          const int b = std::min(kWidth - 1, p.x + k);
+          if (a <= b) std::memset(alpha.data() + y * kWidth + a, 0, static_cast<size_t>(b - a + 1));
+        }
+        benchmark::DoNotOptimize(alpha.data());
+      });
 }
 
 // 0.1 % of the surface left dirty, as random brush strokes leave it.
@@ -231,6 +242,8 @@ void SearchStrokesOurs(benchmark::State& state) { RandomSearch(state, NearlyClea
 void SearchStrokesReference(benchmark::State& state) { RandomSearch(state, NearlyClean<ReferenceMask>()); }
 void SearchScatteredOurs(benchmark::State& state) { RandomSearch(state, ScatteredDirt<CleanMask>()); }
 void SearchScatteredReference(benchmark::State& state) { RandomSearch(state, ScatteredDirt<ReferenceMask>()); }
+// The state a search meets right after a stamp; the plain walk has no mirror to bring up to date.
+void SearchHalfCleanReference(benchmark::State& state) { RandomSearch(state, HalfClean<ReferenceMask>()); }
 
 constexpr int kStickers = 20;
 constexpr int kStickerRadius = 40;
@@ -263,26 +276,90 @@ void LaneBox(benchmark::State& state, const Mask& mask) {
 void LaneOurs(benchmark::State& state) { LaneBox(state, HalfClean<CleanMask>()); }
 void LaneReference(benchmark::State& state) { LaneBox(state, HalfClean<ReferenceMask>()); }
 
-// Restoring the half-clean surface replays its stamps, so the run is held to a fixed length.
-BENCHMARK(TryCleanPosOurs)->Arg(64)->Arg(128)->Iterations(16 * 1024);
-BENCHMARK(TryCleanPosThenSearchOurs)->Arg(64)->Iterations(16 * 1024);
-BENCHMARK(TryCleanPosReference)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
-BENCHMARK(TryCleanPosLowerBound)->Arg(64)->Arg(128);
+// A section start on a surface used before (a pooled copy): its set-up rebuilds the mask, and the
+// dispatcher rebuilds it again when the section becomes the one being cleaned. Arguments: the
+// mask's width and height (the game's walls, and the largest picture allowed).
+void SectionStartOurs(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  Engine::Scene scene;
+  Engine::GameObject& object = scene.CreateObject("Surface");
+  CleanableSurface& surface = object.AddComponent<CleanableSurface>();
+  surface.dirtSprite = &scene.CreateObject("Dirt", &object).AddComponent<Engine::SpriteRenderer>();
+  CleanController& dispatcher = scene.CreateObject("Dispatcher").AddComponent<CleanController>();
+  auto dirt = std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGBA32);
+  auto def = std::make_shared<SurfaceDef>();
+  def->dirtSprite = Engine::Sprite::Create(dirt, Engine::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)},
+                                           Engine::Vec2{0.5f, 0.5f}, 100, "dirt");
+  surface.Setup(def, 0.995f);
+  for (auto _ : state) {
+    surface.TryCleanPos(surface.transform().position(), 64, 64);  // the copy was cleaned before
+    const Clock::time_point start = Clock::now();
+    surface.Setup(def, 0.995f);
+    dispatcher.Reset({&surface});
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+
+// One reset of our mask: the least a section start can do.
+void SectionStartOneReset(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  CleanMask mask;
+  mask.Reset(width, height);
+  for (auto _ : state) {
+    mask.CleanDisc(width / 2, height / 2, 32, 32);
+    const Clock::time_point start = Clock::now();
+    mask.Reset(width, height);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+
+// As written: two rebuilds, each a new bool grid, colour array and texture, and a whole upload.
+void SectionStartReference(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  ReferenceMask mask;
+  mask.Reset(width, height);
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    mask.Reset(width, height);
+    mask.Reset(width, height);
+    benchmark::DoNotOptimize(mask.Texture().data());
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+
+// Each iteration is a batch of stamps; restoring the state before it replays thousands of stamps,
+// so the runs are held to a fixed number of batches.
+BENCHMARK(TryCleanPosOurs)->Arg(64)->Arg(128)->UseManualTime()->Iterations(512);
+BENCHMARK(TryCleanPosThenSearchOurs)->Arg(64)->UseManualTime()->Iterations(512);
+BENCHMARK(TryCleanPosReference)->Arg(64)->Arg(128)->UseManualTime()->Iterations(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TryCleanPosLowerBound)->Arg(64)->Arg(128)->UseManualTime()->Iterations(512);
 BENCHMARK(SearchStrokesOurs);
 BENCHMARK(SearchStrokesReference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchScatteredOurs);
 BENCHMARK(SearchScatteredReference);
+BENCHMARK(SearchHalfCleanReference);
 BENCHMARK(StickersOurs);
 BENCHMARK(StickersReference);
 BENCHMARK(LaneOurs);
 BENCHMARK(LaneReference);
+BENCHMARK(SectionStartOurs)->Args({768, 1152})->Args({4096, 4096})->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SectionStartOneReset)->Args({768, 1152})->Args({4096, 4096})->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SectionStartReference)->Args({768, 1152})->Args({4096, 4096})->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Remembers every run's time per iteration for the summary.
+// Remembers the median time per iteration of every benchmark (by name and argument) for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.iterations > 0) nanoseconds[run.benchmark_name()] = run.real_accumulated_time * 1e9 / static_cast<double>(run.iterations);
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if ((median || single) && run.iterations > 0) {
+        const std::string key = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+        nanoseconds[key] = run.real_accumulated_time * 1e9 / static_cast<double>(run.iterations);
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -303,9 +380,10 @@ void PrintSpeedUp(const SummaryReporter& r, const char* what, const std::string&
 }
 
 // Ours against the bare span fill: how many times slower.
-void PrintOverLowerBound(const SummaryReporter& r, const char* what, const std::string& ours, const std::string& bound) {
-  const double a = Nanoseconds(r, ours, 1);
-  const double b = Nanoseconds(r, bound, 1);
+void PrintOverLowerBound(const SummaryReporter& r, const char* what, const std::string& ours, const std::string& bound,
+                         double perCall) {
+  const double a = Nanoseconds(r, ours, perCall);
+  const double b = Nanoseconds(r, bound, perCall);
   if (a > 0 && b > 0) std::printf("%-34s ours %9.1f ns  lower bound %9.1f ns  %8.2f x the bound\n", what, a, b, a / b);
 }
 
@@ -322,26 +400,44 @@ void PrintMemory() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Ours and the baselines take turns, several times each; the summary takes each one's median.
+  std::vector<char*> args(argv, argv + argc);
+  char repetitions[] = "--benchmark_repetitions=5";
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+  args.insert(args.begin() + 1, {repetitions, interleave, aggregatesOnly});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
-  PrintSpeedUp(reporter, "TryCleanPos 64 (with upload)", "TryCleanPosOurs/64/iterations:16384", "TryCleanPosReference/64");
-  PrintSpeedUp(reporter, "TryCleanPos 128 (with upload)", "TryCleanPosOurs/128/iterations:16384", "TryCleanPosReference/128");
-  PrintSpeedUp(reporter, "  the bare span fill, 64", "TryCleanPosLowerBound/64", "TryCleanPosReference/64", 1, "bound");
-  PrintSpeedUp(reporter, "  the bare span fill, 128", "TryCleanPosLowerBound/128", "TryCleanPosReference/128", 1, "bound");
-  PrintOverLowerBound(reporter, "TryCleanPos 64", "TryCleanPosOurs/64/iterations:16384", "TryCleanPosLowerBound/64");
-  PrintOverLowerBound(reporter, "TryCleanPos 128", "TryCleanPosOurs/128/iterations:16384", "TryCleanPosLowerBound/128");
-  const double stamp = Nanoseconds(reporter, "TryCleanPosOurs/64/iterations:16384", 1);
-  const double stampThenSearch = Nanoseconds(reporter, "TryCleanPosThenSearchOurs/64/iterations:16384", 1);
+  constexpr double perStamp = kStampsPerState;
+  PrintSpeedUp(reporter, "TryCleanPos 64 (with upload)", "TryCleanPosOurs/64", "TryCleanPosReference/64", perStamp);
+  PrintSpeedUp(reporter, "TryCleanPos 128 (with upload)", "TryCleanPosOurs/128", "TryCleanPosReference/128", perStamp);
+  PrintSpeedUp(reporter, "  the bare span fill, 64", "TryCleanPosLowerBound/64", "TryCleanPosReference/64", perStamp, "bound");
+  PrintSpeedUp(reporter, "  the bare span fill, 128", "TryCleanPosLowerBound/128", "TryCleanPosReference/128", perStamp, "bound");
+  PrintOverLowerBound(reporter, "TryCleanPos 64", "TryCleanPosOurs/64", "TryCleanPosLowerBound/64", perStamp);
+  PrintOverLowerBound(reporter, "TryCleanPos 128", "TryCleanPosOurs/128", "TryCleanPosLowerBound/128", perStamp);
+  const double stamp = Nanoseconds(reporter, "TryCleanPosOurs/64", perStamp);
+  const double stampThenSearch = Nanoseconds(reporter, "TryCleanPosThenSearchOurs/64", perStamp);
+  const double halfCleanSearch = Nanoseconds(reporter, "SearchHalfCleanReference", 1);
   if (stamp > 0 && stampThenSearch > 0) {
-    std::printf("%-34s ours %9.1f ns  (the column mirror catching up on one stamp, and the search)\n",
-                "search right after a 64 stamp", stampThenSearch - stamp);
+    std::printf("%-34s ours %9.1f ns  reference %11.1f ns  %8.1f x slower (ours: the column mirror catching up on "
+                "one stamp, then the search; the plain walk on half-clean ground has nothing to catch up)\n",
+                "search right after a 64 stamp", stampThenSearch - stamp, halfCleanSearch,
+                (stampThenSearch - stamp) / halfCleanSearch);
   }
   PrintSpeedUp(reporter, "search, 0.1 % left by strokes", "SearchStrokesOurs", "SearchStrokesReference");
   PrintSpeedUp(reporter, "search, 0.1 % scattered pixels", "SearchScatteredOurs", "SearchScatteredReference");
   PrintSpeedUp(reporter, "IsCircleCleaned r 40 (per call)", "StickersOurs", "StickersReference", kStickers);
   PrintSpeedUp(reporter, "CountDirtyPixelsInZones lane box", "LaneOurs", "LaneReference");
+  for (const char* size : {"768/1152", "4096/4096"}) {
+    const std::string suffix = std::string("/") + size;
+    PrintSpeedUp(reporter, ("section start " + std::string(size)).c_str(), "SectionStartOurs" + suffix,
+                 "SectionStartReference" + suffix);
+    PrintOverLowerBound(reporter, ("section start " + std::string(size)).c_str(), "SectionStartOurs" + suffix,
+                        "SectionStartOneReset" + suffix, 1);
+  }
   PrintMemory();
   benchmark::Shutdown();
   return 0;

@@ -65,6 +65,9 @@ CleanMask& CleanMask::operator=(const CleanMask& other) {
 bool CleanMask::Reset(int width, int height) {
   const Engine::ProfileScope profile(Engine::ProfileArea::Mask);
   const bool valid = width > 0 && height > 0 && static_cast<int64_t>(width) * height <= INT_MAX;
+  // A mask nobody has cleaned is already what a reset would make. A section's mask is set up when
+  // the section is built and again when it becomes the one being cleaned: the second costs nothing.
+  if (valid && width == width_ && height == height_ && cleanCount_ == 0) return true;
   width_ = valid ? width : 0;
   height_ = valid ? height : 0;
   cleanCount_ = 0;
@@ -83,8 +86,7 @@ bool CleanMask::Reset(int width, int height) {
   if (width_ > 0) BitRange::Set(columnsWithDirt_.data(), 0, width_ - 1);
   staleBlocks_.assign(static_cast<size_t>(Words(wordsPerRow_ * wordsPerColumn_)), 0);
   anyStale_ = false;
-  texture_ = std::make_shared<Engine::Texture2D>(width_, height_, Engine::TextureFormat::Alpha8);
-  if (texture_->ByteSize() > 0) std::memset(texture_->data(), kDirtyAlpha, texture_->ByteSize());
+  texture_ = std::make_shared<Engine::Texture2D>(width_, height_, Engine::TextureFormat::Alpha8, std::string{}, kDirtyAlpha);
   return valid;
 }
 

@@ -36,8 +36,9 @@ class CleanMask {
   CleanMask(CleanMask&&) = default;
   CleanMask& operator=(CleanMask&&) = default;
 
-  // A new texture with every pixel dirty. Returns false (and holds an empty grid) when the size is
-  // not positive or has more pixels than an int counts.
+  // Every pixel dirty, in a new texture unless the mask is still untouched at that size. Returns
+  // false (and holds an empty grid) when the size is not positive or has more pixels than an int
+  // counts.
   bool Reset(int width, int height);
 
   int Width() const { return width_; }

@@ -4,12 +4,12 @@
 
 namespace Engine {
 
-Texture2D::Texture2D(int width, int height, TextureFormat format, std::string textureName)
+Texture2D::Texture2D(int width, int height, TextureFormat format, std::string textureName, uint8_t fill)
     : name(std::move(textureName)),
       width_(std::max(0, width)),
       height_(std::max(0, height)),
       format_(format),
-      data_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(BytesPerPixel()), 0) {
+      data_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(BytesPerPixel()), fill) {
   MarkAllChanged();
 }
 

@@ -13,7 +13,8 @@ enum class TextureFormat { Alpha8, RGBA32 };
 
 class Texture2D {
  public:
-  Texture2D(int width, int height, TextureFormat format, std::string name = {});
+  // Every byte starts as fill.
+  Texture2D(int width, int height, TextureFormat format, std::string name = {}, uint8_t fill = 0);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -140,6 +141,29 @@ TEST_F(SurfaceTest, SetupOfAReusedCleanedSurfaceMakesItDirtyAndVisibleAgain) {
   EXPECT_EQ(surface.Height(), 8);
   EXPECT_EQ(surface.CleanRatio(), 0.0f);
   EXPECT_FALSE(surface.IsPixelClean(5, 5));
+}
+
+// A section's mask is rebuilt when it is built and again when it becomes the one being cleaned:
+// the second rebuild of a mask nobody cleaned keeps it as it is; any cleaning makes it start anew.
+TEST_F(SurfaceTest, RebuildingAnUntouchedMaskKeepsItAndACleanedOneStartsAnew) {
+  CleanableSurface& surface = MakeSurface(64, 32);
+  const std::shared_ptr<Engine::Texture2D> built = surface.tex();
+  surface.Recreate();
+  EXPECT_EQ(surface.tex(), built);
+  EXPECT_EQ(surface.mask->sprite->texture(), built);
+
+  surface.TryCleanPos(At(surface, 10, 10), 4, 4);
+  surface.Recreate();
+  EXPECT_NE(surface.tex(), built);
+  EXPECT_EQ(surface.CleanRatio(), 0.0f);
+  EXPECT_FALSE(surface.IsPixelClean(10, 10));
+  EXPECT_TRUE(std::all_of(surface.tex()->data(), surface.tex()->data() + surface.tex()->ByteSize(),
+                          [](uint8_t alpha) { return alpha == CleanableSurface::DirtyColor32.a; }));
+
+  const std::shared_ptr<Engine::Texture2D> fresh = surface.tex();
+  surface.Setup(Def(32, 32), 1);
+  EXPECT_NE(surface.tex(), fresh);
+  EXPECT_EQ(surface.Width(), 32);
 }
 
 struct SquareCase {

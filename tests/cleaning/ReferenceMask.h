@@ -1,6 +1,7 @@
 #pragma once
-// The plain loops a cleanable surface is defined by: a bool per pixel, an RGBA colour mirror
-// uploaded whole into an alpha texture after every stamp, pixel-by-pixel scans and walks.
+// The plain loops a cleanable surface is defined by: a byte per pixel for its clean state, an
+// RGBA colour mirror converted whole into the alpha texture after every stamp (the whole upload),
+// pixel-by-pixel scans and walks.
 // Kept as the yardstick for the fast mask in tests and benchmarks.
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +16,7 @@ class ReferenceMask {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
-    cleanState_.assign(n, false);
+    cleanState_.assign(n, 0);
     pixels_.assign(n, kDirty);
     texture_.assign(n, 0);
     cleanPixelsCount_ = 0;
@@ -25,7 +26,7 @@ class ReferenceMask {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int CleanCount() const { return cleanPixelsCount_; }
-  bool IsPixelClean(int x, int y) const { return cleanState_[Index(x, y)]; }
+  bool IsPixelClean(int x, int y) const { return cleanState_[Index(x, y)] != 0; }
   const std::vector<uint8_t>& Texture() const { return texture_; }
 
   // The brush loop over the bounding box, then the whole-mask upload (tests that only set up
@@ -39,7 +40,7 @@ class ReferenceMask {
         const float fy = static_cast<float>(y - cy);
         const size_t i = Index(static_cast<int>(x), static_cast<int>(y));
         if (fx * fx + fy * fy <= fh * fh && !cleanState_[i]) {
-          cleanState_[i] = true;
+          cleanState_[i] = 1;
           pixels_[i] = kCleaned;
           ++cleanPixelsCount_;
           ++count;
@@ -80,10 +81,10 @@ class ReferenceMask {
   bool FindFirstDirty(int sx, int sy, int dx, int dy, int& foundX, int& foundY) const {
     int x = sx;
     for (int i = 0; i < width_; ++i) {
-      x = ((x + dx) % width_ + width_) % width_;
+      x = Step(x, dx, width_);
       int y = sy;
       for (int j = 0; j < height_; ++j) {
-        y = ((y + dy) % height_ + height_) % height_;
+        y = Step(y, dy, height_);
         if (!IsPixelClean(x, y)) {
           foundX = x;
           foundY = y;
@@ -97,17 +98,23 @@ class ReferenceMask {
  private:
   size_t Index(int x, int y) const { return static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width_); }
 
-  // A whole upload: the engine takes a copy of every colour, then converts it into the alpha texture.
+  // One step of a walk that wraps around the grid (start values lie on it).
+  static int Step(int value, int step, int n) {
+    value += step;
+    if (value >= n) return 0;
+    if (value < 0) return n - 1;
+    return value;
+  }
+
+  // A whole upload: every colour converted into the alpha texture.
   void Upload() {
-    uploaded_ = pixels_;
-    for (size_t i = 0; i < uploaded_.size(); ++i) texture_[i] = static_cast<uint8_t>(uploaded_[i] >> 24);
+    for (size_t i = 0; i < pixels_.size(); ++i) texture_[i] = static_cast<uint8_t>(pixels_[i] >> 24);
   }
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<bool> cleanState_;
+  std::vector<uint8_t> cleanState_;
   std::vector<uint32_t> pixels_;
-  std::vector<uint32_t> uploaded_;
   std::vector<uint8_t> texture_;
   int cleanPixelsCount_ = 0;
 };
