@@ -10,6 +10,14 @@
 
 namespace {
 
+// One edit of a fixture file and the start of the error it must bring.
+struct BrokenFile {
+  const char* file;
+  const char* from;
+  const char* to;
+  std::string error;
+};
+
 const std::filesystem::path fixtures = std::filesystem::path(SPOTLESS_SOURCE_DIR) / "tests" / "data" / "fixtures" / "assets";
 
 // A writable copy of the fixture assets with the background template registered.
@@ -39,6 +47,22 @@ struct AssetsFixture : ::testing::Test {
     const std::vector<std::string> errors = log.Messages(Engine::LogLevel::Error);
     EXPECT_EQ(def == nullptr, errors.size() == 1);
     return errors.empty() ? "" : errors[0];
+  }
+
+  // Each edit alone, on a fresh load, then undone.
+  template <size_t N>
+  void ExpectRefusals(const BrokenFile (&cases)[N]) {
+    for (const BrokenFile& c : cases) {
+      const std::string original = Engine::Files::ReadAllText((root / c.file).string());
+      std::string broken = original;
+      ASSERT_NE(broken.find(c.from), std::string::npos) << c.from;
+      broken.replace(broken.find(c.from), std::string(c.from).size(), c.to);
+      Write(c.file, broken);
+      Reopen();
+      const std::string error = LoadError();
+      EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+      Write(c.file, original);
+    }
   }
 };
 
@@ -73,13 +97,7 @@ TEST_F(AssetsFixture, LoadsDefinitionsWithTheirReferences) {
 TEST_F(AssetsFixture, RefusesBrokenDefinitionsNamingFileAndField) {
   const std::string game = (root / "definitions/fixture_game.json").string();
   const std::string surface = (root / "definitions/surface_town.json").string();
-  struct Case {
-    const char* file;
-    const char* from;
-    const char* to;
-    std::string error;
-  };
-  const Case cases[] = {
+  const BrokenFile cases[] = {
       {"definitions/fixture_game.json", R"("rarity": [{"element": 0, "weight": 60}, {"element": 3, "weight": 5}])",
        R"("rarity": [])", game + ": field 'rarity': must hold at least one entry"},
       {"definitions/fixture_game.json", R"("costs": [80])", R"("costs": [])",
@@ -100,17 +118,7 @@ TEST_F(AssetsFixture, RefusesBrokenDefinitionsNamingFileAndField) {
        surface + ": field 'stickers[1]': 'fixture_game' refers back to itself"},
       {"definitions/surface_town.json", R"("title": "Town",)", R"("title": "Town")", surface + ": invalid JSON"},
   };
-  for (const Case& c : cases) {
-    const std::string original = Engine::Files::ReadAllText((root / c.file).string());
-    std::string broken = original;
-    ASSERT_NE(broken.find(c.from), std::string::npos) << c.from;
-    broken.replace(broken.find(c.from), std::string(c.from).size(), c.to);
-    Write(c.file, broken);
-    Reopen();
-    const std::string error = LoadError();
-    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
-    Write(c.file, original);
-  }
+  ExpectRefusals(cases);
 }
 
 // Values that would soft-lock, trivialise or break the game are refused at load, one message
@@ -123,14 +131,8 @@ TEST_F(AssetsFixture, RefusesValuesOutOfRangeNamingFileAndField) {
   const unsigned char hugeHeader[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                       0, 0, 0x13, 0x88, 0, 0, 0x13, 0x88, 8, 6, 0, 0, 0, 0, 0, 0, 0};
   Write("pictures/huge.png", std::string(reinterpret_cast<const char*>(hugeHeader), sizeof hugeHeader));
-  struct Case {
-    const char* file;
-    const char* from;
-    const char* to;
-    std::string error;
-  };
   const std::string notNegative = "must not be negative";
-  const Case cases[] = {
+  const BrokenFile cases[] = {
       {"definitions/fixture_game.json", R"("fullCleanPercent": 0.98)", R"("fullCleanPercent": 0)",
        game + ": field 'fullCleanPercent': must be above 0 and at most 1"},
       {"definitions/fixture_game.json", R"("fullCleanPercent": 0.98)", R"("fullCleanPercent": 1.5)",
@@ -164,17 +166,7 @@ TEST_F(AssetsFixture, RefusesValuesOutOfRangeNamingFileAndField) {
       {"definitions/stickers/sticker_star.json", R"("rewards": 25)", R"("rewards": -25)",
        sticker + ": field 'rewards': " + notNegative},
   };
-  for (const Case& c : cases) {
-    const std::string original = Engine::Files::ReadAllText((root / c.file).string());
-    std::string broken = original;
-    ASSERT_NE(broken.find(c.from), std::string::npos) << c.from;
-    broken.replace(broken.find(c.from), std::string(c.from).size(), c.to);
-    Write(c.file, broken);
-    Reopen();
-    const std::string error = LoadError();
-    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
-    Write(c.file, original);
-  }
+  ExpectRefusals(cases);
   Reopen();
   Engine::LogCapture log;
   EXPECT_EQ(Engine::AssetDatabase::LoadSprite("huge"), nullptr);
