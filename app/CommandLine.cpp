@@ -28,6 +28,16 @@ bool ParseMinutes(const std::string& text, double& out) {
   return true;
 }
 
+bool ParseSeed(const std::string& text, uint64_t& out) {
+  if (text.empty() || text[0] == '-') return false;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0') return false;
+  out = value;
+  return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -42,6 +52,8 @@ std::string UsageText() {
          "  --minutes N       with --autoplay: stop after N minutes of game time\n"
          "  --ads MODE        stand-in rewarded videos: ready, slow (long loads) or failing\n"
          "  --language CODE   show the texts in this language (en, fr, de, es, pt, nl)\n"
+         "  --seed N          the same flags and seed give the same run (default: a fresh seed, printed)\n"
+         "  --verbose         information lines on the console too (the log file in the data folder has them)\n"
          "  --help            show this text\n";
 }
 
@@ -103,6 +115,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       options.minutes = minutes;
+    } else if (flag == "--verbose") {
+      options.verbose = true;
+    } else if (flag == "--seed") {
+      if (!value(text)) return result;
+      uint64_t seed = 0;
+      if (!ParseSeed(text, seed)) {
+        result.error = "option --seed needs a whole number from 0, not '" + text + "'";
+        return result;
+      }
+      options.seed = seed;
     } else if (flag == "--ads") {
       if (!value(text)) return result;
       if (!Engine::LocalMediationSettings::IsKnownMode(text)) {
@@ -119,6 +141,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     result.error = "option --minutes counts the bot's game time: use it with --autoplay";
   } else if (!options.screenshot.empty() && options.backend == BackendChoice::Headless) {
     result.error = "option --screenshot draws a frame: use it with --window or --offscreen, not --headless";
+  } else if (!options.screenshot.empty() && options.frames == 0) {
+    result.error = "option --screenshot writes frame N of --frames N: N must be 1 or more";
   }
   return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The game's command-line flags.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct AppOptions {
   std::optional<double> minutes;  // with --autoplay: stop after this much game time
   std::optional<std::string> ads;  // how the stand-in ad service behaves: ready, slow or failing
   std::string language;           // a locale's code (en, fr...); empty: the device's language
+  bool verbose = false;           // information lines on the console too, not only warnings and errors
+  std::optional<uint64_t> seed;   // the same flags and seed give the same run; none: a fresh one
 };
 
 struct ParseResult {

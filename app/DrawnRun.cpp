@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/AutoplayBot.h"
 #include "app/BackKeyQuit.h"
@@ -22,6 +23,11 @@ constexpr float LongestFrameSeconds = 0.1f;
 int DrawnRun::Run(const AppOptions& options, bool offscreen) {
   GameView view;
   if (!view.Open(offscreen)) return 1;
+  if (options.backend == BackendChoice::Window && view.offscreen()) {
+    std::fprintf(stderr, "spotless: --window asked for a window and none could be opened (see above)\n");
+    view.Close();
+    return 1;
+  }
   offscreen = view.offscreen();
   Engine::Scene scene;
   scene.input().SetScreenSize({static_cast<float>(view.width()), static_cast<float>(view.height())});
@@ -33,13 +39,20 @@ int DrawnRun::Run(const AppOptions& options, bool offscreen) {
   GameSounds::Add(scene);
   const BackKeyQuit& backKey = BackKeyQuit::Add(scene, *app.savedDataController);
   std::optional<AutoplayBot> autoplay;
-  if (options.autoplay) autoplay.emplace(scene, app, [](const std::string& line) { Engine::Log::Info("{0}", line); });
+  if (options.autoplay) {
+    autoplay.emplace(scene, app, [](const std::string& line) { Engine::Log::Info("{0}", line); }, BotSkill{},
+                     options.seed.value_or(0));
+  }
 
-  const bool stops = options.frames.has_value() || offscreen || !options.screenshot.empty();
+  // --minutes counts game time instead of frames.
+  const bool stops = options.frames.has_value() || (offscreen && !options.minutes) || !options.screenshot.empty();
   const int lastFrame = options.frames.value_or(options.screenshot.empty() ? OffscreenFrames : 1);
-  Uint64 previous = SDL_GetPerformanceCounter();
+  const double lastSecond = options.minutes.value_or(0) * 60;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  Uint64 previous = start;
   int frame = 0;
-  while (!view.quitRequested() && !backKey.quitRequested() && (!stops || frame < lastFrame)) {
+  while (!view.quitRequested() && !backKey.quitRequested() && (!stops || frame < lastFrame) &&
+         (!options.minutes || scene.time().time < lastSecond)) {
     ++frame;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double measured = static_cast<double>(now - previous) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -62,7 +75,12 @@ int DrawnRun::Run(const AppOptions& options, bool offscreen) {
       if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
   }
-  Engine::Log::Info("Drew {0} frames {1}", frame, offscreen ? "offscreen" : "in a window");
+  // Offscreen every frame is finished before the next, so this rate is that of frames really drawn.
+  const double seconds =
+      static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+  Engine::Log::Info("Drew {0} frames {1} in {2} s ({3} frames per second)", frame, offscreen ? "offscreen" : "in a window",
+                    seconds, seconds > 0 ? frame / seconds : 0.0);
+  if (autoplay) std::printf("%s\n", autoplay->SummaryText().c_str());
   view.Close();
   return 0;
 }

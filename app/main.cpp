@@ -1,6 +1,9 @@
 // spotless: the game's executable.
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,12 +21,22 @@
 #include "platform/core/DataFolder.h"
 #include "platform/core/FileWriter.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prng.h"
 
 namespace {
 
 constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
 
 constexpr double DefaultAutoplayMinutes = 5;
+
+// The whole log, information lines included, in the data folder; 1 MB and the one before it.
+constexpr const char* LogFileName = "spotless.log";
+constexpr size_t LogFileBytes = size_t{1} << 20;
+
+uint64_t FreshSeed() {
+  std::random_device device;
+  return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
 
 // The bot plays for the minutes of game time asked (or the frames, when counted instead).
 int RunAutoplay(const AppOptions& options) {
@@ -32,7 +45,8 @@ int RunAutoplay(const AppOptions& options) {
   if (!GameScene::CanStart(app)) return 1;
   Engine::HeadlessRunner runner(scene);
   runner.Frame(HeadlessFrameSeconds);
-  AutoplayBot bot(scene, app, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  AutoplayBot bot(scene, app, [](const std::string& line) { std::printf("%s\n", line.c_str()); }, BotSkill{},
+                  options.seed.value_or(0));
   std::printf("autoplay: start at %s\n", bot.StateText().c_str());
   const double seconds = options.minutes.value_or(DefaultAutoplayMinutes) * 60;
   for (int frame = 1; scene.time().time < seconds && (!options.frames || frame < *options.frames); ++frame) {
@@ -74,12 +88,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "spotless: %s\n%s", parsed.error.c_str(), UsageText().c_str());
     return 2;
   }
-  const AppOptions& options = parsed.options;
+  AppOptions options = parsed.options;
   if (options.help) {
     std::printf("%s", UsageText().c_str());
     return 0;
   }
+  Engine::Log::SetConsoleMinimumLevel(options.verbose ? Engine::LogLevel::Info : Engine::LogLevel::Warning);
   if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
+  Engine::Log::SetFile(Engine::DataFolder::Path() + "/" + LogFileName, LogFileBytes);
+  std::atexit([] {
+    Engine::Log::ReportRepeats();
+    Engine::Log::CloseFile();
+  });
+  if (!options.seed) {
+    options.seed = FreshSeed();
+    std::fprintf(stderr, "spotless: seed %llu (--seed %llu plays this run again)\n",
+                 static_cast<unsigned long long>(*options.seed), static_cast<unsigned long long>(*options.seed));
+  }
+  Engine::Prng::SeedClockDraws(*options.seed);
   MetaSceneConf::adsModeOverride = options.ads;
   if (!options.language.empty()) {
     const std::string error = InterfaceLanguage::Choose(options.language);
@@ -95,6 +121,12 @@ int main(int argc, char** argv) {
     case BackendChoice::Headless:
       return RunHeadless(options);
     case BackendChoice::Window:
+      if (!Engine::SdlPlatform::HasDisplay()) {
+        std::fprintf(stderr,
+                     "spotless: --window needs a display and there is none here (DISPLAY and WAYLAND_DISPLAY are "
+                     "unset); use --offscreen or --headless\n");
+        return 1;
+      }
       return DrawnRun::Run(options, false);
     case BackendChoice::Offscreen:
       return DrawnRun::Run(options, true);

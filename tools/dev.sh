@@ -3,7 +3,10 @@
 #   bash tools/dev.sh play [game flags...]   build and start the game
 #   bash tools/dev.sh test                   build and run every test
 set -euo pipefail
+# The game runs from the caller's folder, so relative paths in its flags mean what the user typed.
+caller=$PWD
 cd "$(dirname "$0")/.."
+top=$PWD
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libstb-dev libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
@@ -32,7 +35,7 @@ shift || true
 install_missing
 build
 case "$command" in
-  play) exec ./build/app/spotless "$@" ;;
+  play) cd "$caller" && exec "$top/build/app/spotless" "$@" ;;
   test) ctest --test-dir build --output-on-failure -j "$(nproc)" ;;
   *) echo "usage: bash tools/dev.sh play|test" >&2; exit 2 ;;
 esac

@@ -1,5 +1,8 @@
 #pragma once
-// The engine log: four levels, pluggable sinks (stderr by default; tests read a LogCapture).
+// The engine log: four levels, pluggable sinks (stderr by default; tests read a LogCapture), and
+// optionally a bounded file. The console and the file print a message once: its repeats are only
+// counted, and ReportRepeats says how many there were.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,6 +42,13 @@ class Log {
   // Whether the default stderr sink prints; the app silences it for quiet runs, tests keep it off.
   static void SetConsoleEnabled(bool enabled);
   static void SetConsoleMinimumLevel(LogLevel level);
+  // Every level also goes to the file at path (its folder made when missing). Past maxBytes the
+  // file is moved to "<path>.1", replacing the one before, and started afresh. False, saying why
+  // on the console, when it cannot be opened.
+  static bool SetFile(const std::string& path, size_t maxBytes);
+  static void CloseFile();
+  // One line per message whose repeats the console and file left out, with their number.
+  static void ReportRepeats();
 };
 
 // Collects every entry written while it lives.

@@ -26,6 +26,15 @@ TEST(CommandLine, ReadsTheAutoplayRun) {
   EXPECT_FALSE(ParseCommandLine({"--autoplay"}).options.minutes);
 }
 
+TEST(CommandLine, ReadsTheSeedAndTheConsoleLevel) {
+  const ParseResult parsed = ParseCommandLine({"--seed", "18446744073709551615", "--verbose"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.seed, 18446744073709551615ull);
+  EXPECT_TRUE(parsed.options.verbose);
+  EXPECT_FALSE(ParseCommandLine({}).options.seed);
+  EXPECT_FALSE(ParseCommandLine({}).options.verbose);
+}
+
 TEST(CommandLine, NamesWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
@@ -47,6 +56,10 @@ TEST(CommandLine, NamesWhatIsWrong) {
       {{"--minutes", "3"}, "option --minutes counts the bot's game time: use it with --autoplay"},
       {{"--headless", "--screenshot", "a.png"},
        "option --screenshot draws a frame: use it with --window or --offscreen, not --headless"},
+      {{"--frames", "0", "--screenshot", "a.png"}, "option --screenshot writes frame N of --frames N: N must be 1 or more"},
+      {{"--seed"}, "option --seed needs a value"},
+      {{"--seed", "-1"}, "option --seed needs a whole number from 0, not '-1'"},
+      {{"--seed", "18446744073709551616"}, "option --seed needs a whole number from 0, not '18446744073709551616'"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args[0];
 }

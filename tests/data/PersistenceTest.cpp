@@ -16,7 +16,7 @@ TEST(PersitantDataUtils, MissingFileLoadsNothingWithoutError) {
   std::unique_ptr<SavedData> record = std::make_unique<SavedData>();
   EXPECT_FALSE(PersitantDataUtils::LoadData("save.json", record));
   EXPECT_EQ(record, nullptr);
-  EXPECT_EQ(log.Messages(), std::vector<std::string>{"Loading " + folder.File("save.json")});
+  EXPECT_TRUE(log.Messages().empty()) << "nothing is loaded, so nothing says it is";
   EXPECT_EQ(PersitantDataUtils::GetFullPersitantPath("a/b.json"), folder.Path().string() + "/a/b.json");
 }
 

@@ -22,9 +22,9 @@ class PersitantDataUtils {
   template <class T>
   static bool LoadData(const std::string& subPath, std::unique_ptr<T>& obj) {
     const std::string full = GetFullPersitantPath(subPath);
-    Engine::Log::Info("Loading {0}", full);
     obj.reset();
     if (!Engine::Files::Exists(full)) return false;
+    Engine::Log::Info("Loading {0}", full);
     try {
       auto read = std::make_unique<T>();
       Engine::JsonUtility::ReadRecord<void>(Engine::JsonUtility::ParseFile(full), *read, nullptr);
