@@ -95,11 +95,15 @@ int main(int argc, char** argv) {
   }
   Engine::Log::SetConsoleMinimumLevel(options.verbose ? Engine::LogLevel::Info : Engine::LogLevel::Warning);
   if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
-  Engine::Log::SetFile(Engine::DataFolder::Path() + "/" + LogFileName, LogFileBytes);
   std::atexit([] {
     Engine::Log::ReportRepeats();
     Engine::Log::CloseFile();
   });
+  if (!DataServices::CheckSaving(options.backend == BackendChoice::Headless)) return 1;
+  // A folder that cannot be written has been named once already.
+  if (DataServices::SavingProblem().empty()) {
+    Engine::Log::SetFile(Engine::DataFolder::Path() + "/" + LogFileName, LogFileBytes);
+  }
   if (!options.seed) {
     options.seed = FreshSeed();
     std::fprintf(stderr, "spotless: seed %llu (--seed %llu plays this run again)\n",
@@ -114,7 +118,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (!DataServices::CheckSaving(options.backend == BackendChoice::Headless)) return 1;
   // Saves leave the frame's thread; the last one is on the disk before the game ends.
   const Engine::ScopedFileWriter writer(std::make_shared<Engine::ThreadedFileWriter>());
   switch (options.backend) {
