@@ -1,6 +1,7 @@
 #include "app/UpgradeButtons.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "app/AuthoredValues.h"
@@ -65,6 +66,19 @@ Engine::GameObject& KeyLabel(Engine::Scene& scene, Engine::GameObject& parent, c
   return object;
 }
 
+// A picture keeping its proportions; left out (its load has said why) when it cannot be loaded.
+bool Icon(Engine::Scene& scene, Engine::GameObject& parent, const std::string& name, Engine::Vec2 min, Engine::Vec2 max,
+          const std::string& picture) {
+  if (picture.empty()) return false;
+  std::shared_ptr<const Engine::Sprite> sprite = Engine::AssetDatabase::LoadSprite(picture);
+  if (!sprite) return false;
+  Engine::Image& image = Element(scene, parent, name, min, max).AddComponent<Engine::Image>();
+  image.sprite = std::move(sprite);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return true;
+}
+
 UIIncrementableCounter& Counter(Engine::Scene& scene, Engine::GameObject& parent, const std::string& name, Engine::Vec2 min,
                                 Engine::Vec2 max, const std::string& formatKey, float size) {
   Engine::GameObject& object = Element(scene, parent, name, min, max);
@@ -95,24 +109,25 @@ UIUpgradeButton& Build(Engine::Scene& scene, Engine::GameObject& parent, const U
   button.animator = &root.AddComponent<Engine::Animator>();
 
   KeyLabel(scene, root, "Title", {0.05f, 0.66f}, {0.95f, 0.95f}, conf.titleKey, look.titleSize);
-  button.level = &Counter(scene, root, "Level", {0.05f, 0.47f}, {0.95f, 0.66f}, look.levelKey, look.valueSize);
-  Engine::GameObject& value = Element(scene, root, "Value", {0.05f, 0.3f}, {0.95f, 0.47f});
+  // The stat's picture, when it has one, stands left of its level and value.
+  const float textLeft = Icon(scene, root, "Icon", {0.04f, 0.3f}, {0.24f, 0.66f}, conf.icon) ? 0.24f : 0.05f;
+  button.level = &Counter(scene, root, "Level", {textLeft, 0.47f}, {0.95f, 0.66f}, look.levelKey, look.valueSize);
+  Engine::GameObject& value = Element(scene, root, "Value", {textLeft, 0.3f}, {0.95f, 0.47f});
   Label(value, look.valueSize, false);
   button.value = &value.AddComponent<TextWrapper>();
 
   Engine::GameObject& price = Element(scene, root, "Price", {0.1f, 0.04f}, {0.9f, 0.3f});
-  Engine::GameObject& coin = Element(scene, price, "Coin", {0, 0.05f}, {0.28f, 0.95f});
-  Engine::Image& coinImage = coin.AddComponent<Engine::Image>();
-  coinImage.sprite = Engine::AssetDatabase::LoadSprite(look.coinPicture);
-  coinImage.preserveAspect = true;
-  coinImage.raycastTarget = false;
+  Icon(scene, price, "Coin", {0, 0.05f}, {0.28f, 0.95f}, look.coinPicture);
   button.cost = &Counter(scene, price, "Cost", {0.28f, 0}, {1, 1}, look.priceKey, look.priceSize);
 
   UpgradeButtonLook& lookComponent = root.AddComponent<UpgradeButtonLook>();
   lookComponent.upgradeButton = &button;
   lookComponent.panel = &panel;
   lookComponent.price = &price;
-  lookComponent.freeBadge = &KeyLabel(scene, root, "Free", {0.05f, 0.04f}, {0.95f, 0.3f}, look.freeKey, look.priceSize);
+  Engine::GameObject& free = Element(scene, root, "Free", {0.05f, 0.04f}, {0.95f, 0.3f});
+  const float freeLeft = Icon(scene, free, "Video", {0, 0.05f}, {0.26f, 0.95f}, look.videoPicture) ? 0.26f : 0;
+  KeyLabel(scene, free, "Text", {freeLeft, 0}, {1, 1}, look.freeKey, look.priceSize);
+  lookComponent.freeBadge = &free;
   lookComponent.maxLabel = &KeyLabel(scene, root, "Max", {0.05f, 0.04f}, {0.95f, 0.3f}, look.maxKey, look.priceSize);
   Engine::GameObject& lock = Element(scene, root, "Lock", {0, 0}, {1, 1});
   Engine::Image& shade = lock.AddComponent<Engine::Image>();
@@ -120,7 +135,8 @@ UIUpgradeButton& Build(Engine::Scene& scene, Engine::GameObject& parent, const U
   shade.type = Engine::Image::Type::Sliced;
   shade.color = look.lockColor.Value();
   shade.raycastTarget = false;
-  KeyLabel(scene, lock, "Text", {0.06f, 0.1f}, {0.94f, 0.9f}, look.lockedKey, look.valueSize);
+  const float lockTextTop = Icon(scene, lock, "Padlock", {0.38f, 0.55f}, {0.62f, 0.92f}, look.lockPicture) ? 0.55f : 0.9f;
+  KeyLabel(scene, lock, "Text", {0.06f, 0.08f}, {0.94f, lockTextTop}, look.lockedKey, look.valueSize);
   lookComponent.lock = &lock;
   lookComponent.colors = {look.readyColor.Value(), look.unaffordableColor.Value(), look.freeColor.Value(),
                           look.maxColor.Value()};

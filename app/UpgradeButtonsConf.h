@@ -14,6 +14,8 @@ struct UpgradeButtonConf {
   std::string titleKey;
   // The value's format, with "{0}" for the stat's value.
   std::string formatKey;
+  // A picture of the stat; empty for none.
+  std::string icon;
   // Locked until the first autonomous cleaner is bought.
   bool needsCleaner = false;
 
@@ -23,6 +25,7 @@ struct UpgradeButtonConf {
     visit("type", self.type);
     visit("titleKey", self.titleKey);
     visit("formatKey", self.formatKey);
+    visit("icon", self.icon);
     visit("needsCleaner", self.needsCleaner);
   }
 };
@@ -38,6 +41,9 @@ struct UpgradeButtonsConf {
   int columns = 3;
   std::string panelPicture = "ui_button";
   std::string coinPicture = "ui_coin";
+  // Beside the "free" text and over a locked button; empty for none.
+  std::string videoPicture;
+  std::string lockPicture;
   std::string levelKey = "level.short";
   std::string priceKey = "upgrade.price";
   std::string freeKey = "upgrade.free";
@@ -62,6 +68,8 @@ struct UpgradeButtonsConf {
     visit("columns", self.columns);
     visit("panelPicture", self.panelPicture);
     visit("coinPicture", self.coinPicture);
+    visit("videoPicture", self.videoPicture);
+    visit("lockPicture", self.lockPicture);
     visit("levelKey", self.levelKey);
     visit("priceKey", self.priceKey);
     visit("freeKey", self.freeKey);

@@ -121,3 +121,19 @@ TEST_F(UpgradeButtonLookTest, TextsFollowTheLanguage) {
   EXPECT_EQ(Text(hand, "Value"), "Taille 400");
   EXPECT_EQ(Text(hand, "Level"), "Niv. 1");
 }
+
+TEST_F(UpgradeButtonLookTest, AMissingPictureIsNamedAndTheButtonBuildsWithoutIt) {
+  UpgradeButtonConf broken = conf.buttons[0];
+  broken.name = "Broken";
+  broken.icon = "no_such_icon";
+  Engine::LogCapture log;
+  UIUpgradeButton& button = UpgradeButtons::Build(scene, *buttons.all[0]->gameObject().parent(), broken, conf);
+  bool mentioned = false;
+  for (const std::string& error : log.Messages(Engine::LogLevel::Error)) mentioned |= error.find("no_such_icon") != std::string::npos;
+  EXPECT_TRUE(mentioned);
+  EXPECT_FALSE(Shows(button, "Icon"));
+  StartApp();
+  button.Refresh(*app->CurrentLevelsHandler, *app);
+  runner.Frame(0.016f);
+  EXPECT_EQ(Text(button, "Level"), "Lv. 1") << "the texts take the room";
+}
