@@ -1,14 +1,12 @@
 #include "platform/core/PictureFile.h"
 
+#include <stb/stb_image.h>
+
 #include <cstring>
 #include <string>
 
 #include "platform/core/Files.h"
 #include "platform/core/FrameProfile.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_FAILURE_USERMSG
-#include <stb/stb_image.h>
 
 namespace Engine {
 

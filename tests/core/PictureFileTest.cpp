@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "data/TempDataFolder.h"
+#include "platform/core/Files.h"
+#include "platform/core/PictureFile.h"
+
+namespace {
+
+const std::string fixtures = (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+
+}  // namespace
+
+// An empty first data chunk is legal PNG (the sanitizer builds once stopped on it inside the decoder).
+TEST(PictureFile, ReadsAPictureWhoseFirstDataChunkIsEmpty) {
+  const auto picture = Engine::PictureFile::Load(fixtures + "/empty_first_data_chunk.png", "corners");
+  ASSERT_EQ(picture->width(), 2);
+  ASSERT_EQ(picture->height(), 2);
+  // Bottom-up: the first row held is the picture's bottom row (blue, white).
+  const uint8_t* pixels = picture->data();
+  EXPECT_EQ((std::array<int, 4>{pixels[0], pixels[1], pixels[2], pixels[3]}), (std::array<int, 4>{0, 0, 255, 255}));
+  EXPECT_EQ((std::array<int, 4>{pixels[8], pixels[9], pixels[10], pixels[11]}), (std::array<int, 4>{255, 0, 0, 255}));
+}
+
+TEST(PictureFile, RefusesBrokenPicturesNamingTheFile) {
+  const std::string valid = Engine::Files::ReadAllText(fixtures + "/empty_first_data_chunk.png");
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"text.png", "not a picture"},
+      {"empty.png", ""},
+      {"truncated.png", valid.substr(0, 45)},
+      {"no_data.png", valid.substr(0, 45) + valid.substr(valid.size() - 12)},
+  };
+  const TempDataFolder folder;
+  for (const auto& broken : cases) {
+    folder.Write(broken.name, broken.bytes);
+    try {
+      Engine::PictureFile::Load(folder.File(broken.name), "broken");
+      ADD_FAILURE() << broken.name << " was read";
+    } catch (const Engine::IoError& error) {
+      EXPECT_NE(std::string(error.what()).find(folder.File(broken.name)), std::string::npos) << error.what();
+    }
+  }
+}
