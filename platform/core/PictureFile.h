@@ -1,5 +1,5 @@
 #pragma once
-// Pictures (PNG and the other formats stb_image reads) decoded into RGBA textures.
+// PNG pictures decoded into RGBA textures.
 #include <memory>
 #include <string>
 

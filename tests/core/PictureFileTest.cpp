@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string fixtures = (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+const std::string fixtures = (std::filesystem::path(SPOTLESS_SOURCE_DIR) / "tests" / "core" / "fixtures").string();
 
 }  // namespace
 
@@ -25,6 +25,18 @@ TEST(PictureFile, ReadsAPictureWhoseFirstDataChunkIsEmpty) {
   EXPECT_EQ((std::array<int, 4>{pixels[8], pixels[9], pixels[10], pixels[11]}), (std::array<int, 4>{255, 0, 0, 255}));
 }
 
+TEST(PictureFile, ReadsPicturesUpTo4096OnASide) {
+  EXPECT_EQ(Engine::PictureFile::Load(fixtures + "/widest_4096x1.png", "wide")->width(), 4096);
+  for (const char* name : {"too_wide_4097x1.png", "too_tall_1x4097.png"}) {
+    try {
+      Engine::PictureFile::Load(fixtures + "/" + name, "large");
+      ADD_FAILURE() << name << " was read";
+    } catch (const Engine::IoError& error) {
+      EXPECT_NE(std::string(error.what()).find("more than 4096 x 4096"), std::string::npos) << error.what();
+    }
+  }
+}
+
 TEST(PictureFile, RefusesBrokenPicturesNamingTheFile) {
   const std::string valid = Engine::Files::ReadAllText(fixtures + "/empty_first_data_chunk.png");
   const struct {
@@ -35,6 +47,8 @@ TEST(PictureFile, RefusesBrokenPicturesNamingTheFile) {
       {"empty.png", ""},
       {"truncated.png", valid.substr(0, 45)},
       {"no_data.png", valid.substr(0, 45) + valid.substr(valid.size() - 12)},
+      // Read as a TGA, these 34 bytes once asked for 2 GB of pixels.
+      {"targa.png", std::string("`\0\2G\x92]\x89\0GN#P\r$\0\xe0 G\0\xe0 \x89P\r\0\0\0\0\0\0\0\0\0\x1a", 34)},
   };
   const TempDataFolder folder;
   for (const auto& broken : cases) {
