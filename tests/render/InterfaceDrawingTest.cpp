@@ -132,7 +132,7 @@ TEST_F(InterfaceDrawing, PanelTextButtonGaugeAndRadialFillInFewDrawCalls) {
   EXPECT_TRUE(log.Messages(Engine::LogLevel::Warning).empty()) << log.Messages(Engine::LogLevel::Warning)[0];
 
   const Engine::Color32 background{51, 77, 128, 255};
-  EXPECT_TRUE(Near(At(shot, 0, 1200), background)) << "above the popup";
+  EXPECT_TRUE(Near(At(shot, 0, 800), background)) << "above the popup";
   EXPECT_TRUE(Near(At(shot, -300, 250), {255, 248, 236, 255}, 30)) << "the popup's paper, stretched";
   const Engine::Color32 rim = At(shot, -440, 100);
   EXPECT_LT(rim.r, 200) << "its rim stays a thin border on a stretched side";

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/core/Log.h"
 
@@ -12,6 +13,10 @@
 namespace Engine {
 
 Color32 FramePixels::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) {
+    throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the " +
+                            std::to_string(width) + " x " + std::to_string(height) + " frame");
+  }
   const uint8_t* pixel = rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
   return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }

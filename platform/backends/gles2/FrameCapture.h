@@ -13,7 +13,7 @@ struct FramePixels {
   int height = 0;
   std::vector<uint8_t> rgba;  // rows top-down, as pictures are written
 
-  // x from the left, y from the top.
+  // x from the left, y from the top; throws std::out_of_range outside the frame.
   Color32 At(int x, int y) const;
 
   static FramePixels Read(int width, int height);
