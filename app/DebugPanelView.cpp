@@ -161,6 +161,8 @@ void DebugPanelView::Build(Engine::Scene& scene, AppController& app, const std::
   grid.cell = {310, 96};
   debug.abCohortDefault = &SmallButton(scene, buttons, "Default cohort", {}, nullptr);
   AppController* controller = &app;
+  // The one cohort the game knows: the heads-up display then levels up by itself.
+  SmallButton(scene, buttons, "Auto level-up", {}, [controller] { controller->SetPlayerCohort("Auto_Level_Up"); });
   SmallButton(scene, buttons, "Rich", {}, [controller] { controller->Rich(); });
   SmallButton(scene, buttons, "Poor", {}, [controller] { controller->Poor(); });
   SmallButton(scene, buttons, "Idle earnings", {}, [controller] { controller->TestIdle(); });
