@@ -64,6 +64,13 @@ TEST_F(InputFieldTest, TypingEditsOnlyAFocusedFieldAndEnterEndsTheEdit) {
   runner.Frame(0.016f);
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended.size(), 2u);
+
+  // Hidden while focused, it lets go of the keyboard without ending the edit.
+  Tap(AtCentre());
+  field->gameObject().SetActive(false);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(scene.input().TextInputWanted());
+  EXPECT_EQ(ended.size(), 2u);
 }
 
 TEST_F(InputFieldTest, PasswordsShowBulletsAndTheLimitRefusesWholeCharacters) {

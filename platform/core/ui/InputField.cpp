@@ -69,9 +69,12 @@ void InputField::OnEnable() {
   Show();
 }
 
+// Switched off (or torn down with its scene), it lets go of the keyboard without ending the edit:
+// listeners may be gone already.
 void InputField::OnDisable() {
   Selectable::OnDisable();
-  DeactivateInputField();
+  if (focused_) scene().input().SetTextInputWanted(false);
+  focused_ = false;
 }
 
 void InputField::Update() {
