@@ -41,6 +41,19 @@ double TickStep(double top) {
   return 10 * power;
 }
 
+// 1500 reads "1.5k", 40000000 reads "40M".
+std::string TickLabel(double v) {
+  char label[32];
+  if (v >= 1e6) {
+    std::snprintf(label, sizeof label, "%gM", v / 1e6);
+  } else if (v >= 1e4) {
+    std::snprintf(label, sizeof label, "%gk", v / 1e3);
+  } else {
+    std::snprintf(label, sizeof label, "%g", v);
+  }
+  return label;
+}
+
 std::string Text(double x, double y, const std::string& text, const std::string& extra = {}) {
   return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" " + extra + ">" + Escape(text) + "</text>\n";
 }
@@ -61,9 +74,7 @@ std::string Axes(double yTop, const std::string& xLabel, const std::string& yLab
     const double y = Top + plotH - v / yTop * plotH;
     out += "<line x1=\"" + Number(Left) + "\" y1=\"" + Number(y) + "\" x2=\"" + Number(Width - Right) + "\" y2=\"" +
            Number(y) + "\" stroke=\"#ddd\"/>\n";
-    char label[32];
-    std::snprintf(label, sizeof label, "%g", v);
-    out += Text(Left - 6, y + 4, label, "text-anchor=\"end\"");
+    out += Text(Left - 6, y + 4, TickLabel(v), "text-anchor=\"end\"");
   }
   out += Text((Left + Width - Right) / 2, Height - 12, xLabel, "text-anchor=\"middle\"");
   out += Text(16, Top + plotH / 2, yLabel,
@@ -93,9 +104,7 @@ std::string ToSvg(const LineChart& chart) {
   std::string out = Header(chart.title) + Axes(yTop, chart.xLabel, chart.yLabel);
   const double step = TickStep(xTop);
   for (double v = 0; v <= xTop + step * 1e-6; v += step) {
-    char label[32];
-    std::snprintf(label, sizeof label, "%g", v);
-    out += Text(Left + v / xTop * plotW, Top + plotH + 16, label, "text-anchor=\"middle\"");
+    out += Text(Left + v / xTop * plotW, Top + plotH + 16, TickLabel(v), "text-anchor=\"middle\"");
   }
   for (size_t i = 0; i < chart.series.size(); ++i) {
     const std::string color = Palette[i % std::size(Palette)];
