@@ -24,6 +24,7 @@ days() {
     [ -n "$now" ] || continue
     last=$now
     if [ -z "$start" ] && [ "$elapsed" -ge 60 ]; then start=$now; echo "soak: peak memory after a minute: $start KB"; fi
+    if [ $((elapsed % 600)) -eq 0 ]; then echo "soak: peak memory after $elapsed s: $now KB"; fi
   done
   wait "$pid" || { tail -5 "$data/run.log"; echo "soak: the run failed"; exit 1; }
   tail -1 "$data/run.log"
