@@ -1,5 +1,7 @@
 #include "game/meta/AppController.h"
 
+#include "platform/core/Saturating.h"
+
 bool AppController::CanLevelUp() const { return coreGame->CurrentSectionIdx() >= coreGame->CurrentLevel().sectionCount; }
 
 const LevelUp* AppController::InitLevelUp() {
@@ -21,7 +23,8 @@ void AppController::DoubleLevelUp(std::function<void(bool)> cb) {
   adController->DoActionWithRewardedAd(
       [self, cb] {
         if (self && self->PendingLevelUp && !self->PendingLevelUp->doubled) {
-          self->PendingLevelUp->rewards.count = Engine::WrappingMul(self->PendingLevelUp->rewards.count, int64_t{2});
+          const int64_t count = self->PendingLevelUp->rewards.count;
+          self->PendingLevelUp->rewards.count = Engine::SaturatingAdd(count, count);
           self->PendingLevelUp->doubled = true;
         }
         if (cb) cb(true);

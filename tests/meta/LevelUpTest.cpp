@@ -86,14 +86,18 @@ TEST_F(LevelUps, DoublingTwiceDoublesOnce) {
   EXPECT_TRUE(app->PendingLevelUp->doubled);
 }
 
-TEST_F(LevelUps, HugeRewardsAndLevelsWrapInsteadOfOverflowing) {
+// A doubled reward that would pass the 64-bit maximum stays at it: wrapped, it would take currency.
+TEST_F(LevelUps, HugeRewardsStayAtTheMaximumAndLevelsWrapInsteadOfOverflowing) {
   def->rewardLevels = {SavedDataTU(SavedDataTUType::CURRENCY, 1), SavedDataTU(SavedDataTUType::CURRENCY, INT64_MAX)};
   CompleteLevel(0);
   StartApp();
   app->InitLevelUp();
   app->DoubleLevelUp(nullptr);
   provider->Deliver(AdResult::Finished);
-  EXPECT_EQ(app->PendingLevelUp->rewards.count, -2);
+  EXPECT_EQ(app->PendingLevelUp->rewards.count, INT64_MAX);
+  Data().inventory.SetCount(SavedDataTUType::CURRENCY, 5);
+  app->ApplyLevelUp();
+  EXPECT_EQ(app->GetCurrencies(), INT64_MAX);
   app->SetLevel(SavedDataTUType::PLAYER_LEVEL, INT32_MAX);
   EXPECT_EQ(app->GetNextLevel(), INT32_MIN);
 }
