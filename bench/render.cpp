@@ -1,144 +1,24 @@
-// A cleaning scene drawn offscreen at 540 x 960: three walls, the hand cleaner and six auto cleaners
-// at work on the middle one. Ours uploads each mask's changed rectangle once per frame; the
-// baseline uploads the whole mask at every brush stamp, as a plain texture apply would.
+// A cleaning scene (support/BenchScene.h) drawn offscreen at 540 x 960. Ours uploads each mask's
+// changed rectangle once per frame; the baseline uploads the whole mask at every brush stamp, as a
+// plain texture apply would.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/cleaning/AutoCleaner.h"
-#include "game/cleaning/CleanController.h"
-#include "game/cleaning/CleanableSurface.h"
-#include "game/cleaning/HandCleaner.h"
-#include "game/cleaning/KarcherSprite.h"
 #include "platform/backends/gles2/GlesRenderer.h"
 #include "platform/backends/sdl2/SdlPlatform.h"
-#include "platform/core/AssetDatabase.h"
-#include "platform/core/Camera.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scene.h"
-#include "toolkit/pooling/PoolsManager.h"
+#include "support/BenchScene.h"
 
 namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr float kWallSpacing = 9;
-constexpr int kAutoCleaners = 6;
-// Walls are made dirty again past this share, so every frame has dirt to clean.
-constexpr float kResetRatio = 0.7f;
-
-Engine::SpriteRenderer& AddSprite(Engine::Scene& scene, const char* name, Engine::GameObject* parent,
-                                  const std::string& picture, int order) {
-  auto& renderer = scene.CreateObject(name, parent).AddComponent<Engine::SpriteRenderer>();
-  renderer.sprite = Engine::AssetDatabase::LoadSprite(picture);
-  renderer.sortingOrder = order;
-  return renderer;
-}
-
-class BenchScene {
- public:
-  BenchScene() {
-    Engine::GameObject& pools = scene.CreateObject("pools");
-    pools.AddComponent<Kesta::Toolkit::Pooling::PoolsManager>().poolsContainer = &pools.transform();
-    Engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.tag = Engine::Camera::MainCameraTag;
-    cameraObject.transform().localPosition = {0, 0, -10};
-    cameraObject.AddComponent<Engine::Camera>().orthographicSize = 7;
-    scene.input().SetScreenSize({kWidth, kHeight});
-
-    controller = &scene.CreateObject("dispatcher").AddComponent<CleanController>();
-    Engine::GameObject& ground = scene.CreateObject("ground");
-    ground.transform().localPosition = {0, -7, 0};
-    controller->ground = &ground.transform();
-
-    Engine::GameObject& spray = scene.CreateTemplate("Spray");
-    auto& particles = spray.AddComponent<Engine::ParticleSystem>();
-    particles.sprite = Engine::AssetDatabase::LoadSprite("particle_bubble");
-    particles.startColor = {0.8f, 0.95f, 1, 0.9f};
-    particles.startSize = 0.18f;
-    particles.sortingOrder = 10;
-
-    const char* cities[] = {"paris", "newyork", "tokyo"};
-    for (int i = 0; i < 3; ++i) {
-      auto def = std::make_shared<SurfaceDef>();
-      def->surfaceSprite = Engine::AssetDatabase::LoadSprite(std::string(cities[i]) + "_wall");
-      def->dirtSprite = Engine::AssetDatabase::LoadSprite(std::string(cities[i]) + "_dirt");
-      Engine::GameObject& wall = scene.CreateObject(cities[i]);
-      wall.transform().localPosition = {static_cast<float>(i - 1) * kWallSpacing, 0, 0};
-      auto& surface = wall.AddComponent<CleanableSurface>();
-      surface.spriteRenderer = &AddSprite(scene, "clean", &wall, def->surfaceSprite->name, 0);
-      Engine::SpriteRenderer& dirt = AddSprite(scene, "dirt", &wall, def->dirtSprite->name, 1);
-      dirt.maskInteraction = Engine::SpriteMaskInteraction::VisibleInsideMask;
-      surface.dirtSprite = &dirt;
-      surface.mask = &scene.CreateObject("mask", &wall).AddComponent<Engine::SpriteMask>();
-      surface.Setup(def, 0.98f);
-      surfaces.push_back(&surface);
-    }
-    current = surfaces[1];
-    controller->Reset({current});
-
-    Engine::GameObject& hand = scene.CreateObject("hand");
-    handCleaner = &hand.AddComponent<HandCleaner>();
-    handCleaner->visual = &AddSprite(scene, "washer", &hand, "washer", 20).gameObject();
-    handCleaner->partPrefab = &particles;
-    handCleaner->particlesPerPixelRatio = 0.01f;
-    handCleaner->SetSize(100, 100);
-    handCleaner->Setup(*controller);
-
-    Engine::GameObject& look = scene.CreateTemplate("AutoLook");
-    AddSprite(scene, "auto", &look, "autocleaner", 15).gameObject().AddComponent<KarcherSprite>();
-    for (int i = 0; i < kAutoCleaners; ++i) {
-      Engine::GameObject& object = scene.CreateObject("auto");
-      object.SetActive(false);
-      auto& cleaner = object.AddComponent<AutoCleaner>();
-      cleaner.skinDef.visualPrefab = &look;
-      cleaner.skinDef.fxPrefab = &spray;
-      cleaner.partPrefab = &particles;
-      cleaner.particlesPerPixelRatio = 0.01f;
-      cleaner.maxEmptyCleanTime = 0.5f;
-      cleaner.Setup(*controller, random);
-      object.SetActive(true);
-      cleaner.SetSize(70, 70);
-      cleaner.maxSpeed = 1.2f;
-      autoCleaners.push_back(&cleaner);
-    }
-    Restart();
-  }
-
-  // One frame of play: the finger sweeps the wall in a zigzag, the auto cleaners run their lanes.
-  void Step() {
-    if (current->CleanRatio() > kResetRatio) Restart();
-    ++frame;
-    const float t = static_cast<float>(frame) * kFrameSeconds;
-    const Engine::Vec2 finger{3.2f * std::sin(t * 2.1f), 5 * std::sin(t * 0.37f)};
-    handCleaner->UpdateCleaning(finger);
-    scene.Step(kFrameSeconds);
-  }
-
-  Engine::Scene scene;
-  std::vector<CleanableSurface*> surfaces;
-  CleanableSurface* current = nullptr;
-
- private:
-  void Restart() {
-    controller->Reset({current});
-    for (AutoCleaner* cleaner : autoCleaners) cleaner->InitTarget(*current);
-    handCleaner->TryStartCleaning({0, 0});
-  }
-
-  CleanController* controller = nullptr;
-  HandCleaner* handCleaner = nullptr;
-  std::vector<AutoCleaner*> autoCleaners;
-  std::shared_ptr<Engine::Prng> random = std::make_shared<Engine::Prng>(5);
-  int frame = 0;
-};
 
 Engine::SdlPlatform* platform = nullptr;
 Engine::GlesRenderer* renderer = nullptr;
@@ -213,7 +93,7 @@ void Report(benchmark::State& state, const FrameTotals& totals, uint64_t stamps)
 }
 
 void FrameChangedRectangle(benchmark::State& state) {
-  BenchScene cleaning;
+  BenchScene cleaning(kWidth, kHeight);
   Draw(cleaning);
   StampCounter counter;
   for (CleanableSurface* surface : cleaning.surfaces) counter.Count(*surface);
@@ -229,7 +109,7 @@ void FrameChangedRectangle(benchmark::State& state) {
 }
 
 void FrameWholeMaskPerStamp(benchmark::State& state) {
-  BenchScene cleaning;
+  BenchScene cleaning(kWidth, kHeight);
   Draw(cleaning);
   StampCounter counter;
   UploadWholeMaskPerStamp(cleaning, counter);
@@ -246,7 +126,7 @@ void FrameWholeMaskPerStamp(benchmark::State& state) {
 
 // The uploads alone (the scene's step is left out of the timing): the part of the frame that differs.
 void UploadChangedRectangles(benchmark::State& state) {
-  BenchScene cleaning;
+  BenchScene cleaning(kWidth, kHeight);
   Draw(cleaning);
   uint64_t bytes = 0;
   for (auto _ : state) {
@@ -262,7 +142,7 @@ void UploadChangedRectangles(benchmark::State& state) {
 }
 
 void UploadWholeMaskPerStamp(benchmark::State& state) {
-  BenchScene cleaning;
+  BenchScene cleaning(kWidth, kHeight);
   Draw(cleaning);
   StampCounter counter;
   UploadWholeMaskPerStamp(cleaning, counter);
@@ -316,7 +196,7 @@ int main(int argc, char** argv) {
   std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   {
     // The software rasteriser compiles its drawing code on first use: not part of any variant.
-    BenchScene warmUp;
+    BenchScene warmUp(kWidth, kHeight);
     for (int i = 0; i < 60; ++i) {
       warmUp.Step();
       Draw(warmUp);
