@@ -156,7 +156,7 @@ TEST_F(InterfaceDrawing, PanelTextButtonGaugeAndRadialFillInFewDrawCalls) {
   EXPECT_GT(gold, 150);
   EXPECT_GT(outline, 150);
   EXPECT_GT(white, 100);
-  EXPECT_LE(renderer.stats().interfaceDrawCalls, 2) << "pictures and text share one batch";
+  EXPECT_EQ(renderer.stats().interfaceDrawCalls, 2) << "all pictures, then all texts";
 }
 
 TEST_F(InterfaceDrawing, CanvasGroupAlphaFadesABranchAndATooLongTextIsNamedOnce) {

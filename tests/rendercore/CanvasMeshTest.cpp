@@ -112,7 +112,7 @@ TEST_F(CanvasMeshFixture, FillsCutTheirPictureFromTheirOrigin) {
   EXPECT_FLOAT_EQ(points[1].x - points[0].x, 100);
 }
 
-TEST_F(CanvasMeshFixture, TextIsLaidOutAgainOnlyWhenItChangesAndEverythingSharesOneRun) {
+TEST_F(CanvasMeshFixture, TextIsLaidOutAgainOnlyWhenItChanges) {
   ImageAt({0, 0}, {600, 200}, Picture(8, 8));
   Engine::GameObject& object = scene.CreateObject("label", &canvas->gameObject());
   object.AddComponent<Engine::RectTransform>().SetSizeDelta({600, 200});
@@ -122,7 +122,6 @@ TEST_F(CanvasMeshFixture, TextIsLaidOutAgainOnlyWhenItChangesAndEverythingShares
 
   mesh.Build(scene);
   EXPECT_EQ(mesh.textsLaidOut(), 1);
-  EXPECT_EQ(mesh.mesh().runs.size(), 1u);
   EXPECT_EQ(mesh.mesh().vertices.size(), 4u + 6 * 4 + 4) << "six letters, no blank";
   mesh.Build(scene);
   EXPECT_EQ(mesh.textsLaidOut(), 0) << "nothing changed";
@@ -136,6 +135,31 @@ TEST_F(CanvasMeshFixture, TextIsLaidOutAgainOnlyWhenItChangesAndEverythingShares
 }  // namespace
 
 namespace {
+
+TEST_F(CanvasMeshFixture, GroupsWhatDrawsTheSameWayWithoutChangingWhatCoversWhat) {
+  auto text = [this](const char* name, Engine::Vec2 position) {
+    Engine::GameObject& object = scene.CreateObject(name, &canvas->gameObject());
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta({300, 100});
+    object.AddComponent<Engine::UiText>().text = name;
+  };
+  // Two cards of a panel and its label: two runs, all panels then all labels.
+  ImageAt({-300, 0}, {400, 200});
+  text("one", {-300, 0});
+  ImageAt({300, 0}, {400, 200});
+  text("two", {300, 0});
+  ASSERT_EQ(mesh.Build(scene).runs.size(), 2u);
+  EXPECT_FALSE(mesh.mesh().runs[0].glyphs);
+  EXPECT_EQ(mesh.mesh().runs[0].vertexCount, 8u);
+  EXPECT_TRUE(mesh.mesh().runs[1].glyphs);
+
+  // A popup over the first label must still cover it: a third run after the labels.
+  ImageAt({-300, 0}, {100, 100});
+  ASSERT_EQ(mesh.Build(scene).runs.size(), 3u);
+  EXPECT_FALSE(mesh.mesh().runs[2].glyphs);
+  EXPECT_EQ(mesh.mesh().runs[2].vertexCount, 4u);
+}
 
 TEST(SpriteAtlas, PacksSmallPicturesWithTheirEdgesRepeatedAndRecopiesChangedOnes) {
   Engine::SpriteAtlas atlas;

@@ -12,12 +12,12 @@ attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
 attribute vec4 aOutlineColor;
-attribute vec4 aGlyph;
+attribute vec3 aGlyph;
 uniform vec4 uProjection;
 varying vec2 vUv;
 varying vec4 vColor;
 varying vec4 vOutlineColor;
-varying vec4 vGlyph;
+varying vec3 vGlyph;
 void main() {
   gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
   vUv = aUv;
@@ -27,23 +27,30 @@ void main() {
 }
 )";
 
-// vGlyph: edge value, ramp width, outline width, 1 for glyphs. Inside the outline the fill colour
-// takes over from the outline colour.
-const char* const FragmentShader = R"(
+const char* const PictureShader = R"(
 precision mediump float;
-uniform sampler2D uPictures;
-uniform sampler2D uGlyphs;
+uniform sampler2D uTexture;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+  gl_FragColor = texture2D(uTexture, vUv) * vColor;
+}
+)";
+
+// vGlyph: edge value, ramp width, outline width. Inside the outline the fill colour takes over from
+// the outline colour.
+const char* const GlyphShader = R"(
+precision mediump float;
+uniform sampler2D uTexture;
 varying vec2 vUv;
 varying vec4 vColor;
 varying vec4 vOutlineColor;
-varying vec4 vGlyph;
+varying vec3 vGlyph;
 void main() {
-  vec4 picture = texture2D(uPictures, vUv) * vColor;
-  float distance = texture2D(uGlyphs, vUv).a;
+  float distance = texture2D(uTexture, vUv).a;
   float fill = smoothstep(vGlyph.x - vGlyph.y, vGlyph.x + vGlyph.y, distance);
   float rim = smoothstep(vGlyph.x - vGlyph.z - vGlyph.y, vGlyph.x - vGlyph.z + vGlyph.y, distance);
-  vec4 glyph = vec4(mix(vOutlineColor.rgb, vColor.rgb, fill), mix(vOutlineColor.a * rim, vColor.a, fill));
-  gl_FragColor = mix(picture, glyph, vGlyph.w);
+  gl_FragColor = vec4(mix(vOutlineColor.rgb, vColor.rgb, fill), mix(vOutlineColor.a * rim, vColor.a, fill));
 }
 )";
 
@@ -55,10 +62,10 @@ CanvasRenderer::~CanvasRenderer() {
 }
 
 bool CanvasRenderer::Init() {
-  if (!shader_.Build("interface", VertexShader, FragmentShader)) return false;
+  if (!pictures_.Build("interface pictures", VertexShader, PictureShader)) return false;
+  if (!glyphs_.Build("interface glyphs", VertexShader, GlyphShader)) return false;
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
-  blank_ = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA32, "Blank");
   return true;
 }
 
@@ -69,12 +76,14 @@ int CanvasRenderer::Draw(const UiMesh& mesh, TextureCache& textures, int width, 
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_DEPTH_TEST);
-  glUseProgram(shader_.id());
   const float w = static_cast<float>(std::max(1, width));
   const float h = static_cast<float>(std::max(1, height));
-  glUniform4f(shader_.Uniform("uProjection"), 2 / w, 2 / h, -1, -1);
-  glUniform1i(shader_.Uniform("uPictures"), 0);
-  glUniform1i(shader_.Uniform("uGlyphs"), 1);
+  for (const ShaderProgram* program : {&pictures_, &glyphs_}) {
+    glUseProgram(program->id());
+    glUniform4f(program->Uniform("uProjection"), 2 / w, 2 / h, -1, -1);
+    glUniform1i(program->Uniform("uTexture"), 0);
+  }
+  const ShaderProgram* used = &glyphs_;
 
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(UiVertex)),
@@ -88,11 +97,12 @@ int CanvasRenderer::Draw(const UiMesh& mesh, TextureCache& textures, int width, 
   int calls = 0;
   const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
   for (const UiDrawRun& run : mesh.runs) {
-    if (run.indexCount == 0) continue;
-    glActiveTexture(GL_TEXTURE1);
-    textures.Bind(run.glyphs ? run.glyphs : blank_);
+    if (run.indexCount == 0 || !run.texture) continue;
+    const ShaderProgram* program = run.glyphs ? &glyphs_ : &pictures_;
+    if (program != used) glUseProgram(program->id());
+    used = program;
     glActiveTexture(GL_TEXTURE0);
-    textures.Bind(run.pictures ? run.pictures : blank_);
+    textures.Bind(run.texture);
     // Indices count from the run's first vertex: the attributes start there.
     const size_t base = run.firstVertex * sizeof(UiVertex);
     auto at = [base](size_t offset) { return reinterpret_cast<const void*>(base + offset); };
@@ -101,7 +111,7 @@ int CanvasRenderer::Draw(const UiMesh& mesh, TextureCache& textures, int width, 
     glVertexAttribPointer(ShaderProgram::ColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color)));
     glVertexAttribPointer(ShaderProgram::OutlineColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           at(offsetof(UiVertex, outlineColor)));
-    glVertexAttribPointer(ShaderProgram::GlyphParamsSlot, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, edge)));
+    glVertexAttribPointer(ShaderProgram::GlyphParamsSlot, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, edge)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(run.firstIndex * sizeof(uint16_t)));
     ++calls;

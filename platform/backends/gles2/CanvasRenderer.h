@@ -1,6 +1,6 @@
 #pragma once
-// Draws the interface mesh over the frame in screen pixels: one call per run, each run sampling the
-// interface atlas for pictures and the glyph atlas for distance-field text with its outline.
+// Draws the interface mesh over the frame in screen pixels: one call per run, pictures with their
+// colour, glyphs as distance fields with an outline.
 #include <GLES2/gl2.h>
 
 #include "platform/backends/gles2/ShaderProgram.h"
@@ -22,10 +22,10 @@ class CanvasRenderer {
   int Draw(const UiMesh& mesh, TextureCache& textures, int width, int height);
 
  private:
-  ShaderProgram shader_;
+  ShaderProgram pictures_;
+  ShaderProgram glyphs_;
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
-  std::shared_ptr<Texture2D> blank_;  // stands in for a texture a run does not sample
 };
 
 }  // namespace Engine

@@ -47,13 +47,14 @@ const UiMesh& CanvasMesh::Build(const Scene& scene) {
 }
 
 void CanvasMesh::BuildOnce(const Scene& scene) {
-  mesh_.Clear();
+  pieces_.Clear();
   ++build_;
   textsLaidOut_ = 0;
   for (Canvas* canvas : Canvas::Enabled(scene)) {
     for (RectTransform* element : canvas->Elements()) {
       const Graphic* graphic = element->gameObject().GetComponent<Graphic>();
       if (!graphic || !graphic->enabled()) continue;
+      pieces_.StartPiece();
       if (const auto* image = dynamic_cast<const Image*>(graphic)) {
         AddImage(*image, *element);
       } else if (const auto* text = dynamic_cast<const TextGraphic*>(graphic)) {
@@ -61,6 +62,50 @@ void CanvasMesh::BuildOnce(const Scene& scene) {
       }
     }
   }
+  Compose();
+}
+
+void CanvasMesh::Compose() {
+  struct Piece {
+    const UiDrawRun* run;
+    float left, bottom, right, top;
+    int layer = 0;
+  };
+  std::vector<Piece> pieces;
+  pieces.reserve(pieces_.runs.size());
+  for (const UiDrawRun& run : pieces_.runs) {
+    if (run.indexCount == 0) continue;
+    Piece piece{&run, 1e30f, 1e30f, -1e30f, -1e30f};
+    for (size_t i = run.firstVertex; i < run.firstVertex + run.vertexCount; ++i) {
+      const UiVertex& vertex = pieces_.vertices[i];
+      piece.left = std::min(piece.left, vertex.x), piece.right = std::max(piece.right, vertex.x);
+      piece.bottom = std::min(piece.bottom, vertex.y), piece.top = std::max(piece.top, vertex.y);
+    }
+    for (const Piece& before : pieces) {
+      const bool overlaps = before.left < piece.right && piece.left < before.right && before.bottom < piece.top &&
+                            piece.bottom < before.top;
+      if (!overlaps) continue;
+      const bool sameWay = before.run->texture == run.texture && before.run->glyphs == run.glyphs;
+      piece.layer = std::max(piece.layer, before.layer + (sameWay ? 0 : 1));
+    }
+    pieces.push_back(piece);
+  }
+  // Inside a layer, pieces that draw differently never overlap: group them by how they draw, in
+  // the order those ways first appear.
+  std::vector<std::pair<const Texture2D*, bool>> ways;
+  auto wayOf = [&ways](const UiDrawRun& run) {
+    const std::pair<const Texture2D*, bool> way{run.texture.get(), run.glyphs};
+    const auto found = std::find(ways.begin(), ways.end(), way);
+    if (found != ways.end()) return found - ways.begin();
+    ways.push_back(way);
+    return static_cast<std::ptrdiff_t>(ways.size() - 1);
+  };
+  std::vector<std::pair<std::pair<int, std::ptrdiff_t>, size_t>> order;
+  order.reserve(pieces.size());
+  for (size_t i = 0; i < pieces.size(); ++i) order.push_back({{pieces[i].layer, wayOf(*pieces[i].run)}, i});
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  mesh_.Clear();
+  for (const auto& [key, index] : order) mesh_.Append(pieces_, *pieces[index].run);
 }
 
 void CanvasMesh::AddImage(const Image& image, const RectTransform& element) {
@@ -68,7 +113,7 @@ void CanvasMesh::AddImage(const Image& image, const RectTransform& element) {
   if (color.a <= 0) return;
   const bool pictured = image.sprite && image.sprite->texture();
   const TextureRegion region = pictured ? sprites_.Find(*image.sprite) : sprites_.White();
-  AddImageMesh(mesh_, image, element.rect(), element.localToScreen(), ToColor32(color), region);
+  AddImageMesh(pieces_, image, element.rect(), element.localToScreen(), ToColor32(color), region);
 }
 
 CanvasMesh::CachedText& CanvasMesh::LaidOut(const TextGraphic& text, const Rect& rect) {
@@ -118,13 +163,20 @@ void CanvasMesh::AddText(const TextGraphic& text, const RectTransform& element) 
   const std::shared_ptr<Texture2D>& atlas = fonts_.atlas().texture();
   const auto atlasWidth = static_cast<float>(atlas->width());
   const auto atlasHeight = static_cast<float>(atlas->height());
+  // Glyph boxes carry the whole distance-field margin; only the outline and the ramp need it.
+  const float thickening = SdfFont::EdgeValue / 255.0f - edge;
+  const float margin = std::ceil((outline + softness + thickening) * 255.0f / SdfFont::DistanceStep) + 1;
+  const float trim = std::max(0.0f, static_cast<float>(SdfFont::Spread) - margin);
+  const float trimUnits = trim * cached.laid.size / SdfFont::BaseSize;
   for (const PlacedGlyph& glyph : cached.laid.glyphs) {
-    const uint16_t first = mesh_.Begin(nullptr, atlas, 4);
-    const float u0 = static_cast<float>(glyph.atlasX) / atlasWidth;
-    const float v0 = static_cast<float>(glyph.atlasY) / atlasHeight;
-    const float u1 = static_cast<float>(glyph.atlasX + glyph.atlasWidth) / atlasWidth;
-    const float v1 = static_cast<float>(glyph.atlasY + glyph.atlasHeight) / atlasHeight;
-    const Vec2 corners[4] = {{glyph.x0, glyph.y0}, {glyph.x1, glyph.y0}, {glyph.x1, glyph.y1}, {glyph.x0, glyph.y1}};
+    const uint16_t first = pieces_.Begin(atlas, true, 4);
+    const float u0 = (static_cast<float>(glyph.atlasX) + trim) / atlasWidth;
+    const float v0 = (static_cast<float>(glyph.atlasY) + trim) / atlasHeight;
+    const float u1 = (static_cast<float>(glyph.atlasX + glyph.atlasWidth) - trim) / atlasWidth;
+    const float v1 = (static_cast<float>(glyph.atlasY + glyph.atlasHeight) - trim) / atlasHeight;
+    const float x0 = glyph.x0 + trimUnits, x1 = glyph.x1 - trimUnits;
+    const float y0 = glyph.y0 + trimUnits, y1 = glyph.y1 - trimUnits;
+    const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     for (int corner = 0; corner < 4; ++corner) {
       const Vec2 screen = toScreen.Apply({rect.x + corners[corner].x, rect.y + corners[corner].y});
@@ -138,10 +190,9 @@ void CanvasMesh::AddText(const TextGraphic& text, const RectTransform& element) 
       vertex.edge = edge;
       vertex.softness = softness;
       vertex.outline = outline;
-      vertex.glyph = 1;
-      mesh_.Add(vertex);
+      pieces_.Add(vertex);
     }
-    mesh_.Quad(first);
+    pieces_.Quad(first);
   }
 }
 

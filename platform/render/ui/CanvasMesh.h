@@ -2,6 +2,9 @@
 // Turns every enabled canvas of a scene into one mesh, back to front: images from the interface
 // atlas, texts laid out (only again when their text, style or box changed) as distance-field
 // glyphs with their outline. A text that does not fit its box is named in the log once and cut.
+// Elements are then regrouped so that those drawn the same way share a run, while anything that
+// overlaps keeps its order: each element goes one layer above the highest overlapping element
+// before it that draws differently, and layers draw in turn.
 #include <string>
 #include <unordered_map>
 
@@ -43,12 +46,14 @@ class CanvasMesh {
   };
 
   void BuildOnce(const Scene& scene);
+  void Compose();
   void AddImage(const Image& image, const RectTransform& element);
   void AddText(const TextGraphic& text, const RectTransform& element);
   CachedText& LaidOut(const TextGraphic& text, const Rect& rect);
 
   FontLibrary& fonts_;
   SpriteAtlas sprites_;
+  UiMesh pieces_;  // one run per element, in hierarchy order
   UiMesh mesh_;
   std::unordered_map<int, CachedText> texts_;  // by the text component's instance id
   int64_t build_ = 0;

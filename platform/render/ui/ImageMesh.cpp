@@ -49,7 +49,7 @@ Rect FitAspect(const Rect& rect, const Sprite* sprite) {
 }
 
 void AddRect(UiMesh& mesh, const Mapping& map, const Rect& part, const Affine2& toScreen, Color32 color) {
-  const uint16_t first = mesh.Begin(map.region.texture, nullptr, 4);
+  const uint16_t first = mesh.Begin(map.region.texture, false, 4);
   for (const Vec2 corner : {Vec2{part.x, part.y}, Vec2{part.x + part.width, part.y},
                             Vec2{part.x + part.width, part.y + part.height}, Vec2{part.x, part.y + part.height}}) {
     mesh.Add(Vertex(corner, map.Uv(corner), toScreen, color));
@@ -73,7 +73,7 @@ void AddSliced(UiMesh& mesh, const Sprite& sprite, const Rect& rect, const Textu
   const float dv = picture.height > 0 ? (region.v1 - region.v0) / picture.height : 0;
   const std::array<float, 4> us = {region.u0, region.u0 + border.left * du, region.u1 - border.right * du, region.u1};
   const std::array<float, 4> vs = {region.v0, region.v0 + border.bottom * dv, region.v1 - border.top * dv, region.v1};
-  const uint16_t first = mesh.Begin(region.texture, nullptr, 16);
+  const uint16_t first = mesh.Begin(region.texture, false, 16);
   for (size_t row = 0; row < 4; ++row) {
     for (size_t column = 0; column < 4; ++column) {
       mesh.Add(Vertex({xs[column], ys[row]}, {us[column], vs[row]}, toScreen, color));
@@ -121,7 +121,7 @@ void AddRadial(UiMesh& mesh, const Image& image, const Mapping& map, const Affin
   for (const auto& [swept, corner] : passed) rim.push_back(RayExit(rect, corner));
   rim.push_back(RayExit(rect, start + direction * sweep));
   const Vec2 center{rect.x + rect.width / 2, rect.y + rect.height / 2};
-  const uint16_t first = mesh.Begin(map.region.texture, nullptr, rim.size() + 1);
+  const uint16_t first = mesh.Begin(map.region.texture, false, rim.size() + 1);
   mesh.Add(Vertex(center, map.Uv(center), toScreen, color));
   for (const Vec2 point : rim) mesh.Add(Vertex(point, map.Uv(point), toScreen, color));
   for (size_t i = 1; i < rim.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "platform/render/ui/UiMesh.h"
 
+#include <cstddef>
+
 namespace Engine {
 
 void UiMesh::Clear() {
@@ -8,21 +10,18 @@ void UiMesh::Clear() {
   runs.clear();
 }
 
-uint16_t UiMesh::Begin(const std::shared_ptr<Texture2D>& pictures, const std::shared_ptr<Texture2D>& glyphs,
-                       size_t vertexCount) {
-  auto compatible = [](const std::shared_ptr<Texture2D>& held, const std::shared_ptr<Texture2D>& wanted) {
-    return !held || !wanted || held == wanted;
-  };
-  if (runs.empty() || !compatible(runs.back().pictures, pictures) || !compatible(runs.back().glyphs, glyphs) ||
-      runs.back().vertexCount + vertexCount > MaxRunVertices) {
-    UiDrawRun run;
+uint16_t UiMesh::Begin(const std::shared_ptr<Texture2D>& texture, bool glyphs, size_t vertexCount) {
+  const bool open = !runs.empty() && (runs.back().vertexCount == 0 ||
+                                      (runs.back().texture == texture && runs.back().glyphs == glyphs &&
+                                       runs.back().vertexCount + vertexCount <= MaxRunVertices));
+  if (!open) StartPiece();
+  UiDrawRun& run = runs.back();
+  if (run.vertexCount == 0) {
+    run.texture = texture;
+    run.glyphs = glyphs;
     run.firstVertex = vertices.size();
     run.firstIndex = indices.size();
-    runs.push_back(run);
   }
-  UiDrawRun& run = runs.back();
-  if (pictures) run.pictures = pictures;
-  if (glyphs) run.glyphs = glyphs;
   const auto first = static_cast<uint16_t>(run.vertexCount);
   run.vertexCount += vertexCount;
   return first;
@@ -38,6 +37,20 @@ void UiMesh::Triangle(uint16_t a, uint16_t b, uint16_t c) {
 void UiMesh::Quad(uint16_t first) {
   Triangle(first, static_cast<uint16_t>(first + 1), static_cast<uint16_t>(first + 2));
   Triangle(first, static_cast<uint16_t>(first + 2), static_cast<uint16_t>(first + 3));
+}
+
+void UiMesh::StartPiece() {
+  if (runs.empty() || runs.back().vertexCount > 0) runs.push_back({});
+}
+
+void UiMesh::Append(const UiMesh& from, const UiDrawRun& run) {
+  const uint16_t first = Begin(run.texture, run.glyphs, run.vertexCount);
+  vertices.insert(vertices.end(), from.vertices.begin() + static_cast<std::ptrdiff_t>(run.firstVertex),
+                  from.vertices.begin() + static_cast<std::ptrdiff_t>(run.firstVertex + run.vertexCount));
+  for (size_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i) {
+    indices.push_back(static_cast<uint16_t>(from.indices[i] + first));
+  }
+  runs.back().indexCount += run.indexCount;
 }
 
 }  // namespace Engine
