@@ -1,7 +1,11 @@
-// The interface drawn offscreen at 1080 x 1920 over a cleaning scene (support/BenchScene.h): a shop
-// of 300 widgets (50 cards of a nine-sliced panel, an icon, a title, an outlined price, a button
-// and its label), ten prices counting every frame. The same frames with and without the interface,
-// interleaved over several rounds; prints the median frame times, their ratio and the draw calls.
+// The interface drawn offscreen at 1080 x 1920 over a cleaning scene (support/BenchScene.h): 300
+// widgets, 50 cards of a nine-sliced panel, an icon, a title, an outlined price, a button and its
+// label, ten prices counting every frame. Cards at full size tile the whole screen (a shop); at half
+// size they cover a quarter of it, nearer what play shows over the walls. The same frames with and
+// without the interface, interleaved over several rounds; prints the median frame times, their
+// ratio, the draw calls and how much of the screen the widgets cover (overlaps counted).
+// Drawing is bound by the software rasteriser's fill rate: LP_NUM_THREADS=0 makes it one thread,
+// whose time varies less on a busy machine.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -37,7 +41,7 @@ Engine::GlesRenderer* renderer = nullptr;
 
 class Shop {
  public:
-  explicit Shop(Engine::Scene& scene) {
+  Shop(Engine::Scene& scene, float cardScale) {
     Engine::GameObject& root = scene.CreateObject("canvas");
     root.AddComponent<Engine::RectTransform>();
     root.AddComponent<Engine::Canvas>();
@@ -48,6 +52,7 @@ class Shop {
         const Engine::Vec2 centre{(static_cast<float>(column) + 0.5f) * cardWidth - kWidth / 2.0f,
                                   (static_cast<float>(row) + 0.5f) * cardHeight - kHeight / 2.0f};
         Engine::GameObject& card = Add(scene, root, centre, {cardWidth - 8, cardHeight - 8});
+        card.GetComponent<Engine::RectTransform>()->SetLocalScale({cardScale, cardScale});
         Picture(card, "ui_panel", Engine::Image::Type::Sliced, {1, 1, 1, 0.92f});
         Picture(Add(scene, card, {-60, 30}, {70, 70}), "ui_coin", Engine::Image::Type::Simple, {1, 1, 1, 1})
             .preserveAspect = true;
@@ -82,12 +87,13 @@ class Shop {
   static constexpr int Widgets = kColumns * kRows * 6;
 
  private:
-  static Engine::GameObject& Add(Engine::Scene& scene, Engine::GameObject& parent, Engine::Vec2 position,
+  Engine::GameObject& Add(Engine::Scene& scene, Engine::GameObject& parent, Engine::Vec2 position,
                                  Engine::Vec2 size) {
     Engine::GameObject& object = scene.CreateObject("widget", &parent);
     auto& rect = object.AddComponent<Engine::RectTransform>();
     rect.SetAnchoredPosition(position);
     rect.SetSizeDelta(size);
+    coveredArea += size.x * size.y;
     return object;
   }
   static Engine::Image& Picture(Engine::GameObject& object, const char* picture, Engine::Image::Type type,
@@ -101,6 +107,10 @@ class Shop {
 
   std::vector<Engine::RichText*> prices;
   int frame_ = 0;
+
+ public:
+  // Canvas units squared, the cards' scale left out.
+  float coveredArea = 0;
 };
 
 struct Totals {
@@ -120,9 +130,9 @@ void Frame(BenchScene& cleaning, Shop* shop, Totals& totals) {
 
 // Both variants build the interface, so that the scene and its memory are the same; only one
 // draws it.
-void Run(benchmark::State& state, bool drawInterface) {
+void Run(benchmark::State& state, bool drawInterface, float cardScale) {
   BenchScene cleaning(kWidth, kHeight);
-  Shop shop(cleaning.scene);
+  Shop shop(cleaning.scene, cardScale);
   Totals totals;
   Frame(cleaning, &shop, totals);  // pictures packed, glyphs rendered: once per run
   totals = {};
@@ -130,6 +140,7 @@ void Run(benchmark::State& state, bool drawInterface) {
   const auto frames = static_cast<double>(state.iterations());
   state.counters["draws/frame"] = totals.drawCalls / frames;
   state.counters["uiDraws/frame"] = totals.interfaceDrawCalls / frames;
+  state.counters["coveredScreens"] = shop.coveredArea * cardScale * cardScale / (kWidth * kHeight);
 }
 
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -141,6 +152,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
       milliseconds[variant].push_back(run.real_accumulated_time * 1e3 / static_cast<double>(run.iterations));
       drawCalls[variant] = run.counters.at("draws/frame").value;
       interfaceDrawCalls[variant] = run.counters.at("uiDraws/frame").value;
+      covered[variant] = run.counters.at("coveredScreens").value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -153,7 +165,14 @@ class MedianReporter : public benchmark::ConsoleReporter {
   std::map<std::string, std::vector<double>> milliseconds;
   std::map<std::string, double> drawCalls;
   std::map<std::string, double> interfaceDrawCalls;
+  std::map<std::string, double> covered;
 };
+
+struct Layout {
+  const char* name;
+  float cardScale;
+};
+constexpr Layout kLayouts[] = {{"FullSizeCards", 1.0f}, {"HalfSizeCards", 0.5f}};
 
 }  // namespace
 
@@ -171,30 +190,36 @@ int main(int argc, char** argv) {
   {
     // The software rasteriser compiles its drawing code on first use: not part of any variant.
     BenchScene warmUp(kWidth, kHeight);
-    Shop shop(warmUp.scene);
+    Shop shop(warmUp.scene, 1);
     Totals totals;
     for (int i = 0; i < 30; ++i) Frame(warmUp, &shop, totals);
   }
   for (int round = 1; round <= kRounds; ++round) {
     const std::string suffix = "/round:" + std::to_string(round);
-    benchmark::RegisterBenchmark(("SceneAlone" + suffix).c_str(), [](benchmark::State& state) { Run(state, false); })
-        ->Unit(benchmark::kMillisecond)->Iterations(kFrames)->UseRealTime();
-    benchmark::RegisterBenchmark(("SceneAndInterface" + suffix).c_str(),
-                                 [](benchmark::State& state) { Run(state, true); })
-        ->Unit(benchmark::kMillisecond)->Iterations(kFrames)->UseRealTime();
+    for (const Layout& layout : kLayouts) {
+      const float scale = layout.cardScale;
+      benchmark::RegisterBenchmark((std::string("SceneAlone") + layout.name + suffix).c_str(),
+                                   [scale](benchmark::State& state) { Run(state, false, scale); })
+          ->Unit(benchmark::kMillisecond)->Iterations(kFrames)->UseRealTime();
+      benchmark::RegisterBenchmark((std::string("SceneAndInterface") + layout.name + suffix).c_str(),
+                                   [scale](benchmark::State& state) { Run(state, true, scale); })
+          ->Unit(benchmark::kMillisecond)->Iterations(kFrames)->UseRealTime();
+    }
   }
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double alone = reporter.Median("SceneAlone");
-  const double withInterface = reporter.Median("SceneAndInterface");
-  if (alone > 0 && withInterface > 0) {
-    std::printf("\nframe time (median of %d rounds): scene alone %.2f ms, with the interface %.2f ms: +%.1f %% "
-                "(at most +25 %%)\n",
-                kRounds, alone, withInterface, (withInterface / alone - 1) * 100);
-    std::printf("draw calls per frame: scene alone %.1f, with the interface %.1f, of which the interface %.1f "
-                "(at most 8)\n",
-                reporter.drawCalls["SceneAlone"], reporter.drawCalls["SceneAndInterface"],
-                reporter.interfaceDrawCalls["SceneAndInterface"]);
+  std::printf("\nmedian of %d rounds, frame time and draw calls per frame (the interface: at most +25 %%, 8 calls)\n",
+              kRounds);
+  for (const Layout& layout : kLayouts) {
+    const std::string alone = std::string("SceneAlone") + layout.name;
+    const std::string shown = std::string("SceneAndInterface") + layout.name;
+    const double aloneMs = reporter.Median(alone);
+    const double shownMs = reporter.Median(shown);
+    if (aloneMs <= 0 || shownMs <= 0) continue;
+    std::printf("%-14s widgets cover %.2f screens: scene alone %6.2f ms, with the interface %6.2f ms: %+6.1f %%; "
+                "draw calls %4.1f -> %4.1f (interface %.1f)\n",
+                layout.name, reporter.covered[shown], aloneMs, shownMs, (shownMs / aloneMs - 1) * 100,
+                reporter.drawCalls[alone], reporter.drawCalls[shown], reporter.interfaceDrawCalls[shown]);
   }
   gles.Shutdown();
   benchmark::Shutdown();
