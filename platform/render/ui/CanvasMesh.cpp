@@ -51,14 +51,16 @@ void CanvasMesh::BuildOnce(const Scene& scene) {
   ++build_;
   textsLaidOut_ = 0;
   for (Canvas* canvas : Canvas::Enabled(scene)) {
-    for (RectTransform* element : canvas->Elements()) {
-      const Graphic* graphic = element->gameObject().GetComponent<Graphic>();
-      if (!graphic || !graphic->enabled()) continue;
+    const std::vector<RectTransform*>& elements = canvas->Elements();
+    const std::vector<Graphic*>& graphics = canvas->Graphics();
+    for (size_t i = 0; i < elements.size() && i < graphics.size(); ++i) {
+      const Graphic* graphic = graphics[i];
+      if (!graphic) continue;
       pieces_.StartPiece();
       if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-        AddImage(*image, *element);
+        AddImage(*image, *elements[i]);
       } else if (const auto* text = dynamic_cast<const TextGraphic*>(graphic)) {
-        AddText(*text, *element);
+        AddText(*text, *elements[i]);
       }
     }
   }
