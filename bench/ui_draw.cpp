@@ -4,8 +4,9 @@
 // size they cover a quarter of it, nearer what play shows over the walls. The same frames with and
 // without the interface, interleaved over several rounds; prints the median frame times, their
 // ratio, the draw calls and how much of the screen the widgets cover (overlaps counted).
-// Drawing is bound by the software rasteriser's fill rate: LP_NUM_THREADS=0 makes it one thread,
-// whose time varies less on a busy machine.
+// Drawing is bound by the software rasteriser's fill rate. With LP_NUM_THREADS=0 it rasterises on
+// the calling thread, whose processor time then counts all the drawing and varies much less than
+// the wall clock on a busy machine; both are printed.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -150,19 +151,20 @@ class MedianReporter : public benchmark::ConsoleReporter {
       const std::string name = run.benchmark_name();
       const std::string variant = name.substr(0, name.find('/'));
       milliseconds[variant].push_back(run.real_accumulated_time * 1e3 / static_cast<double>(run.iterations));
+      cpuMilliseconds[variant].push_back(run.cpu_accumulated_time * 1e3 / static_cast<double>(run.iterations));
       drawCalls[variant] = run.counters.at("draws/frame").value;
       interfaceDrawCalls[variant] = run.counters.at("uiDraws/frame").value;
       covered[variant] = run.counters.at("coveredScreens").value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  double Median(const std::string& variant) {
-    std::vector<double>& times = milliseconds[variant];
+  static double Median(std::vector<double>& times) {
     if (times.empty()) return 0;
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
   }
   std::map<std::string, std::vector<double>> milliseconds;
+  std::map<std::string, std::vector<double>> cpuMilliseconds;
   std::map<std::string, double> drawCalls;
   std::map<std::string, double> interfaceDrawCalls;
   std::map<std::string, double> covered;
@@ -213,13 +215,18 @@ int main(int argc, char** argv) {
   for (const Layout& layout : kLayouts) {
     const std::string alone = std::string("SceneAlone") + layout.name;
     const std::string shown = std::string("SceneAndInterface") + layout.name;
-    const double aloneMs = reporter.Median(alone);
-    const double shownMs = reporter.Median(shown);
-    if (aloneMs <= 0 || shownMs <= 0) continue;
-    std::printf("%-14s widgets cover %.2f screens: scene alone %6.2f ms, with the interface %6.2f ms: %+6.1f %%; "
-                "draw calls %4.1f -> %4.1f (interface %.1f)\n",
-                layout.name, reporter.covered[shown], aloneMs, shownMs, (shownMs / aloneMs - 1) * 100,
-                reporter.drawCalls[alone], reporter.drawCalls[shown], reporter.interfaceDrawCalls[shown]);
+    const double aloneMs = MedianReporter::Median(reporter.milliseconds[alone]);
+    const double shownMs = MedianReporter::Median(reporter.milliseconds[shown]);
+    const double aloneCpu = MedianReporter::Median(reporter.cpuMilliseconds[alone]);
+    const double shownCpu = MedianReporter::Median(reporter.cpuMilliseconds[shown]);
+    if (aloneMs <= 0 || shownMs <= 0 || aloneCpu <= 0) continue;
+    std::printf("%-14s widgets cover %.2f screens; draw calls %4.1f -> %4.1f (interface %.1f)\n", layout.name,
+                reporter.covered[shown], reporter.drawCalls[alone], reporter.drawCalls[shown],
+                reporter.interfaceDrawCalls[shown]);
+    std::printf("  wall clock:     scene alone %6.2f ms, with the interface %6.2f ms: %+6.1f %%\n", aloneMs, shownMs,
+                (shownMs / aloneMs - 1) * 100);
+    std::printf("  processor time: scene alone %6.2f ms, with the interface %6.2f ms: %+6.1f %%\n", aloneCpu, shownCpu,
+                (shownCpu / aloneCpu - 1) * 100);
   }
   gles.Shutdown();
   benchmark::Shutdown();
