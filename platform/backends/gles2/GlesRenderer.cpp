@@ -319,33 +319,17 @@ void GlesRenderer::RenderInterface(const Scene& scene, int width, int height) {
 }
 
 void GlesRenderer::RenderOverlay(const std::vector<std::string>& lines, int width, int height) {
-  if (lines.empty() || !font_.loaded()) return;
+  const OverlayText overlay = OverlayText::LayOut(font_, lines, height);
+  if (overlay.empty()) return;
   const Projection projection = ScreenProjection(width, height);
-  const float padding = font_.lineHeight() * 0.4f;
-  const float lineStep = font_.lineHeight() * 1.15f;
-  std::vector<Quad> text;
-  std::vector<Quad> shadow;
-  float widest = 0;
-  float baseline = static_cast<float>(height) - padding - font_.lineHeight() * 0.8f;
-  for (const std::string& line : lines) {
-    font_.Layout(line, padding + 2, baseline - 2, Color32{0, 0, 0, 200}, shadow);
-    widest = std::max(widest, font_.Layout(line, padding, baseline, Color32{255, 255, 255, 255}, text));
-    baseline -= lineStep;
-  }
-  const float bandTop = static_cast<float>(height);
-  const float bandBottom = baseline + lineStep - padding - font_.lineHeight() * 0.3f;
-  const float bandRight = widest + padding * 2;
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_STENCIL_TEST);
   UseTexture(*spriteShader_, white_, projection);
-  Quad band;
-  band.corners = {Vec2{0, bandBottom}, Vec2{bandRight, bandBottom}, Vec2{bandRight, bandTop}, Vec2{0, bandTop}};
-  band.color = Color32{20, 24, 32, 150};
-  batch_->Add(band);
+  batch_->Add(overlay.band);
   UseTexture(*spriteShader_, font_.atlas(), projection);
-  for (const Quad& quad : shadow) batch_->Add(quad);
-  for (const Quad& quad : text) batch_->Add(quad);
+  for (const Quad& quad : overlay.shadow) batch_->Add(quad);
+  for (const Quad& quad : overlay.text) batch_->Add(quad);
   batch_->Flush();
 }
 

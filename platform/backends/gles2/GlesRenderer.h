@@ -11,6 +11,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/OverlayFont.h"
+#include "platform/render/OverlayText.h"
 #include "platform/render/ParticleSimulation.h"
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/ui/CanvasMesh.h"
