@@ -184,6 +184,12 @@ SimulateParse ParseSimulateArgs(const std::vector<std::string>& args) {
       if (!profile) return parse;
       if (!profilesGiven) o.profiles.clear();
       profilesGiven = true;
+      for (const PlayerProfile& other : o.profiles) {
+        if (other.name == profile->name) {
+          parse.error = "profile '" + profile->name + "' is given twice (its tables would overwrite each other)";
+          return parse;
+        }
+      }
       o.profiles.push_back(*profile);
     } else if (flag == "--players" || flag == "--jobs") {
       if (!value(text)) return parse;
@@ -224,8 +230,11 @@ SimulateParse ParseSimulateArgs(const std::vector<std::string>& args) {
         return parse;
       }
       definitionsGiven = true;
-      std::string a, b;
-      if (!value(a) || !value(b)) return parse;
+      if (i + 2 >= args.size()) {
+        parse.error = "option --compare needs two definition files";
+        return parse;
+      }
+      const std::string a = args[++i], b = args[++i];
       if (VariantName(a) == VariantName(b)) {
         parse.error = "option --compare needs two files of different names, not '" + a + "' and '" + b + "'";
         return parse;

@@ -12,6 +12,7 @@
 
 #include "app/simulate/PlayerProfile.h"
 #include "app/simulate/PlayerRun.h"
+#include "app/simulate/Simulate.h"
 #include "data/TempDataFolder.h"
 
 namespace {
@@ -174,5 +175,29 @@ TEST(PlayerProfile, ReadsCustomProfilesAndNamesWhatIsWrong) {
     error.clear();
     EXPECT_FALSE(ParseProfile(text, error)) << text;
     EXPECT_NE(error.find(message), std::string::npos) << text << ": " << error;
+  }
+}
+
+TEST(SimulateArgs, ReadsARunAndNamesWhatIsWrong) {
+  const SimulateParse run = ParseSimulateArgs({"--profile", "casual", "--profile", "expert", "--players", "3", "--hours",
+                                               "0.5", "--seed", "9", "--jobs", "2", "--out", "x"});
+  ASSERT_EQ(run.error, "");
+  ASSERT_EQ(run.options.profiles.size(), 2u);
+  EXPECT_EQ(run.options.profiles[1].name, "expert");
+  EXPECT_EQ(run.options.playersPerProfile, 3);
+  EXPECT_EQ(run.options.hours, 0.5);
+  EXPECT_EQ(run.options.seed, 9u);
+  EXPECT_EQ(ParseSimulateArgs({}).options.profiles.at(0).name, "average");
+  const std::pair<std::vector<std::string>, const char*> wrong[] = {
+      {{"--players", "0"}, "option --players needs a whole number from 1 to 4096, not '0'"},
+      {{"--hours", "-1"}, "option --hours needs a number of hours above 0"},
+      {{"--compare", "a.json"}, "option --compare needs two definition files"},
+      {{"--definitions", "/no/such/file.json"}, "no definition file '/no/such/file.json'"},
+      {{"--profile", "average", "--profile", "average"}, "profile 'average' is given twice"},
+      {{"--frames", "3"}, "unknown option '--frames'"},
+  };
+  for (const auto& [args, message] : wrong) {
+    const std::string error = ParseSimulateArgs(args).error;
+    EXPECT_EQ(error.rfind(message, 0), 0u) << error;
   }
 }
