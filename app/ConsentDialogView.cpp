@@ -1,20 +1,13 @@
 #include "app/ConsentDialogView.h"
 
 #include "app/PanelParts.h"
-#include "platform/core/AssetDatabase.h"
-#include "platform/core/Image.h"
 
 using namespace PanelParts;
 
 UIConsentDialog& ConsentDialogView::Build(Engine::Scene& scene) {
   Engine::GameObject& root = OverlayCanvas(scene, "ConsentDialog", SortingOrder);
   // The backdrop catches every press, so nothing behind the question can be touched.
-  Element(scene, "Backdrop", root, {}, {}, {0, 0}, {1, 1}).AddComponent<Engine::Image>().color = {0, 0, 0, 0.55f};
-
-  Engine::GameObject& panel = Element(scene, "Panel", root, {0, 0}, {900, 760});
-  auto& background = panel.AddComponent<Engine::Image>();
-  background.sprite = Engine::AssetDatabase::LoadSprite("ui_popup");
-  background.type = Engine::Image::Type::Sliced;
+  Engine::GameObject& panel = Popup(scene, root, {900, 760});
   Label(scene, "Title", panel, "privacy.title", 68, {0, 270}, {800, 100}, true).font = "display";
   Engine::UiText& question = Label(scene, "Question", panel, "privacy.question", 40, {0, 40}, {800, 320}, false);
   question.autoSize = true;

@@ -27,12 +27,7 @@ Engine::GameObject& Badge(Engine::Scene& scene, const char* name, Engine::GameOb
 
 Engine::GameObject& CrossPromoCardView::Build(Engine::Scene& scene, const std::string& definition) {
   Engine::GameObject& root = OverlayCanvas(scene, "CrossPromoCard", SortingOrder);
-  Element(scene, "Backdrop", root, {}, {}, {0, 0}, {1, 1}).AddComponent<Engine::Image>().color = {0, 0, 0, 0.55f};
-
-  Engine::GameObject& panel = Element(scene, "Panel", root, {0, 0}, {760, 1240});
-  auto& background = panel.AddComponent<Engine::Image>();
-  background.sprite = Engine::AssetDatabase::LoadSprite("ui_popup");
-  background.type = Engine::Image::Type::Sliced;
+  Engine::GameObject& panel = Popup(scene, root, {760, 1240});
   Label(scene, "Heading", panel, "crosspromo.more", 64, {0, 540}, {680, 90}, true).font = "display";
 
   // The clip, 270 x 480 shown at twice its size; a tap on it opens the game's page.

@@ -51,6 +51,15 @@ Engine::Button& CaptionButton(Engine::Scene& scene, const char* name, GameObject
   return button;
 }
 
+GameObject& Popup(Engine::Scene& scene, GameObject& root, Vec2 size) {
+  Element(scene, "Backdrop", root, {}, {}, {0, 0}, {1, 1}).AddComponent<Engine::Image>().color = {0, 0, 0, 0.55f};
+  GameObject& panel = Element(scene, "Panel", root, {0, 0}, size);
+  auto& background = panel.AddComponent<Engine::Image>();
+  background.sprite = Engine::AssetDatabase::LoadSprite("ui_popup");
+  background.type = Engine::Image::Type::Sliced;
+  return panel;
+}
+
 GameObject& OverlayCanvas(Engine::Scene& scene, const char* name, int sortingOrder) {
   if (!Engine::EventSystem::Current(scene)) scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
   GameObject& root = scene.CreateObject(name);

@@ -19,6 +19,8 @@ Engine::UiText& Label(Engine::Scene& scene, const char* name, Engine::GameObject
                       float size, Engine::Vec2 position, Engine::Vec2 box, bool bold);
 Engine::Button& CaptionButton(Engine::Scene& scene, const char* name, Engine::GameObject& parent, const std::string& key,
                               Engine::Vec2 position, Engine::Vec2 size, Engine::Color color);
+// A dimmed backdrop over the whole canvas, catching every press, and a popup panel on it.
+Engine::GameObject& Popup(Engine::Scene& scene, Engine::GameObject& root, Engine::Vec2 size);
 // A canvas of its own, hidden until shown, in front of canvases with a lower order.
 Engine::GameObject& OverlayCanvas(Engine::Scene& scene, const char* name, int sortingOrder);
 
