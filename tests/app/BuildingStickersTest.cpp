@@ -18,7 +18,8 @@ TEST(BuildingStickers, EveryCityBackdropCarriesTwoOfItsOwnStickers) {
   Engine::Scene scene;
   GameScene::Assemble(scene);
   EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
-  for (const char* city : {"paris", "newyork", "tokyo", "amsterdam", "marrakech", "rio"}) {
+  for (const char* city :
+       {"paris", "newyork", "tokyo", "amsterdam", "marrakech", "rio", "london", "rome", "istanbul", "sydney"}) {
     SCOPED_TRACE(city);
     const auto surface = Engine::AssetDatabase::Load<SurfaceDef>(std::string("surface_") + city);
     ASSERT_NE(surface, nullptr);

@@ -12,6 +12,9 @@ const std::vector<BuildingStickerArt>& allBuildingStickers() {
         {"liberty_torch", 0x3fc7a8}, {"sushi", 0xff5a5a},       {"mount_fuji", 0x6fc3ff},
         {"tulip", 0xff8a1f},       {"windmill", 0x46b4ff},     {"teapot", 0x3fd0ff},
         {"camel", 0xe0a040},       {"parrot", 0x4fe05a},       {"sun", 0xffb000},
+        {"red_bus", 0xd8282e},     {"big_ben", 0x4a6a8a},      {"gelato", 0x3f9f6a},
+        {"colosseum", 0xe0a050},   {"evil_eye", 0x2f6fd8},     {"blue_mosque", 0xff7a5a},
+        {"surfboard", 0x2fb0e0},   {"opera_house", 0xffc83d},
     };
     return list;
 }
