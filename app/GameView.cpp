@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "app/OverlayLines.h"
 #include "app/Templates.h"
+#include "platform/backends/desktop/ThreadedPictureLoader.h"
 #include "platform/core/FrameProfile.h"
+#include "platform/core/PictureLoader.h"
 
 bool GameView::Open(bool offscreen, int width, int height) {
   Engine::WindowSettings window{offscreen, width, height, "Spotless City"};
@@ -20,6 +23,8 @@ bool GameView::Open(bool offscreen, int width, int height) {
   settings.overlayPixelHeight = static_cast<float>(std::max(16, platform_.height() / 34));
   if (!renderer_.Init(settings)) return false;
   if (!platform_.offscreen()) audio_.Init();
+  // What is drawn needs pictures: they are read ahead on a thread when the game hints at them.
+  Engine::PictureLoader::Install(std::make_shared<Engine::ThreadedPictureLoader>());
   return true;
 }
 
@@ -41,6 +46,7 @@ void GameView::Present() {
 }
 
 void GameView::Close() {
+  Engine::PictureLoader::Install(nullptr);
   audio_.Shutdown();
   renderer_.Shutdown();
   platform_.Shutdown();

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +23,10 @@
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/GameView.h"
+#include "platform/backends/desktop/ThreadedFileWriter.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/FileWriter.h"
 #include "platform/core/FrameProfile.h"
 #include "platform/core/Log.h"
 
@@ -50,11 +53,16 @@ struct Samples {
     const Engine::FrameProfile::Nanoseconds areas = Engine::FrameProfile::Take();
     std::array<double, Parts> row{};
     row[0] = std::chrono::duration<double, std::milli>(spent).count();
-    row[1] = row[0];
     for (int a = 0; a < Engine::FrameProfile::AreaCount; ++a) {
       row[2 + a] = static_cast<double>(areas[static_cast<size_t>(a)]) / 1e6;
-      row[1] -= row[2 + a];
     }
+    // Pictures are read when the renderer first needs them: inside the drawing, counted apart.
+    const int drawing = 2 + static_cast<int>(Engine::ProfileArea::Drawing);
+    const int pictures = 2 + static_cast<int>(Engine::ProfileArea::Pictures);
+    row[drawing] = std::max(0.0, row[drawing] - row[pictures]);
+    // Game logic is what is left.
+    row[1] = row[0];
+    for (int a = 0; a < Engine::FrameProfile::AreaCount; ++a) row[1] -= row[2 + a];
     row[1] = std::max(0.0, row[1]);
     for (int p = 0; p < Parts; ++p) {
       if (first) {
@@ -171,7 +179,12 @@ int InChild(const char* name, int (*run)(const Options&), const Options& options
     if (!mkdtemp(folder)) _exit(1);
     Engine::DataFolder::SetPath(folder);
     Engine::FrameProfile::Enable(true);
-    const int result = run(options);
+    int result = 0;
+    {
+      // As the game does: saves leave the frame's thread.
+      const Engine::ScopedFileWriter writer(std::make_shared<Engine::ThreadedFileWriter>());
+      result = run(options);
+    }
     std::fflush(stdout);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/definitions/SurfacePictures.h"
 #include "game/flow/Background.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -59,6 +60,7 @@ void CoreController::Reset(int levelIdx, int sectionIdx, const LevelsHandler& up
   currentLevelIdx_ = levelIdx;
   currentLevel_ = def->GetGlobalLevel(levelIdx);
   currentSectionIdx_ = sectionIdx;
+  PrefetchPictures();
   CleanAutoCleaners();
   Clean();
   currentHandCleaner = handCleaner;
@@ -79,11 +81,17 @@ void CoreController::ChangeLevel(int levelIdx) {
   currentLevelIdx_ = levelIdx;
   currentLevel_ = def->GetGlobalLevel(levelIdx);
   currentSectionIdx_ = 0;
+  PrefetchPictures();
   // A running move realigns the sections at its end.
   if (!inTransition) ResetRoot();
   ResetBackground(prevSurface);
   ResetBackground(currentSurface);
   ResetBackground(nextSurface);
+}
+
+void CoreController::PrefetchPictures() const {
+  SurfacePictures::Prefetch(def->GetAllSurfacesUpToLevel(currentLevelIdx_));
+  if (forcedSurface) SurfacePictures::Prefetch(*forcedSurface);
 }
 
 void CoreController::SetCanLevelUp() { currentSectionIdx_ = currentLevel_.sectionCount + 1; }

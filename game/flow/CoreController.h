@@ -114,6 +114,8 @@ class CoreController final : public Engine::ComponentT<CoreController> {
   void NextSection();
   Engine::Routine MoveToNextSection(Engine::Ref<CleanableSurface> surfaceToDestroy);
   void ResetRoot();
+  // Every surface the level may draw (and the forced one) is hinted to the picture loader.
+  void PrefetchPictures() const;
   // None without a main camera.
   std::optional<Engine::Vec3> GetInputWorldPos();
 

@@ -1,4 +1,5 @@
 // The level-unlock transition: one special surface the player scratches clean to reveal a city.
+#include "game/definitions/SurfacePictures.h"
 #include "game/flow/CoreController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -20,6 +21,8 @@ void CoreController::ShowLevelTransition(const std::shared_ptr<const SurfaceDef>
     Log::Error("CoreController.ShowLevelTransition needs a surface, a definition, the transition template and its cleaner");
     return;
   }
+  // The new city's pictures are read while the player scratches the ticket.
+  SurfacePictures::Prefetch(*newSurfaceDef);
   if (sectionTransitionCoroutine) scene().StopRoutine(sectionTransitionCoroutine);
   Clean();
   CleanAutoCleaners();

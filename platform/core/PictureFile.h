@@ -1,7 +1,10 @@
 #pragma once
-// PNG pictures decoded into RGBA textures.
+// PNG pictures as RGBA textures: the size is read from the file's header at once, the pixels when
+// first needed (see the picture loader).
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Texture2D.h"
 
@@ -12,8 +15,11 @@ class PictureFile {
   // Wider or taller pictures are refused from their header, before any pixel is decoded.
   static constexpr int MaxSide = 4096;
 
-  // Rows bottom-up, as textures hold them. Throws IoError naming the file and the decoder's reason.
+  // Throws IoError naming the file and the decoder's reason when its header cannot be read.
   static std::shared_ptr<Texture2D> Load(const std::string& path, const std::string& textureName);
+  // The whole picture, rows bottom-up, as textures hold them; throws IoError when it cannot be
+  // decoded or is no longer of the size its header gave.
+  static std::vector<uint8_t> Decode(const std::string& path, int width, int height);
 };
 
 }  // namespace Engine

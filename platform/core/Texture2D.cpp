@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/PictureLoader.h"
+
 namespace Engine {
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, std::string textureName, uint8_t fill)
@@ -11,6 +13,34 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, std::string te
       format_(format),
       data_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(BytesPerPixel()), fill) {
   MarkAllChanged();
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, std::string textureName, PixelSource source)
+    : name(std::move(textureName)),
+      width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      format_(format),
+      source_(std::move(source)) {
+  MarkAllChanged();
+}
+
+void Texture2D::EnsurePixels() const {
+  if (!HasPixels()) PictureLoader::Current().Finish(*this);
+}
+
+void Texture2D::AdoptPixels(std::vector<uint8_t> pixels) const {
+  if (pixels.size() == ByteSize()) {
+    data_ = std::move(pixels);
+  } else {
+    data_.assign(ByteSize(), 0);
+  }
+  loaded_ = true;
+}
+
+void Texture2D::ReleasePixels() {
+  if (!source_) return;
+  data_ = {};
+  loaded_ = false;
 }
 
 void Texture2D::MarkChanged(RectInt rect) {

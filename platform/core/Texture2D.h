@@ -1,7 +1,10 @@
 #pragma once
 // Pixels in memory. Writers mark what they changed; a backend uploads the changed rectangle once
 // per frame. For the game every change counts as a whole upload.
+// A picture's texture knows its size from the start and reads its pixels from its file when
+// they are first needed (through the picture loader, which may read them ahead of time).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +16,13 @@ enum class TextureFormat { Alpha8, RGBA32 };
 
 class Texture2D {
  public:
+  // Gives a picture's pixels, rows bottom-up; throws when they cannot be read.
+  using PixelSource = std::function<std::vector<uint8_t>()>;
+
   // Every byte starts as fill.
   Texture2D(int width, int height, TextureFormat format, std::string name = {}, uint8_t fill = 0);
+  // A picture whose pixels come from source when first needed.
+  Texture2D(int width, int height, TextureFormat format, std::string name, PixelSource source);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -22,10 +30,26 @@ class Texture2D {
   int BytesPerPixel() const { return format_ == TextureFormat::Alpha8 ? 1 : 4; }
   std::string name;
 
-  // Rows from the bottom up, as uploaded.
-  uint8_t* data() { return data_.data(); }
-  const uint8_t* data() const { return data_.data(); }
-  size_t ByteSize() const { return data_.size(); }
+  // Rows from the bottom up, as uploaded; a picture's are read first if they are not in memory.
+  uint8_t* data() {
+    EnsurePixels();
+    return data_.data();
+  }
+  const uint8_t* data() const {
+    EnsurePixels();
+    return data_.data();
+  }
+  size_t ByteSize() const {
+    return static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(BytesPerPixel());
+  }
+
+  // False only for a picture whose pixels are not in memory now.
+  bool HasPixels() const { return !source_ || loaded_; }
+  const PixelSource& Source() const { return source_; }
+  // The pixels a loader read; any other size than the texture's reads as transparent.
+  void AdoptPixels(std::vector<uint8_t> pixels) const;
+  // Lets go of a picture's pixels (its GPU copy stays); they are read again if ever needed.
+  void ReleasePixels();
 
   // Marks a rectangle (clipped to the texture) or everything as changed.
   void MarkChanged(RectInt rect);
@@ -44,10 +68,15 @@ class Texture2D {
   static bool Touch(const RectInt& a, const RectInt& b);
   static long long Area(const RectInt& rect);
 
+  void EnsurePixels() const;
+
   int width_;
   int height_;
   TextureFormat format_;
-  std::vector<uint8_t> data_;
+  // A picture's pixels are a cache of its file: filling it does not change the texture.
+  mutable std::vector<uint8_t> data_;
+  PixelSource source_;
+  mutable bool loaded_ = false;
   RectInt changed_;
   std::vector<RectInt> changedRects_;  // overlapping or touching changes merged
   uint64_t version_ = 0;

@@ -47,6 +47,8 @@ GLuint TextureCache::Bind(const std::shared_ptr<Texture2D>& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     texture->TakeChangedRects();
     UploadWhole(*texture);
+    // A picture never changes: its GPU copy is enough, and its file can give the pixels again.
+    if (texture->Source()) texture->ReleasePixels();
     entry.frame = frame_;
     return entries_.emplace(texture.get(), entry).first->second.id;
   }

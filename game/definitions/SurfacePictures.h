@@ -1,0 +1,12 @@
+#pragma once
+// The pictures a section of a surface shows (its wall, dirt, background and stickers), hinted to
+// the picture loader: a drawing backend reads them ahead, off the frame, before their first frame.
+#include <memory>
+#include <vector>
+
+#include "game/definitions/SurfaceDef.h"
+
+struct SurfacePictures {
+  static void Prefetch(const SurfaceDef& surface);
+  static void Prefetch(const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces);
+};

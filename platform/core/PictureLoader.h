@@ -1,0 +1,56 @@
+#pragma once
+// Brings pictures' pixels into memory. A picture is known by its size from the start and read
+// from its file only when something needs its pixels. The default reads on the frame that first
+// needs them and never ahead, so a run that draws nothing reads no picture. A drawing backend
+// installs one that reads ahead on a thread of its own: the game hints which pictures may show
+// soon (a city's, during the level-up transition), and their first frame finds them ready.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Sprite.h"
+#include "platform/core/Texture2D.h"
+
+namespace Engine {
+
+// A picture's pixels as read by its source, or why they could not be.
+struct PictureRead {
+  std::vector<uint8_t> pixels;
+  std::string error;
+
+  static PictureRead From(const Texture2D::PixelSource& source);
+  // Gives the texture its pixels; a failure is logged and leaves it transparent.
+  void Into(const Texture2D& texture);
+};
+
+class PictureLoader {
+ public:
+  virtual ~PictureLoader() = default;
+  // A hint: the picture may be shown soon. Pictures already in memory are skipped.
+  virtual void Prefetch(const std::shared_ptr<Texture2D>& texture) = 0;
+  // Puts the pixels into the texture now, waiting for a read that is under way.
+  virtual void Finish(const Texture2D& texture) = 0;
+
+  static PictureLoader& Current();
+  // Nothing puts the default back but nullptr.
+  static void Install(std::shared_ptr<PictureLoader> loader);
+  // Prefetch of the sprites' pictures (absent sprites are skipped).
+  static void PrefetchSprites(const std::vector<const Sprite*>& sprites);
+};
+
+class LazyPictureLoader : public PictureLoader {
+ public:
+  void Prefetch(const std::shared_ptr<Texture2D>& /*texture*/) override {}
+  void Finish(const Texture2D& texture) override;
+};
+
+// Installs a loader for its own lifetime; the default is back at its end.
+class ScopedPictureLoader {
+ public:
+  explicit ScopedPictureLoader(std::shared_ptr<PictureLoader> loader) { PictureLoader::Install(std::move(loader)); }
+  ~ScopedPictureLoader() { PictureLoader::Install(nullptr); }
+  ScopedPictureLoader(const ScopedPictureLoader&) = delete;
+  ScopedPictureLoader& operator=(const ScopedPictureLoader&) = delete;
+};
+
+}  // namespace Engine
