@@ -2,13 +2,52 @@
 
 #include <stb/stb_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/core/Files.h"
 #include "platform/core/FrameProfile.h"
 
 namespace Engine {
+
+namespace {
+
+uint32_t BigEndian(const unsigned char* bytes) {
+  return static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
+         static_cast<uint32_t>(bytes[2]) << 8 | static_cast<uint32_t>(bytes[3]);
+}
+
+// What is wrong with the file's chunks (empty when nothing): a PNG holds its pixels in data chunks
+// and ends with an end chunk, each chunk inside the file. Only the chunk headers are read, so a
+// broken file is refused at load without decoding anyone's pixels.
+std::string PngChunkProblem(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::strerror(errno);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, std::fclose);
+  std::error_code sizeError;
+  const auto size = static_cast<uint64_t>(std::filesystem::file_size(path, sizeError));
+  if (sizeError) return sizeError.message();
+  unsigned char header[8];
+  if (std::fread(header, 1, 8, file) != 8) return "too short for a PNG";
+  bool data = false;
+  for (uint64_t at = 8;;) {
+    if (at + 12 > size || std::fseek(file, static_cast<long>(at), SEEK_SET) != 0 || std::fread(header, 1, 8, file) != 8) {
+      return "cut short: no end chunk";
+    }
+    const uint64_t length = BigEndian(header);
+    const std::string type(reinterpret_cast<const char*>(header + 4), 4);
+    if (at + 12 + length > size) return "cut short inside its " + type + " chunk";
+    if (type == "IDAT" && length > 0) data = true;
+    if (type == "IEND") return data ? std::string() : "no pixel data";
+    at += 12 + length;
+  }
+}
+
+}  // namespace
 
 std::shared_ptr<Texture2D> PictureFile::Load(const std::string& path, const std::string& textureName) {
   const ProfileScope profile(ProfileArea::Pictures);
@@ -21,6 +60,9 @@ std::shared_ptr<Texture2D> PictureFile::Load(const std::string& path, const std:
   if (width > MaxSide || height > MaxSide) {
     throw IoError("the picture '" + path + "' is " + std::to_string(width) + " x " + std::to_string(height) +
                   ", more than " + std::to_string(MaxSide) + " x " + std::to_string(MaxSide));
+  }
+  if (const std::string problem = PngChunkProblem(path); !problem.empty()) {
+    throw IoError("cannot read the picture '" + path + "': " + problem);
   }
   return std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, textureName,
                                      [path, width, height] { return Decode(path, width, height); });
