@@ -1,5 +1,6 @@
 #include "platform/core/Text.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,12 +8,20 @@ namespace Engine {
 
 namespace {
 
+// Whole numbers below 1e15 are written out in full ("60", not "6e+01"), as the engine prints them.
 template <class T>
 std::string ShortestText(T value, int maxDigits) {
   char buffer[64];
   for (int digits = 1; digits <= maxDigits; ++digits) {
     std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-    if (static_cast<T>(std::strtod(buffer, nullptr)) == value) break;
+    if (static_cast<T>(std::strtod(buffer, nullptr)) == value) {
+      const double magnitude = std::fabs(static_cast<double>(value));
+      if (magnitude >= 1 && magnitude < 1e15) {
+        const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+        if (exponent >= digits) std::snprintf(buffer, sizeof buffer, "%.*g", exponent + 1, static_cast<double>(value));
+      }
+      break;
+    }
   }
   return buffer;
 }

@@ -11,6 +11,9 @@ TEST(Text, FormatsCompositePlaceholders) {
 TEST(Text, PrintsShortestRoundTripNumbers) {
   EXPECT_EQ(Engine::ToText(0.05f), "0.05");
   EXPECT_EQ(Engine::ToText(42.5f), "42.5");
+  EXPECT_EQ(Engine::ToText(60.0f), "60");
+  EXPECT_EQ(Engine::ToText(-1500000.0f), "-1500000");
+  EXPECT_EQ(Engine::ToText(1000.0), "1000");
   EXPECT_EQ(Engine::ToText(1.0f / 3.0f), "0.33333334");
   EXPECT_EQ(Engine::ToText(true), "True");
   EXPECT_EQ(Engine::ToText(int64_t{-4294967295LL}), "-4294967295");

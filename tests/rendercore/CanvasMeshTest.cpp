@@ -130,6 +130,19 @@ TEST_F(CanvasMeshFixture, TextIsLaidOutAgainOnlyWhenItChanges) {
   EXPECT_EQ(mesh.textsLaidOut(), 1);
   object.SetActive(false);
   EXPECT_EQ(mesh.Build(scene).vertices.size(), 8u);
+
+  // A counter too wide for its box: named once, whatever it counts to next.
+  object.SetActive(true);
+  text.wrap = false;
+  object.GetComponent<Engine::RectTransform>()->SetSizeDelta({60, 200});
+  Engine::LogCapture log;
+  for (int count = 1000; count < 1010; ++count) {
+    text.text = std::to_string(count);
+    mesh.Build(scene);
+  }
+  ASSERT_EQ(log.Messages(Engine::LogLevel::Warning).size(), 1u);
+  EXPECT_NE(log.Messages(Engine::LogLevel::Warning)[0].find("'1000' does not fit its 60 x 200 box"), std::string::npos)
+      << log.Messages(Engine::LogLevel::Warning)[0];
 }
 
 }  // namespace

@@ -124,16 +124,16 @@ CanvasMesh::CachedText& CanvasMesh::LaidOut(const TextGraphic& text, const Rect&
   TextKey key{text.text,        text.font,       text.fontSize,  text.minSize,           text.maxSize,
               text.bold,        text.wrap,       text.autoSize,  text.alignment,         {rect.width, rect.height}};
   if (cached.face.font && cached.key == key) return cached;
-  const bool sameText = cached.key.text == key.text;
   cached.key = std::move(key);
   cached.face = fonts_.Find(text.font, text.bold);
   cached.laid = cached.face.font ? LayOutText(*cached.face.font, DecodeUtf8(text.text), StyleOf(text),
                                               {rect.width, rect.height})
                                  : LaidOutText{};
   ++textsLaidOut_;
-  if (!cached.laid.fits && cached.face.font && !sameText) {
+  if (!cached.laid.fits && cached.face.font && !cached.warned) {
+    cached.warned = true;
     Log::Warning("Text '{0}' does not fit its {1} x {2} box even at size {3}; the rest is cut off", text.text,
-                 rect.width, rect.height, cached.laid.size);
+                 std::lround(rect.width), std::lround(rect.height), std::lround(cached.laid.size));
   }
   return cached;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Turns every enabled canvas of a scene into one mesh, back to front: images from the interface
 // atlas, texts laid out (only again when their text, style or box changed) as distance-field
-// glyphs with their outline. A text that does not fit its box is named in the log once and cut.
-// Elements are then regrouped so that those drawn the same way share a run, while anything that
+// glyphs with their outline. A text that does not fit its box is named in the log once (per
+// element while it stays shown) and cut. Elements are then regrouped so that those drawn the same way share a run, while anything that
 // overlaps keeps its order: each element goes one layer above the highest overlapping element
 // before it that draws differently, and layers draw in turn.
 #include <string>
@@ -43,6 +43,7 @@ class CanvasMesh {
     LaidOutText laid;
     FontLibrary::Face face;
     int64_t build = 0;
+    bool warned = false;  // a counting text that overflows is named once, not every frame
   };
 
   void BuildOnce(const Scene& scene);
