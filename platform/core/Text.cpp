@@ -8,15 +8,16 @@ namespace Engine {
 
 namespace {
 
-// Whole numbers below 1e15 are written out in full ("60", not "6e+01"), as the engine prints them.
+// Numbers from 1 up to 1e7 (floats) or 1e15 (doubles) are written out in full ("60", not "6e+01"),
+// as the engine prints them.
 template <class T>
-std::string ShortestText(T value, int maxDigits) {
+std::string ShortestText(T value, int maxDigits, double fullUpTo) {
   char buffer[64];
   for (int digits = 1; digits <= maxDigits; ++digits) {
     std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
     if (static_cast<T>(std::strtod(buffer, nullptr)) == value) {
       const double magnitude = std::fabs(static_cast<double>(value));
-      if (magnitude >= 1 && magnitude < 1e15) {
+      if (magnitude >= 1 && magnitude < fullUpTo) {
         const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
         if (exponent >= digits) std::snprintf(buffer, sizeof buffer, "%.*g", exponent + 1, static_cast<double>(value));
       }
@@ -28,8 +29,8 @@ std::string ShortestText(T value, int maxDigits) {
 
 }  // namespace
 
-std::string ToText(float value) { return ShortestText(value, 9); }
-std::string ToText(double value) { return ShortestText(value, 17); }
+std::string ToText(float value) { return ShortestText(value, 9, 1e7); }
+std::string ToText(double value) { return ShortestText(value, 17, 1e15); }
 
 std::string FormatComposite(std::string_view format, const std::vector<std::string>& args) {
   std::string out;

@@ -13,6 +13,7 @@ TEST(Text, PrintsShortestRoundTripNumbers) {
   EXPECT_EQ(Engine::ToText(42.5f), "42.5");
   EXPECT_EQ(Engine::ToText(60.0f), "60");
   EXPECT_EQ(Engine::ToText(-1500000.0f), "-1500000");
+  EXPECT_EQ(Engine::ToText(1e10f), "1e+10");
   EXPECT_EQ(Engine::ToText(1000.0), "1000");
   EXPECT_EQ(Engine::ToText(1.0f / 3.0f), "0.33333334");
   EXPECT_EQ(Engine::ToText(true), "True");
