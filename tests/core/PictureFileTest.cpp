@@ -47,6 +47,8 @@ TEST(PictureFile, RefusesBrokenPicturesNamingTheFile) {
       {"empty.png", ""},
       {"truncated.png", valid.substr(0, 45)},
       {"no_data.png", valid.substr(0, 45) + valid.substr(valid.size() - 12)},
+      // A data chunk claiming 2.3 GB, which the decoder once tried to make room for.
+      {"huge_chunk.png", valid.substr(0, 33) + std::string("\x89PNG", 4) + "IDAT" + valid.substr(41)},
       // Read as a TGA, these 34 bytes once asked for 2 GB of pixels.
       {"targa.png", std::string("`\0\2G\x92]\x89\0GN#P\r$\0\xe0 G\0\xe0 \x89P\r\0\0\0\0\0\0\0\0\0\x1a", 34)},
   };
