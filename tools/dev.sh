@@ -2,6 +2,7 @@
 # Sets up a Debian machine, builds, then plays the game or runs the tests.
 #   bash tools/dev.sh play [game flags...]   build and start the game
 #   bash tools/dev.sh test                   build and run every test
+#   bash tools/dev.sh install [package...]   only install what is missing, and the packages named
 set -euo pipefail
 # The game runs from the caller's folder, so relative paths in its flags mean what the user typed.
 caller=$PWD
@@ -14,7 +15,7 @@ packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
 
 install_missing() {
   local missing=()
-  for package in "${packages[@]}"; do
+  for package in "${packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return
@@ -26,16 +27,21 @@ install_missing() {
 }
 
 build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+  # Warnings are errors in our own builds; a plain cmake build only shows them.
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPOTLESS_WERROR=ON > /dev/null
   cmake --build build
 }
 
 command="${1:-play}"
 shift || true
+if [ "$command" = install ]; then
+  install_missing "$@"
+  exit 0
+fi
 install_missing
 build
 case "$command" in
   play) cd "$caller" && exec "$top/build/app/spotless" "$@" ;;
   test) ctest --test-dir build --output-on-failure -j "$(nproc)" ;;
-  *) echo "usage: bash tools/dev.sh play|test" >&2; exit 2 ;;
+  *) echo "usage: bash tools/dev.sh play|test|install" >&2; exit 2 ;;
 esac
