@@ -91,11 +91,11 @@ void AppController::ClampSavedLevels(const CoreGameDef& def) {
   if (changed) Save();
 }
 
-int AppController::GetPlayerLevel() {
+int AppController::GetPlayerLevel() const {
   return static_cast<int>(Data().inventory.GetCount(SavedDataTUType::PLAYER_LEVEL));
 }
 
-int64_t AppController::GetCurrencies() { return Data().inventory.GetCount(SavedDataTUType::CURRENCY); }
+int64_t AppController::GetCurrencies() const { return Data().inventory.GetCount(SavedDataTUType::CURRENCY); }
 
 void AppController::UpdateCurrentLevelsHandler() {
   if (coreGame->def) CurrentLevelsHandler->RefreshAll(*coreGame->def, Data().inventory);
@@ -161,7 +161,7 @@ void AppController::OnStickerCleaned(Sticker& sticker) {
   onGainCurrency.Invoke(GainCurrencyEvent{def->rewards, &sticker.transform()});
 }
 
-bool AppController::WasStickerFound(const StickerDefScript& sticker) {
+bool AppController::WasStickerFound(const StickerDefScript& sticker) const {
   const std::vector<std::string>& found = Data().foundStickers;
   return std::find(found.begin(), found.end(), sticker.ID()) != found.end();
 }
@@ -172,7 +172,7 @@ void AppController::NewStickerFound(const StickerDefScript& sticker) {
   onNewStickerFound.Invoke(sticker);
 }
 
-bool AppController::IsSurfaceUnlocked(const SurfaceDef& surface) {
+bool AppController::IsSurfaceUnlocked(const SurfaceDef& surface) const {
   for (const std::shared_ptr<const SurfaceDef>& unlocked : coreGame->def->GetAllSurfacesUpToLevel(GetPlayerLevel())) {
     if (unlocked.get() == &surface) return true;
   }
@@ -189,7 +189,7 @@ int AppController::GetSurfaceUnlockLevel(const SurfaceDef& surface) const {
   return 999;
 }
 
-bool AppController::IsAutoCleanersOn() { return Data().autoCleanersEnabled; }
+bool AppController::IsAutoCleanersOn() const { return Data().autoCleanersEnabled; }
 
 void AppController::SetAutoCleanersOn(bool on) {
   Data().autoCleanersEnabled = on;

@@ -69,12 +69,12 @@ class AppController final : public Engine::ComponentT<AppController> {
   // Game time at which nothing was first affordable; -1 while not waiting.
   double noUpgradeTime = -1;
 
-  int GetPlayerLevel();
-  int GetCurrentLevel() { return GetPlayerLevel(); }
-  int GetNextLevel() { return Engine::WrappingAdd(GetCurrentLevel(), 1); }
-  int64_t GetCurrencies();
+  int GetPlayerLevel() const;
+  int GetCurrentLevel() const { return GetPlayerLevel(); }
+  int GetNextLevel() const { return Engine::WrappingAdd(GetCurrentLevel(), 1); }
+  int64_t GetCurrencies() const;
 
-  bool CanUpgrade(const BaseLevelHandler& level, bool free);
+  bool CanUpgrade(const BaseLevelHandler& level, bool free) const;
   SavedDataTU GetLevelCost(const BaseLevelHandler& level) const;
   void UpdateCurrentLevelsHandler();
   void UpdateCoreUpgrades();
@@ -86,20 +86,20 @@ class AppController final : public Engine::ComponentT<AppController> {
   bool IsUpgradeFree(const SavedDataTUType& type) const;
   void UpdateFreeUpgrade();
 
-  bool WasStickerFound(const StickerDefScript& sticker);
-  bool IsSurfaceUnlocked(const SurfaceDef& surface);
+  bool WasStickerFound(const StickerDefScript& sticker) const;
+  bool IsSurfaceUnlocked(const SurfaceDef& surface) const;
   int GetSurfaceUnlockLevel(const SurfaceDef& surface) const;
-  bool IsAutoCleanersOn();
+  bool IsAutoCleanersOn() const;
   void SetAutoCleanersOn(bool on);
 
   void UpdateIdle();
-  bool CanDoubleIdle();
+  bool CanDoubleIdle() const;
   void DoubleIdleRewards(std::function<void(bool)> cb);
 
   bool CanLevelUp() const;
   // The pending level-up, or none before the level's sections are all cleaned.
   const LevelUp* InitLevelUp();
-  bool CanDoubleLevel();
+  bool CanDoubleLevel() const;
   void DoubleLevelUp(std::function<void(bool)> cb);
   void ApplyLevelUp();
 
@@ -126,7 +126,8 @@ class AppController final : public Engine::ComponentT<AppController> {
   void Update() override { UpdateFreeUpgrade(); }
 
  private:
-  SavedData& Data() { return savedDataController->SavedData(); }
+  // The record loads on first use, so even read-only queries reach it through the controller.
+  SavedData& Data() const { return savedDataController->SavedData(); }
   void Save() { savedDataController->SaveData(); }
   void FixedNegativCurrency();
   // Brings saved levels no play reaches back into range, with a warning each.

@@ -13,7 +13,7 @@ void AppController::OnIdleRewards(const SavedDataTU& reward) {
   onGainCurrency.Invoke(GainCurrencyEvent{reward.count, nullptr});
 }
 
-bool AppController::CanDoubleIdle() { return adController && adController->IsRewaredVideoReady(); }
+bool AppController::CanDoubleIdle() const { return adController && adController->IsRewaredVideoReady(); }
 
 void AppController::DoubleIdleRewards(std::function<void(bool)> cb) {
   if (!adController || !idleController) {

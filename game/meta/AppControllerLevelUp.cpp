@@ -12,7 +12,7 @@ const LevelUp* AppController::InitLevelUp() {
   return &*PendingLevelUp;
 }
 
-bool AppController::CanDoubleLevel() { return adController && adController->IsRewaredVideoReady(); }
+bool AppController::CanDoubleLevel() const { return adController && adController->IsRewaredVideoReady(); }
 
 void AppController::DoubleLevelUp(std::function<void(bool)> cb) {
   if (!adController) {

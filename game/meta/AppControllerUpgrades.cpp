@@ -1,6 +1,6 @@
 #include "game/meta/AppController.h"
 
-bool AppController::CanUpgrade(const BaseLevelHandler& level, bool free) {
+bool AppController::CanUpgrade(const BaseLevelHandler& level, bool free) const {
   const UpgradableLevelsBase* table = coreGame->def->GetLevelsDef(level.type);
   if (!table) return false;
   if (table->maxLevel > 0 && level.levelIdx >= table->maxLevel) return false;
