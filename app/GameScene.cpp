@@ -6,7 +6,9 @@
 #include "app/DataServices.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MetaScene.h"
+#ifdef SPOTLESS_VIDEO_CODEC
 #include "platform/backends/ffmpeg/FfmpegVideoCodec.h"
+#endif
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
@@ -15,8 +17,10 @@
 
 AppController& GameScene::Assemble(Engine::Scene& scene, const std::string& definitionFile) {
   InterfaceLanguage::Add(scene);
-  // The cross-promotion card plays clips in every kind of run.
+#ifdef SPOTLESS_VIDEO_CODEC
+  // The cross-promotion card plays clips in every kind of run (the browser has no codec: it says so once).
   if (!Engine::VideoCodec::Current()) Engine::VideoCodec::Install(std::make_shared<Engine::FfmpegVideoCodec>());
+#endif
   SavedDataController& record = DataServices::Add(scene);
   Engine::GameObject& pools = scene.CreateObject("PoolsManager");
   Engine::GameObject& container = scene.CreateObject("PoolsContainer", &pools);

@@ -231,7 +231,7 @@ void Scene::Resume(const std::shared_ptr<RoutineState>& state) {
   const auto found = std::find_if(routines_.begin(), routines_.end(),
                                   [&](const RunningRoutine& routine) { return routine.state == state; });
   if (found == routines_.end() || state->finished) return;
-  const auto handle = found->handle;
+  auto handle = found->handle;  // not const: older libraries resume only a mutable handle
   state->wait = RoutineWait::None;
   state->running = true;
   handle.resume();

@@ -1,0 +1,121 @@
+// spotless_web: the game in a browser page. The browser calls Frame once per display frame.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+#include "app/DataServices.h"
+#include "app/GameScene.h"
+#include "app/GameSounds.h"
+#include "app/OverlayLines.h"
+#include "app/Templates.h"
+#include "game/cleaning/CleanableSurface.h"
+#include "game/flow/CoreController.h"
+#include "game/meta/AppController.h"
+#include "game/meta/SavedData.h"
+#include "platform/backends/gles2/GlesRenderer.h"
+#include "platform/backends/web/WebPlatform.h"
+#include "platform/backends/web/WebStorage.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prng.h"
+
+namespace {
+
+// A tab brought back after a while must not fling the game forward in one step.
+constexpr float LongestFrameSeconds = 0.1f;
+
+// clang-format off
+// What the page (and its tests) can read of the game: window.spotlessGame.
+EM_JS(void, PublishState, (double cleanRatio, int level, double section, double currency, double stepMs), {
+  var state = Module.spotlessGame || (Module.spotlessGame = {frames: 0, stepMs: 0});
+  state.frames++;
+  state.cleanRatio = cleanRatio;
+  state.level = level;
+  state.section = section;
+  state.currency = currency;
+  state.stepMs += stepMs;
+  state.syncs = Module.spotlessStorage ? Module.spotlessStorage.syncs : 0;
+  window.spotlessGame = state;
+});
+
+EM_JS(void, ShowStarted, (), { if (Module.onGameStarted) Module.onGameStarted(); });
+// clang-format on
+
+struct WebGame {
+  Engine::WebPlatform platform;
+  Engine::GlesRenderer renderer;
+  std::shared_ptr<Engine::WebFileWriter> writer = std::make_shared<Engine::WebFileWriter>();
+  std::unique_ptr<Engine::Scene> scene;
+  AppController* app = nullptr;
+  double lastMs = 0;
+};
+
+WebGame game;
+
+bool Start() {
+  Engine::FileWriter::Install(game.writer);
+  DataServices::CheckSaving(false);
+  std::random_device device;
+  Engine::Prng::SeedClockDraws((static_cast<uint64_t>(device()) << 32) ^ device());
+  game.scene = std::make_unique<Engine::Scene>();
+  Engine::Scene& scene = *game.scene;
+  game.platform.NewFrame(scene);
+  game.app = &GameScene::Assemble(scene);
+  if (!GameScene::CanStart(*game.app)) return false;
+  GameSounds::Add(scene);
+  game.lastMs = emscripten_get_now();
+  ShowStarted();
+  return true;
+}
+
+void Publish(double stepMs) {
+  AppController& app = *game.app;
+  const CleanableSurface* surface = app.coreGame ? app.coreGame->currentSurface.Get() : nullptr;
+  const int64_t section = app.savedDataController
+                          ? app.savedDataController->SavedData().inventory.GetCount(SavedDataTUType::CURRENT_SECTION_IDX)
+                          : 0;
+  PublishState(surface ? surface->CleanRatio() : 0.0, app.GetPlayerLevel(), static_cast<double>(section),
+               static_cast<double>(app.GetCurrencies()), stepMs);
+}
+
+void Frame() {
+  if (!game.scene) {
+    // The saves arrive from the browser's storage first.
+    if (!Engine::WebStorage::Ready()) return;
+    if (!Start()) {
+      emscripten_cancel_main_loop();
+      return;
+    }
+  }
+  Engine::Scene& scene = *game.scene;
+  const double now = emscripten_get_now();
+  const float delta = std::min(static_cast<float>((now - game.lastMs) / 1000), LongestFrameSeconds);
+  game.lastMs = now;
+  game.platform.NewFrame(scene);
+  scene.Step(delta);
+  const double stepMs = emscripten_get_now() - now;
+  const int width = game.platform.width();
+  const int height = game.platform.height();
+  game.renderer.NewFrame(scene);
+  game.renderer.RenderScene(scene, width, height);
+  game.renderer.RenderInterface(scene, width, height);
+  game.renderer.RenderOverlay(OverlayLines::Of(scene), width, height);
+  game.writer->SyncIfWritten();
+  Publish(stepMs);
+}
+
+}  // namespace
+
+int main() {
+  Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
+  if (!game.platform.Init("#canvas")) return 1;
+  Engine::RendererSettings settings;
+  settings.sortingLayers = CleaningTemplates::SortingLayers();
+  settings.overlayPixelHeight = static_cast<float>(std::max(16, game.platform.height() / 34));
+  if (!game.renderer.Init(settings)) return 1;
+  Engine::WebStorage::Mount(Engine::DataFolder::Path());
+  emscripten_set_main_loop(Frame, 0, false);
+  return 0;
+}

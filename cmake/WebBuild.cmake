@@ -1,0 +1,18 @@
+# The browser build (emcmake cmake): emscripten's sysroot hides /usr/include, so the header-only
+# libraries the game uses (JSON, stb) are linked into a folder of their own and added from there.
+set(SPOTLESS_WEB_INCLUDE ${CMAKE_BINARY_DIR}/system-headers)
+file(MAKE_DIRECTORY ${SPOTLESS_WEB_INCLUDE})
+foreach(library nlohmann stb)
+  if(NOT EXISTS /usr/include/${library})
+    message(FATAL_ERROR "The browser build needs /usr/include/${library} (install nlohmann-json3-dev and libstb-dev)")
+  endif()
+  file(CREATE_LINK /usr/include/${library} ${SPOTLESS_WEB_INCLUDE}/${library} SYMBOLIC)
+endforeach()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${SPOTLESS_WEB_INCLUDE})
+
+# Definitions that cannot be read throw and are caught: exceptions must work in the browser too.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+# Its clang 14 keeps coroutines in std::experimental (see platform/core/Coroutine.h) and says so.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
