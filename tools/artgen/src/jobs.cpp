@@ -12,6 +12,7 @@
 #include "facades.h"
 #include "interface.h"
 #include "promo_videos.h"
+#include "screen_icons.h"
 #include "sounds.h"
 #include "sprites.h"
 #include "stickers.h"
@@ -113,6 +114,8 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
                             return drawSticker(sticker).savePng(pictures + "sticker_" + sticker.name + ".png");
                         }});
     }
+    for (const ScreenIcon& icon : screenIcons())
+        jobs.push_back({icon.name, [=] { return icon.draw().savePng(pictures + icon.name + ".png"); }});
     for (const BuildingStickerArt& art : allBuildingStickers()) {
         jobs.push_back({std::string("building sticker ") + art.sticker, [=] {
                             for (const StickerDef& sticker : allStickers())
