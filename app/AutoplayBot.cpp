@@ -5,10 +5,14 @@
 #include <cstdio>
 #include <limits>
 
+#include "app/ScreenLayout.h"
 #include "game/meta/IdleController.h"
+#include "game/screens/UIToggleMenu.h"
+#include "game/screens/UICoreGame.h"
 #include "game/services/UIConsentDialog.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ui/EventSystem.h"
 #include "platform/core/ui/RectTransform.h"
 #include "toolkit/ads/UIFakeVideoAd.h"
 
@@ -38,42 +42,96 @@ AutoplayBot::AutoplayBot(Engine::Scene& scene, AppController& app, Report report
     const int64_t extra = doubled ? gain.amount / 2 : 0;
     earnings.doubles += extra;
     (paying_ == Paying::Levels ? earnings.levels : earnings.idle) += gain.amount - extra;
+    if (paying_ == Paying::Idle) {
+      idlePaid += gain.amount;
+      Say("autoplay: idle earnings " + std::to_string(gain.amount) + " paid at " + Seconds(scene_.time().time));
+    }
   }));
+  subscriptions_.emplace_back(app_.onUpgradeStat.AddListener([this](const SavedDataTUType&) { ++upgradesBought; }));
+  lastLevel_ = app_.GetPlayerLevel();
   if (!app_.coreGame) return;
   subscriptions_.emplace_back(app_.coreGame->onSectionCleaned.AddListener([this] {
     ++wallsCleaned;
     ++wallsToPay_;
   }));
-  subscriptions_.emplace_back(app_.coreGame->onTranstionCleaned.AddListener([this] { ticketCleaned_ = true; }));
+}
+
+std::optional<Engine::PointerSample> AutoplayBot::Tap(const Engine::GameObject* target) {
+  if (!target || !target->activeInHierarchy()) return std::nullopt;
+  const auto* rect = target->GetComponent<Engine::RectTransform>();
+  if (!rect) return std::nullopt;
+  const Engine::Rect area = rect->ScreenRect();
+  const Engine::Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
+  // The finger leaves the wall; the sweep goes on from where it was.
+  pressed_ = false;
+  if (fingerDown_) {
+    // A tap is a press of its own: the finger comes up first.
+    tapPress_ = centre;
+    return Engine::PointerSample{false, lastScreen_};
+  }
+  lastScreen_ = centre;
+  tapRelease_ = centre;
+  return Engine::PointerSample{true, centre};
 }
 
 Engine::PointerSample AutoplayBot::NextPointer(float deltaSeconds) {
-  if (std::optional<Engine::PointerSample> tap = AnswerPrivacyQuestion()) return *tap;
+  const Engine::PointerSample sample = Decide(deltaSeconds);
+  fingerDown_ = sample.pressed;
+  return sample;
+}
+
+Engine::PointerSample AutoplayBot::Decide(float deltaSeconds) {
+  if (tapRelease_) {
+    const Engine::PointerSample release{false, *tapRelease_};
+    tapRelease_.reset();
+    return release;
+  }
+  if (tapPress_ && !fingerDown_) {
+    lastScreen_ = *tapPress_;
+    tapRelease_ = tapPress_;
+    tapPress_.reset();
+    return Engine::PointerSample{true, lastScreen_};
+  }
+  if (std::optional<Engine::PointerSample> tap = AnswerPrivacyQuestion()) {
+    pressed_ = false;
+    return *tap;
+  }
   CoreController* core = app_.coreGame.Get();
   if (!core || !core->def) return Lifted();
-  if (WatchVideo()) return Lifted();
-  CollectIdle();
-  if (videoPlaying_) return Lifted();
-  if (wallsToPay_ > 0) {
-    wallsToPay_ = 0;
-    BuyCheapestUpgrade();
-  }
-  if (core->IsTransition()) {
-    if (ticketCleaned_) {
-      FinishTicket();
-      return Lifted();
-    }
+  NoteLevel();
+  UICoreGame* hud = scene_.FindObjectOfType<UICoreGame>();
+  if (!hud) return Lifted();
+  if (auto tap = WatchVideo()) return *tap;
+  if (VideoShowing()) return Lifted();
+  if (auto tap = TakeReward(*hud)) return *tap;
+  if (PopupShowing(*hud)) {
+    // A ticket being scratched is the one popup that waits for the finger on the scene.
+    if (!core->IsTransition()) return Lifted();
     CleanController* dispatcher = core->cleanController.Get();
     if (!dispatcher || dispatcher->toClean.empty() || !dispatcher->toClean.front()) return Lifted();
     return Sweep(*dispatcher->toClean.front(), deltaSeconds);
   }
+  paying_ = Paying::Walls;
+  if (auto tap = BuyCheapestUpgrade(*hud)) return *tap;
   // As the heads-up display does, the level-up waits for the camera to settle on the wall.
   if (app_.CanLevelUp() && !core->inTransition) {
-    TakeLevelUp();
+    if (auto tap = Tap(hud->levelUpAnimator ? FirstChild(hud->levelUpAnimator->gameObject()) : nullptr)) return *tap;
     return Lifted();
   }
   if (core->inTransition || !core->currentSurface) return Lifted();
   return Sweep(*core->currentSurface, deltaSeconds);
+}
+
+const Engine::GameObject* AutoplayBot::FirstChild(const Engine::GameObject& object) {
+  return object.children().empty() ? nullptr : object.children().front().get();
+}
+
+void AutoplayBot::NoteLevel() {
+  const int level = app_.GetPlayerLevel();
+  if (level <= lastLevel_) return;
+  lastLevel_ = level;
+  ++levelsReached;
+  Say("autoplay: " + StateText() + " at " + Seconds(scene_.time().time));
 }
 
 std::optional<Engine::PointerSample> AutoplayBot::AnswerPrivacyQuestion() {
@@ -90,101 +148,92 @@ std::optional<Engine::PointerSample> AutoplayBot::AnswerPrivacyQuestion() {
   return Engine::PointerSample{answerPressed_, {area.x + area.width / 2, area.y + area.height / 2}};
 }
 
-void AutoplayBot::CollectIdle() {
-  IdleController* idle = app_.idleController.Get();
-  if (!idle || !idle->ShouldGiveIdleRewards()) return;
-  // As the heads-up display does: open the offer, then the player collects it, doubled after a video.
-  idle->GetPendingIdleRewards();
-  auto collect = [this](bool) {
-    IdleController* offer = app_.idleController.Get();
-    videoPlaying_ = false;
-    if (!offer) return;
-    const int64_t amount = offer->pendingIdleRewards.count;
-    paying_ = Paying::Idle;
-    offer->ApplyPendingIdleRewards();
-    paying_ = Paying::Walls;
-    idlePaid += amount;
-    Say("autoplay: idle earnings " + std::to_string(amount) + " paid at " + Seconds(scene_.time().time));
-  };
-  if (skill_.watchesVideos && app_.CanDoubleIdle()) {
-    videoPlaying_ = true;
-    app_.DoubleIdleRewards(collect);
-    return;
-  }
-  collect(false);
+bool AutoplayBot::VideoShowing() const { return scene_.FindObjectOfType<Kesta::Toolkit::Ads::UIFakeVideoAd>() != nullptr; }
+
+std::optional<Engine::PointerSample> AutoplayBot::WatchVideo() {
+  const auto* video = scene_.FindObjectOfType<Kesta::Toolkit::Ads::UIFakeVideoAd>();
+  if (!video || !video->finishButton) return std::nullopt;
+  return Tap(video->finishButton.Get());
 }
 
-bool AutoplayBot::WatchVideo() {
-  if (!videoPlaying_) return false;
-  auto* video = scene_.FindObjectOfType<Kesta::Toolkit::Ads::UIFakeVideoAd>();
-  if (video && video->finishButton && video->finishButton->activeSelf()) video->Finish();
-  return videoPlaying_;
+bool AutoplayBot::PopupShowing(const UICoreGame& hud) {
+  for (const UIRewardsPopup* popup : Popups(hud)) {
+    if (popup && popup->gameObject().activeSelf()) return true;
+  }
+  return false;
 }
 
-void AutoplayBot::BuyCheapestUpgrade() {
-  if (skill_.watchesVideos && app_.currentFreeUpgrade) {
-    videoPlaying_ = true;
-    app_.TryUpgrade(*app_.currentFreeUpgrade, [this](bool upgraded) {
-      videoPlaying_ = false;
-      upgradesBought += upgraded ? 1 : 0;
-    });
-    return;
+std::vector<const UIRewardsPopup*> AutoplayBot::Popups(const UICoreGame& hud) {
+  return {hud.rewardsPopup.Get(), hud.levelUpPopup.Get(), hud.levelUpPopupTicket.Get()};
+}
+
+std::optional<Engine::PointerSample> AutoplayBot::TakeReward(const UICoreGame& hud) {
+  for (const UIRewardsPopup* popup : Popups(hud)) {
+    if (!popup || !popup->gameObject().activeSelf() || popup->IsHiding() || popup->collected) continue;
+    paying_ = popup == hud.rewardsPopup.Get() ? Paying::Idle : Paying::Levels;
+    const bool doubled = paying_ == Paying::Levels ? app_.PendingLevelUp && app_.PendingLevelUp->doubled
+                                                   : app_.idleController && app_.idleController->doubled;
+    if (skill_.watchesVideos && !doubled && popup->doubleBtn) {
+      if (auto tap = Tap(popup->doubleBtn.Get())) return tap;
+    }
+    return Tap(popup->collectBtn.Get());
   }
-  const BaseLevelHandler* cheapest = nullptr;
+  return std::nullopt;
+}
+
+const UIUpgradeButton* AutoplayBot::CheapestButton(const UICoreGame& hud) const {
+  const UIUpgradeButton* cheapest = nullptr;
   int64_t cheapestCost = std::numeric_limits<int64_t>::max();
-  for (const std::unique_ptr<BaseLevelHandler>& handler : app_.CurrentLevelsHandler->levelsHandlers) {
-    // A free offer costs a video; the bot only pays.
-    if (app_.IsUpgradeFree(handler->type) || !app_.CanUpgrade(*handler, false)) continue;
+  for (const auto& button : hud.upgrades) {
+    if (!button || !app_.CurrentLevelsHandler) continue;
+    const BaseLevelHandler* handler = app_.CurrentLevelsHandler->GetLevel(button->type);
+    if (!handler || (button->animator && button->animator->GetBool("locked"))) continue;
+    const bool free = app_.IsUpgradeFree(handler->type);
+    // A free offer costs a video: only a bot that watches them takes it, before anything paid.
+    if (free && skill_.watchesVideos) return button.Get();
+    if (free || !app_.CanUpgrade(*handler, false)) continue;
     const int64_t cost = app_.GetLevelCost(*handler).count;
     if (cost < cheapestCost) {
       cheapestCost = cost;
-      cheapest = handler.get();
+      cheapest = button.Get();
     }
   }
-  if (!cheapest) return;
-  app_.TryUpgrade(cheapest->type, [this](bool upgraded) { upgradesBought += upgraded ? 1 : 0; });
+  return cheapest;
 }
 
-void AutoplayBot::TakeLevelUp() {
-  if (!app_.PendingLevelUp && !app_.InitLevelUp()) return;
-  if (skill_.watchesVideos && !levelUpDoubling_ && !app_.PendingLevelUp->doubled && app_.CanDoubleLevel()) {
-    levelUpDoubling_ = true;
-    videoPlaying_ = true;
-    app_.DoubleLevelUp([this](bool) { videoPlaying_ = false; });
-    return;
+std::optional<Engine::PointerSample> AutoplayBot::BuyCheapestUpgrade(const UICoreGame& hud) {
+  Engine::GameObject& screen = hud.gameObject();
+  const Engine::GameObject* tab = ScreenLayout::Find(screen, "Bottom/Upgrades");
+  const Engine::GameObject* panelObject = ScreenLayout::Find(screen, "UpgradesPanel");
+  const UIToggleMenu* panel = panelObject ? panelObject->GetComponent<UIToggleMenu>() : nullptr;
+  if (!panel || !tab) return std::nullopt;
+  switch (buyStep_) {
+    case BuyStep::None:
+      if (wallsToPay_ <= 0) return std::nullopt;
+      wallsToPay_ = 0;
+      buyStep_ = BuyStep::Choosing;
+      buyWaitFrames_ = 0;
+      if (!panel->open) return Tap(tab);
+      [[fallthrough]];
+    case BuyStep::Choosing: {
+      const UIUpgradeButton* cheapest = CheapestButton(hud);
+      if (!cheapest || !cheapest->button) {
+        buyStep_ = BuyStep::None;
+        return panel->open ? Tap(tab) : std::nullopt;
+      }
+      // The panel shows its buttons from its next frame on.
+      if (auto tap = Tap(&cheapest->button->gameObject())) {
+        buyStep_ = BuyStep::Closing;
+        return tap;
+      }
+      if (++buyWaitFrames_ > 30) buyStep_ = BuyStep::Closing;
+      return Lifted();
+    }
+    case BuyStep::Closing:
+      buyStep_ = BuyStep::None;
+      return panel->open ? Tap(tab) : std::nullopt;
   }
-  levelUpDoubling_ = false;
-  const LevelUp* levelUp = &*app_.PendingLevelUp;
-  const auto newSurfaces = app_.coreGame->def->GetNewSurfaces(levelUp->prevLevel, levelUp->newLevel);
-  if (newSurfaces.empty()) {
-    ApplyLevelUp();
-    ++levelsReached;
-    Say("autoplay: " + StateText() + " at " + Seconds(scene_.time().time));
-    return;
-  }
-  // A new city: the ticket is scratched first, as the level-up popup asks.
-  ticketSurface_ = newSurfaces.front();
-  ticketCleaned_ = false;
-  app_.coreGame->ShowLevelTransition(ticketSurface_);
-}
-
-void AutoplayBot::FinishTicket() {
-  ticketCleaned_ = false;
-  ApplyLevelUp();
-  CoreController& core = *app_.coreGame;
-  // The first walls of the new level show the new city.
-  core.forcedSurface = ticketSurface_;
-  app_.ResetNewLevel();
-  core.forcedSurface = nullptr;
-  ticketSurface_ = nullptr;
-  ++levelsReached;
-  Say("autoplay: " + StateText() + " at " + Seconds(scene_.time().time));
-}
-
-void AutoplayBot::ApplyLevelUp() {
-  paying_ = Paying::Levels;
-  app_.ApplyLevelUp();
-  paying_ = Paying::Walls;
+  return std::nullopt;
 }
 
 Engine::Vec2 AutoplayBot::NextTarget(const CleanableSurface& surface) {
@@ -237,16 +286,25 @@ Engine::PointerSample AutoplayBot::Sweep(CleanableSurface& surface, float deltaS
     pressed_ = false;
     return Lifted();
   }
-  if (pressed_) {
+  // A press the interface took (it began on a closing panel) cleans nothing: lift and go down again.
+  if (pressed_ && scene_.input().PressTakenByInterface()) {
+    pressed_ = false;
+    return Lifted();
+  }
+  // A press that begins on a button belongs to the button: the finger goes down on open wall only.
+  const Engine::Vec3 at{brush_.x - hand->delta.x, brush_.y - hand->delta.y, 0};
+  const bool overInterface = !Engine::EventSystem::RaycastAll(scene_, camera->WorldToScreenPoint(at).XY()).empty();
+  if (pressed_ || overInterface) {
     const Engine::Vec2 target = NextTarget(surface);
     const Engine::Vec2 way{target.x - brush_.x, target.y - brush_.y};
     const float length = std::sqrt(way.x * way.x + way.y * way.y);
     const float reach = skill_.fingerSpeed * deltaSeconds;
     brush_ = length <= reach ? target : Engine::Vec2{brush_.x + way.x / length * reach, brush_.y + way.y / length * reach};
   }
-  pressed_ = true;
   const Engine::Vec3 finger{brush_.x - hand->delta.x, brush_.y - hand->delta.y, 0};
   lastScreen_ = camera->WorldToScreenPoint(finger).XY();
+  if (!pressed_ && overInterface) return Lifted();
+  pressed_ = true;
   return {!(rowMissed_ && !rowsDone_), lastScreen_};
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// A bot that plays the game through what a player and the screens can do: its finger sweeps the
-// wall being cleaned row by row from the bottom up (and scratches the level-unlock ticket), it
-// collects idle earnings when offered, takes every level-up (never doubled) and buys the cheapest
-// affordable upgrade after each wall; a bot that watches videos doubles level-ups and idle earnings and
-// takes the free upgrades. Each frame it performs its screen operations and gives the pointer for the
-// frame to come; the window and headless runs and the simulator share it.
+// A bot that plays the game as a player does, through the pointer and the interface's buttons: its
+// finger sweeps the wall being cleaned row by row from the bottom up (and scratches the level-unlock
+// ticket), it taps collect on the idle and level-up popups, the level-up button once the level is
+// done, and after each wall the cheapest affordable upgrade in the upgrades panel; a bot that watches
+// videos taps the double buttons, the free upgrades and the video's finish button. Each frame it
+// gives the pointer for the frame to come; the window and headless runs and the simulator share it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +13,7 @@
 #include "app/BotSkill.h"
 #include "game/cleaning/CleanableSurface.h"
 #include "game/meta/AppController.h"
+#include "game/screens/UICoreGame.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
@@ -44,15 +45,24 @@ class AutoplayBot {
   BotEarnings earnings;
 
  private:
+  Engine::PointerSample Decide(float deltaSeconds);
   // A tap on the privacy question's answer while it is open: pressed one frame, released the next.
   std::optional<Engine::PointerSample> AnswerPrivacyQuestion();
-  void CollectIdle();
-  void BuyCheapestUpgrade();
-  void TakeLevelUp();
-  void FinishTicket();
-  void ApplyLevelUp();
-  // Presses the fake video's finish button once it shows; whether a video is still on screen.
-  bool WatchVideo();
+  // A press on the middle of an object shown on the interface; its release comes the next frame.
+  std::optional<Engine::PointerSample> Tap(const Engine::GameObject* target);
+  static const Engine::GameObject* FirstChild(const Engine::GameObject& object);
+  // Counts and reports each level the game reaches.
+  void NoteLevel();
+  bool VideoShowing() const;
+  // The stand-in video's finish button, once it shows.
+  std::optional<Engine::PointerSample> WatchVideo();
+  static std::vector<const UIRewardsPopup*> Popups(const UICoreGame& hud);
+  static bool PopupShowing(const UICoreGame& hud);
+  // Collect (or double, for a bot that watches videos) on the popup that offers it.
+  std::optional<Engine::PointerSample> TakeReward(const UICoreGame& hud);
+  // After each wall: open the upgrades panel, press the cheapest affordable button, close it.
+  std::optional<Engine::PointerSample> BuyCheapestUpgrade(const UICoreGame& hud);
+  const UIUpgradeButton* CheapestButton(const UICoreGame& hud) const;
   Engine::PointerSample Sweep(CleanableSurface& surface, float deltaSeconds);
   // Where the brush heads next on the surface, in world units.
   Engine::Vec2 NextTarget(const CleanableSurface& surface);
@@ -67,15 +77,17 @@ class AutoplayBot {
   BotSkill skill_;
   Engine::Prng random_;
   enum class Paying { Walls, Levels, Idle } paying_ = Paying::Walls;
-  bool videoPlaying_ = false;
-  // The level-up waits for its doubling video.
-  bool levelUpDoubling_ = false;
   bool rowMissed_ = false;
+  std::optional<Engine::Vec2> tapRelease_;
+  // A tap waiting for the finger to come up from the wall first.
+  std::optional<Engine::Vec2> tapPress_;
+  bool fingerDown_ = false;
+  enum class BuyStep { None, Choosing, Closing } buyStep_ = BuyStep::None;
+  int buyWaitFrames_ = 0;
+  int lastLevel_ = 0;
   std::vector<Engine::ScopedSubscription> subscriptions_;
   int wallsToPay_ = 0;
-  bool ticketCleaned_ = false;
   bool answerPressed_ = false;
-  std::shared_ptr<const SurfaceDef> ticketSurface_;
 
   // The sweep of one surface: the brush's place, the row being swept and its direction.
   int sweptSurfaceId_ = 0;

@@ -48,6 +48,7 @@ std::string UsageText() {
          "  --frames N        stop after N frames\n"
          "  --screenshot FILE write frame N (--frames N, else the first) as a PNG, then stop\n"
          "  --data-dir DIR    keep the saved record and preferences in DIR\n"
+         "  --stats           show the debug text (level, wall, coins, clean share) over the game\n"
          "  --autoplay        a bot plays the game (headless: 5 minutes of game time unless told)\n"
          "  --minutes N       with --autoplay: stop after N minutes of game time\n"
          "  --ads MODE        stand-in rewarded videos: ready, slow (long loads) or failing\n"
@@ -75,6 +76,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.help = true;
     } else if (flag == "--headless") {
       options.backend = BackendChoice::Headless;
+    } else if (flag == "--stats") {
+      options.stats = true;
     } else if (flag == "--autoplay") {
       options.autoplay = true;
     } else if (flag == "--window") {

@@ -13,6 +13,7 @@ struct AppOptions {
   std::string dataDir;        // empty: the per-user data folder
   std::string screenshot;     // a PNG of the last frame goes here (empty: none)
   bool help = false;
+  bool stats = false;            // the debug text over the game
   bool autoplay = false;         // a bot plays: it cleans, levels up, buys upgrades, collects idle earnings
   std::optional<double> minutes;  // with --autoplay: stop after this much game time
   std::optional<std::string> ads;  // how the stand-in ad service behaves: ready, slow or failing

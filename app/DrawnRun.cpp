@@ -29,6 +29,7 @@ int DrawnRun::Run(const AppOptions& options, bool offscreen) {
     return 1;
   }
   offscreen = view.offscreen();
+  view.ShowStats(options.stats);
   Engine::Scene scene;
   scene.input().SetScreenSize({static_cast<float>(view.width()), static_cast<float>(view.height())});
   AppController& app = GameScene::Assemble(scene);

@@ -4,6 +4,7 @@
 
 #include "app/CleaningScene.h"
 #include "app/DataServices.h"
+#include "app/GameInterface.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MetaScene.h"
 #ifdef SPOTLESS_VIDEO_CODEC
@@ -32,7 +33,9 @@ AppController& GameScene::Assemble(Engine::Scene& scene, const std::string& defi
   camera.AddComponent<Engine::Camera>();
 
   CoreController& core = CleaningScene::Assemble(scene, camera);
-  return MetaScene::Assemble(scene, record, core, definitionFile);
+  AppController& app = MetaScene::Assemble(scene, record, core, definitionFile);
+  GameInterface::Assemble(scene, app);
+  return app;
 }
 
 bool GameScene::CanStart(const AppController& app) {

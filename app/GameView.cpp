@@ -36,7 +36,7 @@ void GameView::Frame(Engine::Scene& scene, float deltaSeconds, const std::option
   renderer_.NewFrame(scene);
   renderer_.RenderScene(scene, width(), height());
   renderer_.RenderInterface(scene, width(), height());
-  renderer_.RenderOverlay(OverlayLines::Of(scene), width(), height());
+  if (showStats_) renderer_.RenderOverlay(OverlayLines::Of(scene), width(), height());
   audio_.NewFrame(scene);
 }
 

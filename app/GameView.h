@@ -26,6 +26,8 @@ class GameView {
   // Offscreen, the frame is drawn to the end before the next one starts.
   void Present();
   bool quitRequested() const { return platform_.quitRequested(); }
+  // The debug text (level, wall, coins, clean share) over the game; off by default.
+  void ShowStats(bool show) { showStats_ = show; }
   const Engine::GlesRenderer& renderer() const { return renderer_; }
   void Close();
 
@@ -33,4 +35,5 @@ class GameView {
   Engine::SdlPlatform platform_;
   Engine::GlesRenderer renderer_;
   Engine::SdlAudio audio_;
+  bool showStats_ = false;
 };

@@ -3,6 +3,7 @@
 #include "app/ConsentDialogView.h"
 #include "app/CrossPromoCardView.h"
 #include "app/DebugPanelView.h"
+#include "app/FakeVideoPanel.h"
 #include "app/MetaSceneConf.h"
 #include "game/meta/AnalyticsController.h"
 #include "game/meta/IdleController.h"
@@ -22,16 +23,8 @@ namespace {
 
 using namespace Kesta::Toolkit::Ads;
 
-// The full-screen panel that imitates a video; hidden until a video is shown.
 UIFakeVideoAd& MakeFakeVideo(Engine::Scene& scene, const FakeVideoConf& conf) {
-  Engine::GameObject& panel = scene.CreateObject("UIFakeVideoAd");
-  UIFakeVideoAd& video = panel.AddComponent<UIFakeVideoAd>();
-  video.duration = conf.duration;
-  video.canSkip = conf.canSkip;
-  video.gaugeImage = &scene.CreateObject("Gauge", &panel).AddComponent<Engine::Image>();
-  video.finishButton = &scene.CreateObject("FinishButton", &panel);
-  panel.SetActive(false);
-  return video;
+  return FakeVideoPanel::Make(scene, conf.duration, conf.canSkip);
 }
 
 // The local ad-mediation service, showing its videos on the stand-in video panel.

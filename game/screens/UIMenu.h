@@ -3,6 +3,8 @@
 #include "game/meta/AppController.h"
 #include "platform/core/Ref.h"
 #include "toolkit/ui/UIMenuBase.h"
+// Complete, so that screens can copy and visit the menu-controller reference they inherit.
+#include "toolkit/ui/UIMenusController.h"
 
 class UIMenu : public Engine::ComponentT<UIMenu, Kesta::Toolkit::UI::UIMenuBase> {
  public:

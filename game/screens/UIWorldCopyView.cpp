@@ -1,0 +1,65 @@
+#include "game/screens/UIWorldCopyView.h"
+
+#include <algorithm>
+
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/core/ui/RectTransform.h"
+
+void UIWorldCopyView::VisitRefs(Engine::RefVisitor& visit) {
+  visit(copy_);
+  for (Mirror& mirror : mirrors_) {
+    visit(mirror.source);
+    visit(mirror.image);
+  }
+}
+
+void UIWorldCopyView::Show(Engine::GameObject& copy) {
+  for (Mirror& mirror : mirrors_) {
+    if (mirror.image) {
+      mirror.image->gameObject().SetActive(false);
+      scene().Destroy(mirror.image->gameObject());
+    }
+  }
+  mirrors_.clear();
+  copy_ = &copy;
+  const auto renderers = copy.GetComponentsInChildren<Engine::SpriteRenderer>(false);
+  const Engine::RectTransform* frame = gameObject().GetComponent<Engine::RectTransform>();
+  scale_ = 1;
+  if (frame && !renderers.empty() && renderers.front()->sprite) {
+    const Engine::Vec2 size = renderers.front()->sprite->WorldSize();
+    const Engine::Rect rect = frame->rect();
+    if (size.x > 0 && size.y > 0) scale_ = std::min(rect.width / size.x, rect.height / size.y);
+  }
+  for (Engine::SpriteRenderer* renderer : renderers) {
+    if (!renderer->sprite) continue;
+    Engine::GameObject& object = scene().CreateObject(renderer->gameObject().name, &gameObject());
+    object.AddComponent<Engine::RectTransform>();
+    Engine::Image& image = object.AddComponent<Engine::Image>();
+    image.raycastTarget = false;
+    image.sprite = renderer->sprite;
+    mirrors_.push_back({renderer, &image});
+  }
+  Follow();
+}
+
+void UIWorldCopyView::Follow() {
+  if (!copy_) return;
+  const Engine::Transform& root = copy_->transform();
+  const Engine::Vec3 rootScale = root.lossyScale();
+  for (Mirror& mirror : mirrors_) {
+    if (!mirror.source || !mirror.image) continue;
+    const Engine::SpriteRenderer& source = *mirror.source;
+    Engine::Image& image = *mirror.image;
+    image.gameObject().SetActive(source.isActiveAndEnabled());
+    image.color = source.color;
+    const Engine::Vec3 local = root.InverseTransformPoint(source.transform().position());
+    const Engine::Vec3 scale = source.transform().lossyScale();
+    const float sx = rootScale.x != 0 ? scale.x / rootScale.x : 0;
+    const float sy = rootScale.y != 0 ? scale.y / rootScale.y : 0;
+    const Engine::Vec2 size = source.sprite ? source.sprite->WorldSize() : Engine::Vec2{};
+    Engine::RectTransform* rect = image.gameObject().GetComponent<Engine::RectTransform>();
+    rect->SetAnchoredPosition({local.x * scale_, local.y * scale_});
+    rect->SetSizeDelta({size.x * sx * scale_, size.y * sy * scale_});
+  }
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/services/KestaBrix.h"
+#include "platform/core/Preferences.h"
+#include "screens/ScreensFixture.h"
+
+namespace {
+
+class HudTest : public ScreensFixture {};
+
+class IdleHudTest : public ScreensFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IdleHudTest, TheDoubleButtonIsThereOnlyWithAVideoReadyWhenThePopupOpens) {
+  const bool ready = GetParam();
+  provider->ready = ready;
+  Data().lastIdleGetTime = Now - 3600 * Engine::UtcClock::TicksPerSecond;
+  StartScreens();
+  Step();
+  UIRewardsPopup& popup = *hud->rewardsPopup;
+  ASSERT_TRUE(popup.gameObject().activeSelf());
+  EXPECT_EQ(On(popup.doubleBtn), ready);
+  EXPECT_TRUE(hud->inReward);
+  events.clear();
+  Tap(*popup.collectBtn);
+  Tap(*popup.collectBtn);
+  Wait(0.6f);
+  EXPECT_FALSE(popup.gameObject().activeSelf());
+  EXPECT_FALSE(hud->inReward);
+  EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.starts_with("gain "); }), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(VideoReady, IdleHudTest, ::testing::Bool());
+
+TEST_F(HudTest, ACollectTappedTwiceWhileThePopupHidesPaysOnce) {
+  StartScreens();
+  CleanLevel();
+  ASSERT_TRUE(app->CanLevelUp());
+  Tap(*hud->levelUpAnimator->gameObject().children().front());
+  UILevelUpPopup& popup = *hud->levelUpPopupTicket;
+  ASSERT_TRUE(popup.gameObject().activeSelf()) << "the first level unlocks a city: the ticket popup";
+  EXPECT_FALSE(On(popup.collectBtn)) << "hidden until the ticket is washed";
+  EXPECT_FALSE(On(popup.doubleBtn));
+  core->onTranstionCleaned.Invoke();
+  Wait(1.0f);
+  ASSERT_TRUE(On(popup.collectBtn));
+  EXPECT_EQ(On(popup.doubleBtn), popup.HasDoubleCallback());
+  const int64_t before = app->GetCurrencies();
+  const int64_t reward = app->PendingLevelUp->rewards.count;
+  Tap(*popup.collectBtn);
+  Tap(*popup.collectBtn);
+  Tap(*hud->levelUpAnimator->gameObject().children().front());
+  Wait(0.8f);
+  EXPECT_EQ(app->GetCurrencies(), before + reward);
+  EXPECT_EQ(app->GetPlayerLevel(), 1);
+  EXPECT_FALSE(popup.gameObject().activeSelf());
+  EXPECT_FALSE(app->PendingLevelUp);
+}
+
+TEST_F(HudTest, CleanerButtonsStayLockedAndTheToggleHiddenUntilTheFirstCleaner) {
+  Data().inventory.SetCount(SavedDataTUType::CURRENCY, 1000);
+  StartScreens();
+  ASSERT_FALSE(hud->lockedCleanerUpgrades.empty());
+  auto locked = [&] {
+    for (const auto& button : hud->lockedCleanerUpgrades) {
+      if (!button->animator->GetBool("locked")) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(locked());
+  EXPECT_FALSE(hud->autoCleanerToggle->gameObject().activeSelf());
+  ASSERT_TRUE(app->Upgrade(SavedDataTUType::AUTO_CLEAN_COUNT_LEVEL, false));
+  EXPECT_FALSE(locked());
+  EXPECT_TRUE(hud->autoCleanerToggle->gameObject().activeSelf());
+}
+
+TEST_F(HudTest, OnlyTheAutoLevelUpCohortOpensTheLevelUpByItself) {
+  for (const char* cohort : {"", "Other", UICoreGame::AutoLevelUpCohort}) {
+    SCOPED_TRACE(cohort);
+    Engine::Preferences::DeleteAll();
+    if (*cohort) Engine::Preferences::SetString(KestaBrix::CohortPreferencesKey, cohort);
+    if (!hud) StartScreens();
+    CleanLevel();
+    const bool automatic = std::string(cohort) == UICoreGame::AutoLevelUpCohort;
+    EXPECT_EQ(app->PendingLevelUp.has_value(), automatic);
+    EXPECT_EQ(hud->levelUpPopupTicket->gameObject().activeSelf(), automatic);
+    EXPECT_TRUE(hud->levelUpAnimator->GetBool(UICoreGame::ReadyBool));
+  }
+}
+
+TEST_F(HudTest, TheLevelUpHintWaitsForItsDelayAndTheSectionTextCounts) {
+  StartScreens();
+  EXPECT_EQ(hud->currentSectionCount->text(), "0/3");
+  EXPECT_TRUE(hud->cleanTutoObj->activeSelf()) << "a new player's first wall";
+  CleanSection();
+  Step();
+  EXPECT_EQ(hud->currentSectionCount->text(), "1/3");
+  EXPECT_FALSE(hud->cleanTutoObj->activeSelf());
+  CleanLevel();
+  EXPECT_GE(hud->levelReadySince, 0);
+  EXPECT_FALSE(hud->levelUpTutoObj->activeSelf());
+  Wait(hud->levelUpTutoDelay + 0.2f);
+  EXPECT_TRUE(hud->levelUpTutoObj->activeSelf());
+  hud->LevelUp();
+  Step();
+  EXPECT_EQ(hud->levelReadySince, -1);
+  EXPECT_FALSE(hud->levelUpTutoObj->activeSelf());
+}
+
+}  // namespace
