@@ -105,6 +105,8 @@ TEST_F(InterfaceDrawing, PanelTextButtonGaugeAndRadialFillInFewDrawCalls) {
   title.color = {1, 0.85f, 0.2f, 1};
   title.outlineWidth = 0.12f;
   title.outlineColor = {0.25f, 0.1f, 0, 1};
+  title.shadowColor = {0, 0, 0, 0.45f};
+  title.shadowOffset = {8, -12};
   Engine::Image& button = Picture("buy", "ui_button", {0, -250}, {600, 200}, &popup.gameObject());
   button.type = Engine::Image::Type::Sliced;
   button.color = {0.3f, 0.8f, 0.3f, 1};

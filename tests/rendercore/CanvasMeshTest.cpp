@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/ui/Canvas.h"
 #include "platform/core/ui/RectTransform.h"
+#include "platform/core/ui/RichText.h"
 #include "platform/core/ui/UiText.h"
 #include "platform/render/ui/CanvasMesh.h"
 
@@ -172,6 +173,26 @@ TEST_F(CanvasMeshFixture, GroupsWhatDrawsTheSameWayWithoutChangingWhatCoversWhat
   ASSERT_EQ(mesh.Build(scene).runs.size(), 3u);
   EXPECT_FALSE(mesh.mesh().runs[2].glyphs);
   EXPECT_EQ(mesh.mesh().runs[2].vertexCount, 4u);
+}
+
+TEST_F(CanvasMeshFixture, ADropShadowIsTheLettersAgainUnderneathAndOffset) {
+  Engine::GameObject& object = scene.CreateObject("title", &canvas->gameObject());
+  object.AddComponent<Engine::RectTransform>().SetSizeDelta({600, 200});
+  auto& title = object.AddComponent<Engine::RichText>();
+  title.text = "Hi";
+  const size_t plain = mesh.Build(scene).vertices.size();
+  title.shadowColor = {0, 0, 0, 0.5f};
+  title.shadowOffset = {5, -7};
+  const std::vector<Engine::UiVertex>& vertices = mesh.Build(scene).vertices;
+  ASSERT_EQ(vertices.size(), 2 * plain);
+  EXPECT_EQ(mesh.mesh().runs.size(), 1u) << "in the same run as the letters";
+  EXPECT_EQ(vertices[0].color, (Engine::Color32{0, 0, 0, 128})) << "drawn first";
+  // The shadow's boxes are a little larger (a softer edge keeps more margin), so compare centres.
+  const auto centre = [&](size_t first) {
+    return Engine::Vec2{(vertices[first].x + vertices[first + 2].x) / 2, (vertices[first].y + vertices[first + 2].y) / 2};
+  };
+  EXPECT_NEAR(centre(0).x - centre(plain).x, 5, 1e-3f);
+  EXPECT_NEAR(centre(0).y - centre(plain).y, -7, 1e-3f);
 }
 
 TEST(SpriteAtlas, PacksSmallPicturesWithTheirEdgesRepeatedAndRecopiesChangedOnes) {

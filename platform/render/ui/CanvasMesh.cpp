@@ -20,6 +20,8 @@ namespace {
 
 // Thicker strokes for a bold asked of a family without a bold face, in distance units.
 constexpr float SyntheticBold = 0.07f;
+// The ramp of a text's drop shadow, in distance units: a soft edge of about two atlas pixels.
+constexpr float ShadowSoftness = 0.12f;
 
 TextStyle StyleOf(const TextGraphic& text) {
   TextStyle style;
@@ -161,13 +163,26 @@ void CanvasMesh::AddText(const TextGraphic& text, const RectTransform& element) 
     shown.a *= CanvasGroup::AlphaAt(text.gameObject());
     outlineColor = ToColor32(shown);
   }
-  const Color32 fill = ToColor32(color);
+  const GlyphLook look{ToColor32(color), outlineColor, edge, softness, outline};
+  if (const auto* rich = dynamic_cast<const RichText*>(&text); rich && rich->shadowColor.a > 0) {
+    Color shadow = Multiply(rich->shadowColor, text.tint);
+    shadow.a *= CanvasGroup::AlphaAt(text.gameObject());
+    const Color32 shadow32 = ToColor32(shadow);
+    // The outlined silhouette, blurred a little, under the letters.
+    AddGlyphs(cached, rect, toScreen, rich->shadowOffset,
+              {shadow32, shadow32, edge, std::max(softness, ShadowSoftness), std::min(outline, edge - ShadowSoftness)});
+  }
+  AddGlyphs(cached, rect, toScreen, {}, look);
+}
+
+void CanvasMesh::AddGlyphs(const CachedText& cached, const Rect& rect, const Affine2& toScreen, Vec2 offset,
+                           const GlyphLook& look) {
   const std::shared_ptr<Texture2D>& atlas = fonts_.atlas().texture();
   const auto atlasWidth = static_cast<float>(atlas->width());
   const auto atlasHeight = static_cast<float>(atlas->height());
   // Glyph boxes carry the whole distance-field margin; only the outline and the ramp need it.
-  const float thickening = SdfFont::EdgeValue / 255.0f - edge;
-  const float margin = std::ceil((outline + softness + thickening) * 255.0f / SdfFont::DistanceStep) + 1;
+  const float thickening = SdfFont::EdgeValue / 255.0f - look.edge;
+  const float margin = std::ceil((look.outline + look.softness + thickening) * 255.0f / SdfFont::DistanceStep) + 1;
   const float trim = std::max(0.0f, static_cast<float>(SdfFont::Spread) - margin);
   const float trimUnits = trim * cached.laid.size / SdfFont::BaseSize;
   for (const PlacedGlyph& glyph : cached.laid.glyphs) {
@@ -176,8 +191,8 @@ void CanvasMesh::AddText(const TextGraphic& text, const RectTransform& element) 
     const float v0 = (static_cast<float>(glyph.atlasY) + trim) / atlasHeight;
     const float u1 = (static_cast<float>(glyph.atlasX + glyph.atlasWidth) - trim) / atlasWidth;
     const float v1 = (static_cast<float>(glyph.atlasY + glyph.atlasHeight) - trim) / atlasHeight;
-    const float x0 = glyph.x0 + trimUnits, x1 = glyph.x1 - trimUnits;
-    const float y0 = glyph.y0 + trimUnits, y1 = glyph.y1 - trimUnits;
+    const float x0 = glyph.x0 + trimUnits + offset.x, x1 = glyph.x1 - trimUnits + offset.x;
+    const float y0 = glyph.y0 + trimUnits + offset.y, y1 = glyph.y1 - trimUnits + offset.y;
     const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     for (int corner = 0; corner < 4; ++corner) {
@@ -187,11 +202,11 @@ void CanvasMesh::AddText(const TextGraphic& text, const RectTransform& element) 
       vertex.y = screen.y;
       vertex.u = uvs[corner].x;
       vertex.v = uvs[corner].y;
-      vertex.color = fill;
-      vertex.outlineColor = outlineColor;
-      vertex.edge = edge;
-      vertex.softness = softness;
-      vertex.outline = outline;
+      vertex.color = look.fill;
+      vertex.outlineColor = look.outlineColor;
+      vertex.edge = look.edge;
+      vertex.softness = look.softness;
+      vertex.outline = look.outline;
       pieces_.Add(vertex);
     }
     pieces_.Quad(first);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/core/Scene.h"
+#include "platform/core/ui/Affine2.h"
 #include "platform/core/ui/TextGraphic.h"
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/text/TextLayout.h"
@@ -50,6 +51,12 @@ class CanvasMesh {
   void Compose();
   void AddImage(const Image& image, const RectTransform& element);
   void AddText(const TextGraphic& text, const RectTransform& element);
+  struct GlyphLook {
+    Color32 fill, outlineColor;
+    float edge = 0, softness = 0, outline = 0;
+  };
+  void AddGlyphs(const CachedText& cached, const Rect& rect, const Affine2& toScreen, Vec2 offset,
+                 const GlyphLook& look);
   CachedText& LaidOut(const TextGraphic& text, const Rect& rect);
 
   FontLibrary& fonts_;
