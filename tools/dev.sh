@@ -2,6 +2,7 @@
 # Sets up a Debian machine, builds, then plays the game or runs the tests.
 #   bash tools/dev.sh play [game flags...]   build and start the game
 #   bash tools/dev.sh test                   build and run every test
+#   bash tools/dev.sh web [PORT]             build the browser version and serve it (tools/web.sh)
 #   bash tools/dev.sh install [package...]   only install what is missing, and the packages named
 set -euo pipefail
 # The game runs from the caller's folder, so relative paths in its flags mean what the user typed.
@@ -38,10 +39,14 @@ if [ "$command" = install ]; then
   install_missing "$@"
   exit 0
 fi
+if [ "$command" = web ]; then
+  install_missing emscripten python3 nodejs npm chromium
+  exec bash tools/web.sh serve "$@"
+fi
 install_missing
 build
 case "$command" in
   play) cd "$caller" && exec "$top/build/app/spotless" "$@" ;;
   test) ctest --test-dir build --output-on-failure -j "$(nproc)" ;;
-  *) echo "usage: bash tools/dev.sh play|test|install" >&2; exit 2 ;;
+  *) echo "usage: bash tools/dev.sh play|test|web|install" >&2; exit 2 ;;
 esac

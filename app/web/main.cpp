@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 
+#include "app/AutoplayBot.h"
 #include "app/DataServices.h"
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
@@ -40,6 +42,9 @@ EM_JS(void, PublishState, (double cleanRatio, int level, double section, double 
   window.spotlessGame = state;
 });
 
+// index.html?autoplay: the bot plays (the frame-time comparison with the desktop build).
+EM_JS(int, AutoplayAsked, (), { return new URLSearchParams(location.search).has("autoplay") ? 1 : 0; });
+
 EM_JS(void, ShowStarted, (), { if (Module.onGameStarted) Module.onGameStarted(); });
 // clang-format on
 
@@ -49,6 +54,7 @@ struct WebGame {
   std::shared_ptr<Engine::WebFileWriter> writer = std::make_shared<Engine::WebFileWriter>();
   std::unique_ptr<Engine::Scene> scene;
   AppController* app = nullptr;
+  std::optional<AutoplayBot> autoplay;
   double lastMs = 0;
 };
 
@@ -65,6 +71,10 @@ bool Start() {
   game.app = &GameScene::Assemble(scene);
   if (!GameScene::CanStart(*game.app)) return false;
   GameSounds::Add(scene);
+  if (AutoplayAsked()) {
+    game.autoplay.emplace(scene, *game.app, [](const std::string& line) { Engine::Log::Warning("{0}", line); },
+                          BotSkill{}, 0);
+  }
   game.lastMs = emscripten_get_now();
   ShowStarted();
   return true;
@@ -93,7 +103,11 @@ void Frame() {
   const double now = emscripten_get_now();
   const float delta = std::min(static_cast<float>((now - game.lastMs) / 1000), LongestFrameSeconds);
   game.lastMs = now;
-  game.platform.NewFrame(scene);
+  game.platform.NewFrame(scene, !game.autoplay);
+  if (game.autoplay) {
+    const Engine::PointerSample pointer = game.autoplay->NextPointer(delta);
+    scene.input().FeedPointer(pointer.pressed, pointer.screenPosition);
+  }
   scene.Step(delta);
   const double stepMs = emscripten_get_now() - now;
   const int width = game.platform.width();

@@ -1,9 +1,7 @@
 // The browser build end to end, in the installed chromium without a display: the page loads, a
 // finger drags across the wall until it is clean, and after a reload the game resumes its save.
 //   node tools/webtest/play.mjs BUILD_FOLDER [SCREENSHOT_FOLDER]
-import { spawn } from "node:child_process";
-import { createServer } from "node:net";
-import { chromium } from "playwright-core";
+import { openPhone } from "./browser.mjs";
 
 const folder = process.argv[2];
 const shots = process.argv[3];
@@ -12,43 +10,17 @@ if (!folder) {
   process.exit(2);
 }
 
-function freePort() {
-  return new Promise((resolve) => {
-    const server = createServer();
-    server.listen(0, "127.0.0.1", () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
-
 function check(condition, text) {
   if (!condition) throw new Error(text);
   console.log("ok: " + text);
 }
 
-const port = await freePort();
-const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", folder],
-                     { stdio: "ignore" });
-const args = ["--headless=new", "--enable-unsafe-swiftshader", "--use-angle=swiftshader"];
-// Chromium's sandbox refuses to run as root; anyone else keeps it.
-if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: false, args });
+const phone = await openPhone(folder);
+const { context, page, state, waitFrames } = phone;
 let failed = false;
 try {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
-                                             hasTouch: true, isMobile: true });
-  const page = await context.newPage();
-  page.on("console", (message) => { if (message.type() === "error") console.log("page: " + message.text()); });
-  page.on("pageerror", (error) => console.log("page error: " + error.message));
-  const state = () => page.evaluate(() => window.spotlessGame ? { ...window.spotlessGame } : null);
-  const waitFrames = async (count) => {
-    await page.waitForFunction((n) => window.spotlessGame && window.spotlessGame.frames >= n, count,
-                               { timeout: 120000, polling: 100 });
-  };
-
   const started = Date.now();
-  await page.goto(`http://127.0.0.1:${port}/index.html`);
+  await page.goto(phone.url());
   await waitFrames(1);
   console.log(`first frame after ${Date.now() - started} ms`);
   await waitFrames(60);
@@ -109,7 +81,6 @@ try {
   console.error("FAILED: " + error.message);
   failed = true;
 } finally {
-  await browser.close();
-  server.kill();
+  await phone.close();
 }
 process.exit(failed ? 1 : 0);

@@ -122,7 +122,7 @@ void WebPlatform::Move(double cssX, double cssY) {
   position_ = {static_cast<float>(cssX * pixelRatio_), static_cast<float>(height_ - cssY * pixelRatio_)};
 }
 
-void WebPlatform::NewFrame(Scene& scene) {
+void WebPlatform::NewFrame(Scene& scene, bool feedPointer) {
   UpdateSize();
   if (visibilityChanged_) {
     visibilityChanged_ = false;
@@ -131,7 +131,7 @@ void WebPlatform::NewFrame(Scene& scene) {
   }
   Input& input = scene.input();
   input.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
-  input.FeedPointer(pressed_ || pressedThisFrame_, position_);
+  if (feedPointer) input.FeedPointer(pressed_ || pressedThisFrame_, position_);
   pressedThisFrame_ = false;
   input.FeedBackKey(backKey_);
   backKey_ = false;

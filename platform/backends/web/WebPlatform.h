@@ -20,7 +20,8 @@ class WebPlatform {
   // canvas: the CSS selector of the page's canvas. Logs and returns false without WebGL.
   bool Init(const std::string& canvas);
   // Resizes the drawing buffer to the element, feeds pointer, back key, pause and focus.
-  void NewFrame(Scene& scene);
+  // Without feedPointer the caller feeds the pointer (a demo playing by itself).
+  void NewFrame(Scene& scene, bool feedPointer = true);
   void Shutdown();
 
   // Drawing buffer size in pixels.
