@@ -1,20 +1,24 @@
-// The six upgrade buttons drawn offscreen over the game, one in each state (affordable, too dear,
-// free, at its maximum, locked), in English and in French. SPOTLESS_SCREENSHOT_DIR keeps the pictures.
+// The game's upgrade panel opened and drawn offscreen, its six buttons one in each state
+// (affordable, too dear, free, at its maximum, locked), in English and in French.
+// SPOTLESS_SCREENSHOT_DIR keeps the pictures.
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/GameScene.h"
 #include "app/GameView.h"
-#include "app/UpgradeButtons.h"
 #include "data/TempDataFolder.h"
 #include "game/meta/AppController.h"
+#include "game/screens/UICoreGame.h"
+#include "game/services/UIConsentDialog.h"
+#include "game/screens/UIToggleMenu.h"
+#include "game/screens/UIUpgradeButton.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/RuntimePlatform.h"
-#include "platform/core/ui/Canvas.h"
 #include "platform/core/ui/RectTransform.h"
 #include "toolkit/localization/LocalizationManager.h"
 
@@ -34,15 +38,14 @@ class UpgradeButtonsPicture : public ::testing::TestWithParam<Engine::SystemLang
     scene.input().SetScreenSize({Width, Height});
     app = &GameScene::Assemble(scene);
     view.Frame(scene, FrameSeconds);
-
-    Engine::GameObject& canvasObject = scene.CreateObject("Buttons");
-    canvasObject.AddComponent<Engine::RectTransform>();
-    canvasObject.AddComponent<Engine::Canvas>();
-    Engine::GameObject& bar = scene.CreateObject("Bar", &canvasObject);
-    Engine::RectTransform& barRect = bar.AddComponent<Engine::RectTransform>();
-    barRect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    barRect.SetAnchoredPosition({0, 300});
-    buttons = UpgradeButtons::BuildAll(scene, bar, UpgradeButtonsConf::Load(Engine::AssetDatabase::Root()));
+    const UICoreGame* hud = scene.FindObjectOfType<UICoreGame>();
+    ASSERT_NE(hud, nullptr);
+    for (const auto& button : hud->upgrades) buttons.push_back(button.Get());
+    ASSERT_EQ(buttons.size(), 6u);
+    // The player opens the upgrade panel the buttons stand on.
+    UIToggleMenu* panel = buttons[0]->gameObject().GetComponentInParent<UIToggleMenu>();
+    ASSERT_NE(panel, nullptr);
+    panel->ToggleState();
   }
   void TearDown() override {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the renderer misused the GPU";
@@ -50,17 +53,17 @@ class UpgradeButtonsPicture : public ::testing::TestWithParam<Engine::SystemLang
     Engine::Application::SetSystemLanguage(std::nullopt);
   }
 
-  // Pixel at the centre of a button's lower band (its price, badge or label row, left part).
+  // Pixel of a button's panel right of its level row, where no text or picture lies.
   Engine::Color32 PanelPixel(const UIUpgradeButton& button, const Engine::FramePixels& frame) const {
     const Engine::Rect rect = button.gameObject().GetComponent<Engine::RectTransform>()->ScreenRect();
-    return frame.At(static_cast<int>(rect.x + rect.width * 0.08f), Height - 1 - static_cast<int>(rect.y + rect.height * 0.5f));
+    return frame.At(static_cast<int>(rect.x + rect.width * 0.9f), Height - 1 - static_cast<int>(rect.y + rect.height * 0.6f));
   }
 
   TempDataFolder folder;
   Engine::Scene scene;
   GameView view;
   AppController* app = nullptr;
-  UpgradeButtonSet buttons;
+  std::vector<UIUpgradeButton*> buttons;
 };
 
 }  // namespace
@@ -73,20 +76,26 @@ TEST_P(UpgradeButtonsPicture, EachStateHasItsLook) {
   app->savedDataController->SavedData().inventory.SetCount(SavedDataTUType::CURRENCY, 500);
   app->UpdateCurrentLevelsHandler();
   app->currentFreeUpgrade = SavedDataTUType::IDLE_LEVEL;
-  for (UIUpgradeButton* button : buttons.all) button->Refresh(*app->CurrentLevelsHandler, *app);
-  for (UIUpgradeButton* button : buttons.needingCleaner) button->SetLocked(true);
-  for (int i = 0; i < 3; ++i) view.Frame(scene, FrameSeconds);
+  for (UIUpgradeButton* button : buttons) button->Refresh(*app->CurrentLevelsHandler, *app);
+  buttons[4]->SetLocked(true);
+  buttons[5]->SetLocked(true);
+  for (int i = 0; i < 60; ++i) {
+    view.Frame(scene, FrameSeconds);
+    // The privacy question of the first start, answered.
+    const UIConsentDialog* dialog = scene.FindObjectOfType<UIConsentDialog>();
+    if (dialog && dialog->declineButton) dialog->declineButton->onClick.Invoke();
+  }
   const Engine::FramePixels shot = view.Capture();
   if (const char* out = std::getenv("SPOTLESS_SCREENSHOT_DIR")) {
     const std::string code = Kesta::Toolkit::Localization::LocalizationManager::Instance()->CurrentLocale()->languageCode;
     shot.WritePng(std::string(out) + "/upgrade_buttons_" + code + ".png");
   }
 
-  const Engine::Color32 ready = PanelPixel(*buttons.all[0], shot);
-  const Engine::Color32 dear = PanelPixel(*buttons.all[1], shot);
-  const Engine::Color32 free = PanelPixel(*buttons.all[2], shot);
-  const Engine::Color32 max = PanelPixel(*buttons.all[3], shot);
-  const Engine::Color32 locked = PanelPixel(*buttons.all[4], shot);
+  const Engine::Color32 ready = PanelPixel(*buttons[0], shot);
+  const Engine::Color32 dear = PanelPixel(*buttons[1], shot);
+  const Engine::Color32 free = PanelPixel(*buttons[2], shot);
+  const Engine::Color32 max = PanelPixel(*buttons[3], shot);
+  const Engine::Color32 locked = PanelPixel(*buttons[4], shot);
   EXPECT_GT(ready.b, ready.r + 80) << "affordable: blue";
   EXPECT_LT(std::abs(dear.r - dear.b), 60) << "too dear: grey";
   EXPECT_GT(free.r, free.b + 100) << "free: gold";
