@@ -92,10 +92,7 @@ Engine::PointerSample AutoplayBot::Decide(float deltaSeconds) {
     tapPress_.reset();
     return Engine::PointerSample{true, lastScreen_};
   }
-  if (std::optional<Engine::PointerSample> tap = AnswerPrivacyQuestion()) {
-    pressed_ = false;
-    return *tap;
-  }
+  if (std::optional<Engine::PointerSample> tap = AnswerPrivacyQuestion()) return *tap;
   CoreController* core = app_.coreGame.Get();
   if (!core || !core->def) return Lifted();
   NoteLevel();
@@ -136,16 +133,10 @@ void AutoplayBot::NoteLevel() {
 
 std::optional<Engine::PointerSample> AutoplayBot::AnswerPrivacyQuestion() {
   const UIConsentDialog* dialog = scene_.FindObjectOfType<UIConsentDialog>();
-  const Engine::Button* decline = dialog ? dialog->declineButton.Get() : nullptr;
-  const auto* rect = decline ? decline->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
-  if (!rect) {
-    answerPressed_ = false;
-    return std::nullopt;
-  }
-  const Engine::Rect area = rect->ScreenRect();
-  answerPressed_ = !answerPressed_;
-  if (answerPressed_) Say("autoplay: answers the privacy question (no thanks)");
-  return Engine::PointerSample{answerPressed_, {area.x + area.width / 2, area.y + area.height / 2}};
+  if (!dialog || !dialog->declineButton) return std::nullopt;
+  std::optional<Engine::PointerSample> tap = Tap(&dialog->declineButton->gameObject());
+  if (tap && tap->pressed) Say("autoplay: answers the privacy question (no thanks)");
+  return tap;
 }
 
 bool AutoplayBot::VideoShowing() const { return scene_.FindObjectOfType<Kesta::Toolkit::Ads::UIFakeVideoAd>() != nullptr; }
@@ -153,7 +144,9 @@ bool AutoplayBot::VideoShowing() const { return scene_.FindObjectOfType<Kesta::T
 std::optional<Engine::PointerSample> AutoplayBot::WatchVideo() {
   const auto* video = scene_.FindObjectOfType<Kesta::Toolkit::Ads::UIFakeVideoAd>();
   if (!video || !video->finishButton) return std::nullopt;
-  return Tap(video->finishButton.Get());
+  std::optional<Engine::PointerSample> tap = Tap(video->finishButton.Get());
+  if (tap && tap->pressed) ++videosWatched;
+  return tap;
 }
 
 bool AutoplayBot::PopupShowing(const UICoreGame& hud) {
@@ -325,5 +318,6 @@ std::string AutoplayBot::StateText() {
 std::string AutoplayBot::SummaryText() {
   return "autoplay: after " + Seconds(scene_.time().time) + " of game time: " + StateText() + "; walls cleaned " +
          std::to_string(wallsCleaned) + ", levels reached " + std::to_string(levelsReached) + ", upgrades bought " +
-         std::to_string(upgradesBought) + ", idle earnings paid " + std::to_string(idlePaid);
+         std::to_string(upgradesBought) + ", idle earnings paid " + std::to_string(idlePaid) + ", videos watched " +
+         std::to_string(videosWatched) + ", doubled earnings " + std::to_string(earnings.doubles);
 }

@@ -43,10 +43,11 @@ class AutoplayBot {
   int levelsReached = 0;
   int64_t idlePaid = 0;
   BotEarnings earnings;
+  int videosWatched = 0;
 
  private:
   Engine::PointerSample Decide(float deltaSeconds);
-  // A tap on the privacy question's answer while it is open: pressed one frame, released the next.
+  // A tap on the privacy question's answer while it is open.
   std::optional<Engine::PointerSample> AnswerPrivacyQuestion();
   // A press on the middle of an object shown on the interface; its release comes the next frame.
   std::optional<Engine::PointerSample> Tap(const Engine::GameObject* target);
@@ -87,7 +88,6 @@ class AutoplayBot {
   int lastLevel_ = 0;
   std::vector<Engine::ScopedSubscription> subscriptions_;
   int wallsToPay_ = 0;
-  bool answerPressed_ = false;
 
   // The sweep of one surface: the brush's place, the row being swept and its direction.
   int sweptSurfaceId_ = 0;

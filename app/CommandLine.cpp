@@ -52,6 +52,7 @@ std::string UsageText() {
          "  --autoplay        a bot plays the game (headless: 5 minutes of game time unless told)\n"
          "  --minutes N       with --autoplay: stop after N minutes of game time\n"
          "  --ads MODE        stand-in rewarded videos: ready, slow (long loads) or failing\n"
+         "  --watch-videos    with --autoplay: the bot watches rewarded videos to double and for free upgrades\n"
          "  --language CODE   show the texts in this language (en, fr, de, es, pt, nl)\n"
          "  --seed N          the same flags and seed give the same run (default: a fresh seed, printed)\n"
          "  --verbose         information lines on the console too (the log file in the data folder has them)\n"
@@ -68,22 +69,35 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = "option " + flag + " needs a value";
         return false;
       }
+      // A flag where the value should be means the value was left out.
+      if (args[i + 1].rfind("--", 0) == 0) {
+        result.error = "option " + flag + " needs a value before " + args[i + 1];
+        return false;
+      }
       out = args[++i];
+      return true;
+    };
+    auto backend = [&](BackendChoice choice) {
+      if (options.backend != BackendChoice::Automatic && options.backend != choice) {
+        result.error = "options --window, --offscreen and --headless choose how to run: give one of them";
+        return false;
+      }
+      options.backend = choice;
       return true;
     };
     std::string text;
     if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (flag == "--headless") {
-      options.backend = BackendChoice::Headless;
+      if (!backend(BackendChoice::Headless)) return result;
     } else if (flag == "--stats") {
       options.stats = true;
     } else if (flag == "--autoplay") {
       options.autoplay = true;
     } else if (flag == "--window") {
-      options.backend = BackendChoice::Window;
+      if (!backend(BackendChoice::Window)) return result;
     } else if (flag == "--offscreen") {
-      options.backend = BackendChoice::Offscreen;
+      if (!backend(BackendChoice::Offscreen)) return result;
     } else if (flag == "--screenshot") {
       if (!value(options.screenshot)) return result;
       if (options.screenshot.empty()) {
@@ -128,6 +142,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       options.seed = seed;
+    } else if (flag == "--watch-videos") {
+      options.watchVideos = true;
     } else if (flag == "--ads") {
       if (!value(text)) return result;
       if (!Engine::LocalMediationSettings::IsKnownMode(text)) {

@@ -17,6 +17,7 @@ struct AppOptions {
   bool autoplay = false;         // a bot plays: it cleans, levels up, buys upgrades, collects idle earnings
   std::optional<double> minutes;  // with --autoplay: stop after this much game time
   std::optional<std::string> ads;  // how the stand-in ad service behaves: ready, slow or failing
+  bool watchVideos = false;        // with --autoplay: the bot watches rewarded videos
   std::string language;           // a locale's code (en, fr...); empty: the device's language
   bool verbose = false;           // information lines on the console too, not only warnings and errors
   std::optional<uint64_t> seed;   // the same flags and seed give the same run; none: a fresh one

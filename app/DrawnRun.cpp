@@ -41,7 +41,8 @@ int DrawnRun::Run(const AppOptions& options, bool offscreen) {
   const BackKeyQuit& backKey = BackKeyQuit::Add(scene, *app.savedDataController);
   std::optional<AutoplayBot> autoplay;
   if (options.autoplay) {
-    autoplay.emplace(scene, app, [](const std::string& line) { Engine::Log::Info("{0}", line); }, BotSkill{},
+    autoplay.emplace(scene, app, [](const std::string& line) { Engine::Log::Info("{0}", line); },
+                     BotSkill{.watchesVideos = options.watchVideos},
                      options.seed.value_or(0));
   }
 

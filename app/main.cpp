@@ -45,7 +45,8 @@ int RunAutoplay(const AppOptions& options) {
   if (!GameScene::CanStart(app)) return 1;
   Engine::HeadlessRunner runner(scene);
   runner.Frame(HeadlessFrameSeconds);
-  AutoplayBot bot(scene, app, [](const std::string& line) { std::printf("%s\n", line.c_str()); }, BotSkill{},
+  AutoplayBot bot(scene, app, [](const std::string& line) { std::printf("%s\n", line.c_str()); },
+                  BotSkill{.watchesVideos = options.watchVideos},
                   options.seed.value_or(0));
   std::printf("autoplay: start at %s\n", bot.StateText().c_str());
   const double seconds = options.minutes.value_or(DefaultAutoplayMinutes) * 60;

@@ -11,9 +11,9 @@ TEST(CommandLine, ReadsFlags) {
 }
 
 TEST(CommandLine, ChoosesTheDrawingBackendAndTheScreenshot) {
-  const ParseResult parsed = ParseCommandLine({"--window", "--offscreen", "--screenshot", "frame.png"});
+  const ParseResult parsed = ParseCommandLine({"--offscreen", "--screenshot", "frame.png", "--offscreen"});
   ASSERT_EQ(parsed.error, "");
-  EXPECT_EQ(parsed.options.backend, BackendChoice::Offscreen) << "the last choice counts";
+  EXPECT_EQ(parsed.options.backend, BackendChoice::Offscreen) << "the same choice twice is one choice";
   EXPECT_EQ(parsed.options.screenshot, "frame.png");
   EXPECT_EQ(ParseCommandLine({"--window"}).options.backend, BackendChoice::Window);
 }
@@ -60,6 +60,10 @@ TEST(CommandLine, NamesWhatIsWrong) {
       {{"--seed"}, "option --seed needs a value"},
       {{"--seed", "-1"}, "option --seed needs a whole number from 0, not '-1'"},
       {{"--seed", "18446744073709551616"}, "option --seed needs a whole number from 0, not '18446744073709551616'"},
+      {{"--offscreen", "--screenshot", "--headless"}, "option --screenshot needs a value before --headless"},
+      {{"--frames", "--data-dir", "x"}, "option --frames needs a value before --data-dir"},
+      {{"--window", "--offscreen"}, "options --window, --offscreen and --headless choose how to run: give one of them"},
+      {{"--headless", "--window"}, "options --window, --offscreen and --headless choose how to run: give one of them"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args[0];
 }

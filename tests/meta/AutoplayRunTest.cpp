@@ -24,9 +24,9 @@ struct AutoplayRun : ::testing::Test {
   TempDataFolder folder;
 
   // Plays the given minutes of game time; returns the standard output.
-  std::string Play(const std::string& minutes) {
+  std::string Play(const std::string& minutes, const std::string& flags = "") {
     const std::string out = folder.File("out.txt");
-    const std::string command = std::string("'") + SPOTLESS_EXECUTABLE + "' --headless --autoplay --minutes " + minutes +
+    const std::string command = std::string("'") + SPOTLESS_EXECUTABLE + "' --headless --autoplay " + flags + " --minutes " + minutes +
                                 " --data-dir '" + folder.Path().string() + "' > '" + out + "' 2> '" +
                                 folder.File("err.txt") + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << folder.Read("err.txt");
@@ -128,4 +128,16 @@ TEST_F(AutoplayRun, AnalyticsFileHoldsTheRunsEventsInOrder) {
   EXPECT_EQ(level, Number(out, "levels reached"));
   EXPECT_EQ(upgrades, Number(out, "upgrades bought"));
   EXPECT_GE(level, 1);
+}
+
+TEST_F(AutoplayRun, VideosAreNeverOfferedWhenTheAdServiceFailsAndArePaidWhenItServes) {
+  const std::string failing = Play("10", "--watch-videos --ads failing");
+  ASSERT_NE(Capture(failing, R"((videos watched [0-9]+))"), "") << failing;
+  EXPECT_EQ(std::stoi(Capture(failing, R"(videos watched ([0-9]+))")), 0) << failing;
+  EXPECT_EQ(std::stoi(Capture(failing, R"(doubled earnings ([0-9]+))")), 0) << failing;
+  EXPECT_GE(Number(EndState(failing), "level"), 5) << failing;
+
+  const std::string ready = Play("10", "--watch-videos --ads ready");
+  EXPECT_GT(std::stoi(Capture(ready, R"(videos watched ([0-9]+))")), 0) << ready;
+  EXPECT_GT(std::stoi(Capture(ready, R"(doubled earnings ([0-9]+))")), 0) << ready;
 }
