@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/BackKeyQuit.h"
+#include "app/GameScene.h"
 #include "data/TempDataFolder.h"
 #include "game/meta/SavedDataController.h"
+#include "platform/backends/headless/HeadlessRunner.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Files.h"
 #include "platform/core/RuntimePlatform.h"
 #include "platform/core/Scene.h"
@@ -65,4 +68,20 @@ TEST_F(BackKeyQuitTest, PhonesLeaveThroughTheSystem) {
   PressBack();
   EXPECT_FALSE(quit.quitRequested());
   Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
+}
+
+TEST(BackKeyQuitInTheGame, TheHudRefusesTheKeySoTheGameSavesAndCloses) {
+  TempDataFolder folder;
+  Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::Root());
+  Engine::Scene scene;
+  AppController& app = GameScene::Assemble(scene);
+  BackKeyQuit& quit = BackKeyQuit::Add(scene, *app.savedDataController);
+  Engine::HeadlessRunner runner(scene);
+  runner.Frame(1.0f / 60);
+  ASSERT_NE(scene.FindObjectOfType<UIMenusController>(), nullptr) << "the game's menus are there";
+  Engine::Files::Remove(folder.File(SavedDataController::defaultDataPath));
+  scene.input().FeedBackKey(true);
+  scene.Step(1.0f / 60);
+  EXPECT_TRUE(quit.quitRequested());
+  EXPECT_TRUE(Engine::Files::Exists(folder.File(SavedDataController::defaultDataPath)));
 }
