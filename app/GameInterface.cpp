@@ -129,8 +129,8 @@ UILevelUpPopup& LevelUpPopup(Engine::Scene& scene, Engine::GameObject& canvas, c
   WireRewards(popup, root);
   popup.coinPrefab = &coins;
   popup.withScratchingTicket = ticket;
-  popup.levelBeforeTxt = Get<TextWrapper>(root, "Panel/Levels/Before");
-  popup.levelAfterTxt = Get<TextWrapper>(root, "Panel/Levels/After");
+  popup.levelBeforeTxt = Get<TextWrapper>(root, "Panel/Levels/Before/Value");
+  popup.levelAfterTxt = Get<TextWrapper>(root, "Panel/Levels/After/Value");
   popup.surfaceSlotPrefab = &surfaceSlot;
   popup.surfacesGroup = Find(root, "Panel/Cities");
   popup.newSurfaces = Counter(root, "Panel/Cities/Count", "popup.newCities");
@@ -305,7 +305,7 @@ UICoreGame& Assemble(Engine::Scene& scene, AppController& app) {
     UIStickers& stickers = album->AddComponent<UIStickers>();
     stickers.slotPrefab = &stickerSlot;
     stickers.slotsCont = album->GetComponent<Engine::RectTransform>();
-    Grid(album, {140, 160}, 6);
+    Grid(album, {140, 160}, 9);
     hud.stickers = &stickers;
   }
   if (Engine::GameObject* cities = Find(hudRoot, "CitiesPanel/Content/Slots")) {

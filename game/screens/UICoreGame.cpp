@@ -165,7 +165,8 @@ void UICoreGame::CheckShowTuto() {
 }
 
 void UICoreGame::LevelUp() {
-  if (!appController || !core || !core->def) return;
+  // A level-up or reward being taken is not started again by a second press.
+  if (!appController || !core || !core->def || inReward) return;
   AppController& app = *appController;
   const ::LevelUp* pending = app.InitLevelUp();
   if (!pending) return;

@@ -24,13 +24,6 @@ void UIWorldCopyView::Show(Engine::GameObject& copy) {
   mirrors_.clear();
   copy_ = &copy;
   const auto renderers = copy.GetComponentsInChildren<Engine::SpriteRenderer>(false);
-  const Engine::RectTransform* frame = gameObject().GetComponent<Engine::RectTransform>();
-  scale_ = 1;
-  if (frame && !renderers.empty() && renderers.front()->sprite) {
-    const Engine::Vec2 size = renderers.front()->sprite->WorldSize();
-    const Engine::Rect rect = frame->rect();
-    if (size.x > 0 && size.y > 0) scale_ = std::min(rect.width / size.x, rect.height / size.y);
-  }
   for (Engine::SpriteRenderer* renderer : renderers) {
     if (!renderer->sprite) continue;
     Engine::GameObject& object = scene().CreateObject(renderer->gameObject().name, &gameObject());
@@ -44,7 +37,15 @@ void UIWorldCopyView::Show(Engine::GameObject& copy) {
 }
 
 void UIWorldCopyView::Follow() {
-  if (!copy_) return;
+  if (!copy_ || mirrors_.empty() || !mirrors_.front().source) return;
+  // The first picture fits the frame; its size is known once the picture has been read.
+  const Engine::RectTransform* frame = gameObject().GetComponent<Engine::RectTransform>();
+  const auto& first = mirrors_.front().source->sprite;
+  const Engine::Vec2 firstSize = first ? first->WorldSize() : Engine::Vec2{};
+  if (frame && firstSize.x > 0 && firstSize.y > 0) {
+    const Engine::Rect area = frame->rect();
+    scale_ = std::min(area.width / firstSize.x, area.height / firstSize.y);
+  }
   const Engine::Transform& root = copy_->transform();
   const Engine::Vec3 rootScale = root.lossyScale();
   for (Mirror& mirror : mirrors_) {

@@ -141,3 +141,20 @@ TEST_F(AutoplayRun, VideosAreNeverOfferedWhenTheAdServiceFailsAndArePaidWhenItSe
   EXPECT_GT(std::stoi(Capture(ready, R"(videos watched ([0-9]+))")), 0) << ready;
   EXPECT_GT(std::stoi(Capture(ready, R"(doubled earnings ([0-9]+))")), 0) << ready;
 }
+
+// The bot plays only through the pointer and the interface's buttons (the level-up button, the
+// popups' collect, the upgrades panel), so ten minutes of it are ten minutes of the screens.
+TEST_F(AutoplayRun, TenMinutesThroughTheButtonsReachLevelFive) {
+  const std::string out = Play("10");
+  EXPECT_GE(Number(out, "levels reached"), 5) << out;
+  EXPECT_GE(Number(out, "upgrades bought"), 5) << out;
+  std::istringstream lines(folder.Read(Engine::AnalyticsFile::fileName));
+  int levelUps = 0, upgrades = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const std::string name = Json::parse(line)["name"].get<std::string>();
+    levelUps += name.starts_with("LevelUp:") ? 1 : 0;
+    upgrades += name.starts_with("UpgradeStat:") ? 1 : 0;
+  }
+  EXPECT_EQ(levelUps, Number(out, "levels reached"));
+  EXPECT_EQ(upgrades, Number(out, "upgrades bought"));
+}

@@ -78,6 +78,14 @@ TEST_F(CollectionsTest, TheCityPopupShowsTheBackdropWithItsBuildingStickersLit) 
   ASSERT_EQ(signs.size(), 1u);
   EXPECT_TRUE(signs.front()->anim->GetBool(BuildingSticker::OnBool));
   EXPECT_EQ(City().lastBg->gameObject().layer, UICityPopup::InterfaceLayer);
+  // Drawn by the interface: one image per picture of the copy, the backdrop filling the frame.
+  int drawn = 0;
+  for (const auto& child : City().bgCont->gameObject().children()) {
+    const auto* image = child->GetComponent<Engine::Image>();
+    const auto* rect = child->GetComponent<Engine::RectTransform>();
+    if (image && image->sprite && child->activeInHierarchy() && rect->rect().width > 0) ++drawn;
+  }
+  EXPECT_EQ(drawn, 2) << "the backdrop and its sign";
   EXPECT_FALSE(City().completedObj->activeSelf()) << "one of two stickers found";
   City().OpenCity(paris);
   Step();

@@ -1,0 +1,136 @@
+// The game's screens drawn offscreen over the cleaning scene: the heads-up display, the idle popup,
+// the level-up ticket half washed, the album and a city popup. Each picture is checked for the
+// interface where the layout puts it; SPOTLESS_PICTURES_DIR keeps them (the README's come so).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/AutoplayBot.h"
+#include "app/GameScene.h"
+#include "app/GameView.h"
+#include "app/ScreenLayout.h"
+#include "data/TempDataFolder.h"
+#include "game/screens/UICoreGame.h"
+#include "game/screens/UIToggleMenu.h"
+#include "game/services/UIConsentDialog.h"
+#include "platform/backends/headless/HeadlessRunner.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr int Width = 540;
+constexpr int Height = 960;
+
+class ScreensPicture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
+    ASSERT_TRUE(view.Open(true, Width, Height));
+    scene.input().SetScreenSize({Width, Height});
+    app = &GameScene::Assemble(scene);
+    bot.emplace(scene, *app, nullptr);
+    Draw(3);
+    hud = scene.FindObjectOfType<UICoreGame>();
+    ASSERT_NE(hud, nullptr);
+  }
+  void TearDown() override { view.Close(); }
+
+  // Frames played by the bot without drawing, until done says so (or the frames run out).
+  template <class Done>
+  bool PlayUntil(Done done, int frames = 30000) {
+    Engine::HeadlessRunner runner(scene);
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      runner.Frame(FrameSeconds, bot->NextPointer(FrameSeconds));
+    }
+    return done();
+  }
+  void Draw(int frames) {
+    for (int i = 0; i < frames; ++i) view.Frame(scene, FrameSeconds, Engine::PointerSample{false, {1, 1}});
+  }
+  Engine::FramePixels Picture(const std::string& name) {
+    view.Frame(scene, 0, Engine::PointerSample{false, {1, 1}});
+    Engine::FramePixels pixels = view.Capture();
+    const char* dir = std::getenv("SPOTLESS_PICTURES_DIR");
+    EXPECT_TRUE(pixels.WritePng((dir ? std::string(dir) : data.Path().string()) + "/" + name + ".png"));
+    return pixels;
+  }
+  // The colour at a share of the picture's width and height, from the top-left.
+  static Engine::Color32 At(const Engine::FramePixels& pixels, float x, float y) {
+    return pixels.At(static_cast<int>(x * static_cast<float>(pixels.width - 1)),
+                     static_cast<int>(y * static_cast<float>(pixels.height - 1)));
+  }
+  static bool Cream(Engine::Color32 c) { return c.r > 220 && c.g > 215 && c.b > 190; }
+
+  TempDataFolder data;
+  GameView view;
+  Engine::Scene scene;
+  AppController* app = nullptr;
+  std::optional<AutoplayBot> bot;
+  UICoreGame* hud = nullptr;
+};
+
+TEST_F(ScreensPicture, TheHudOverAHalfWashedWall) {
+  ASSERT_TRUE(PlayUntil([&] { return app->coreGame->currentSurface && app->coreGame->currentSurface->CleanRatio() > 0.5f; }));
+  Draw(10);
+  const Engine::FramePixels pixels = Picture("hud");
+  const Engine::Color32 tab = At(pixels, 0.37f, 0.953f);
+  EXPECT_GT(tab.b, tab.r + 60) << "the blue upgrades tab";
+  const Engine::Color32 level = At(pixels, 0.074f, 0.042f);
+  EXPECT_GT(level.r, 200) << "the gold level disc";
+}
+
+TEST_F(ScreensPicture, TheIdlePopupOnReturn) {
+  // Earnings accrue from the first idle level on; a day away pays them.
+  app->SetLevel(SavedDataTUType::IDLE_LEVEL, 3);
+  app->TestIdle();
+  // Closed and back: the game offers what it earned meanwhile.
+  scene.SetApplicationPaused(true);
+  scene.SetApplicationPaused(false);
+  Draw(40);
+  ASSERT_TRUE(hud->rewardsPopup->gameObject().activeSelf());
+  // The ad stand-in asks its privacy question with the first offer on a fresh install; the
+  // picture is of the popup under it.
+  if (auto* question = scene.FindObjectOfType<UIConsentDialog>()) question->gameObject().SetActive(false);
+  const Engine::FramePixels pixels = Picture("idle_popup");
+  EXPECT_TRUE(Cream(At(pixels, 0.5f, 0.55f))) << "the popup's panel";
+}
+
+TEST_F(ScreensPicture, TheLevelUpTicketHalfWashed) {
+  app->coreGame->SetCanLevelUp();
+  ASSERT_TRUE(PlayUntil([&] {
+    CleanController* dispatcher = app->coreGame->cleanController.Get();
+    return app->coreGame->IsTransition() && dispatcher && !dispatcher->toClean.empty() && dispatcher->toClean.front() &&
+           dispatcher->toClean.front()->CleanRatio() > 0.45f;
+  }));
+  Draw(10);
+  ASSERT_TRUE(hud->levelUpPopupTicket->gameObject().activeSelf());
+  EXPECT_FALSE(hud->levelUpPopupTicket->collectBtn->activeSelf()) << "collect waits for the ticket";
+  const Engine::FramePixels pixels = Picture("levelup_ticket");
+  const Engine::Color32 banner = At(pixels, 0.185f, 0.0625f);
+  EXPECT_GT(banner.b, banner.r + 60) << "the blue banner naming the new city";
+}
+
+TEST_F(ScreensPicture, TheAlbumWithTheStickersFound) {
+  ASSERT_TRUE(PlayUntil([&] { return app->savedDataController->SavedData().foundStickers.size() >= 4; }));
+  Engine::GameObject* panel = ScreenLayout::Find(hud->gameObject(), "AlbumPanel");
+  ASSERT_NE(panel, nullptr);
+  panel->GetComponent<UIToggleMenu>()->ToggleState();
+  Draw(20);
+  const Engine::FramePixels pixels = Picture("album");
+  const Engine::Color32 slot = At(pixels, 0.5f, 0.5f);
+  EXPECT_GT(slot.r + slot.g + slot.b, 300) << "sticker slots on the album's panel";
+}
+
+TEST_F(ScreensPicture, ACityPopupWithItsBackdropAndStickers) {
+  ASSERT_TRUE(PlayUntil([&] { return app->savedDataController->SavedData().foundStickers.size() >= 3; }));
+  const auto surface = app->coreGame->def->levels.front().newSurfaces.front();
+  hud->surfaces->cityPopup->OpenCity(surface);
+  Draw(40);
+  const Engine::FramePixels pixels = Picture("city_popup");
+  EXPECT_TRUE(Cream(At(pixels, 0.5f, 0.04f))) << "the popup's panel around the backdrop";
+}
+
+}  // namespace
