@@ -1,0 +1,127 @@
+// The whole game drawn offscreen at 1080 x 1920 with the heads-up display and the level-up popup
+// open, against the same scene with the interface switched off (the baseline), frames interleaved
+// in rounds. Each frame is split into game logic (the scene's step), interface layout and drawing;
+// the medians of the rounds are printed with the share the interface adds.
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "app/AutoplayBot.h"
+#include "app/GameScene.h"
+#include "app/Templates.h"
+#include "game/screens/UICoreGame.h"
+#include "platform/backends/gles2/GlesRenderer.h"
+#include "platform/backends/sdl2/SdlPlatform.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+#include "platform/core/ui/Canvas.h"
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+constexpr int kRounds = 9;
+constexpr int kFramesPerRound = 60;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Split {
+  double logic = 0, layout = 0, drawing = 0;
+  double Total() const { return logic + layout + drawing; }
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Error);
+  // A fresh player in a folder of its own, removed at the end.
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "spotless-bench-screens";
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  Engine::DataFolder::SetPath(data.string());
+  Engine::SdlPlatform offscreen;
+  if (!offscreen.Init({true, kWidth, kHeight, "bench"})) return 1;
+  Engine::GlesRenderer renderer;
+  Engine::RendererSettings settings;
+  settings.sortingLayers = CleaningTemplates::SortingLayers();
+  if (!renderer.Init(settings)) return 1;
+  std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+  Engine::Scene scene;
+  scene.input().SetScreenSize({kWidth, kHeight});
+  AppController& app = GameScene::Assemble(scene);
+  AutoplayBot bot(scene, app, nullptr);
+  Engine::GameObject* interface = scene.Find("Interface");
+  if (!interface) return 1;
+
+  auto frame = [&](bool withInterface) {
+    Split split;
+    interface->SetActive(withInterface);
+    const auto start = Clock::now();
+    const Engine::PointerSample pointer = bot.NextPointer(kFrameSeconds);
+    scene.input().FeedPointer(pointer.pressed, pointer.screenPosition);
+    scene.Step(kFrameSeconds);
+    const auto stepped = Clock::now();
+    for (Engine::Canvas* canvas : Engine::Canvas::Enabled(scene)) canvas->UpdateLayout();
+    const auto laidOut = Clock::now();
+    renderer.NewFrame(scene);
+    renderer.RenderScene(scene, kWidth, kHeight);
+    renderer.RenderInterface(scene, kWidth, kHeight);
+    glFinish();
+    const auto drawn = Clock::now();
+    split.logic = Milliseconds(stepped - start);
+    split.layout = Milliseconds(laidOut - stepped);
+    split.drawing = Milliseconds(drawn - laidOut);
+    return split;
+  };
+
+  // Warm-up (the software rasteriser compiles its code on first use), then a popup opens.
+  for (int i = 0; i < 120; ++i) frame(true);
+  UICoreGame* hud = scene.FindObjectOfType<UICoreGame>();
+  if (!hud || !hud->levelUpPopup) return 1;
+  hud->levelUpPopup->ShowWithLevel(100, "", 0, 1, [] {}, nullptr);
+  for (int i = 0; i < 30; ++i) frame(true);
+
+  std::vector<double> logic[2], layout[2], drawing[2], total[2];
+  for (int round = 0; round < kRounds; ++round) {
+    for (int mode = 0; mode < 2; ++mode) {
+      Split sum;
+      for (int i = 0; i < kFramesPerRound; ++i) {
+        const Split split = frame(mode == 0);
+        sum.logic += split.logic;
+        sum.layout += split.layout;
+        sum.drawing += split.drawing;
+      }
+      logic[mode].push_back(sum.logic / kFramesPerRound);
+      layout[mode].push_back(sum.layout / kFramesPerRound);
+      drawing[mode].push_back(sum.drawing / kFramesPerRound);
+      total[mode].push_back(sum.Total() / kFramesPerRound);
+    }
+  }
+  std::printf("\nms per frame at %d x %d (median of %d rounds of %d frames)\n", kWidth, kHeight, kRounds,
+              kFramesPerRound);
+  std::printf("%-34s %8s %8s %8s %8s\n", "", "logic", "layout", "drawing", "total");
+  const char* names[2] = {"with the display and a popup", "the scene alone (baseline)"};
+  for (int mode = 0; mode < 2; ++mode) {
+    std::printf("%-34s %8.2f %8.2f %8.2f %8.2f\n", names[mode], Median(logic[mode]), Median(layout[mode]),
+                Median(drawing[mode]), Median(total[mode]));
+  }
+  const double added = Median(total[0]) / Median(total[1]) - 1;
+  std::printf("the interface adds %.1f %% to the frame (goal: at most 25 %%)\n", added * 100);
+  renderer.Shutdown();
+  std::error_code ignored;
+  std::filesystem::remove_all(data, ignored);
+  return 0;
+}
