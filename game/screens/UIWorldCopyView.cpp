@@ -4,6 +4,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/core/ui/Canvas.h"
 #include "platform/core/ui/RectTransform.h"
 
 void UIWorldCopyView::VisitRefs(Engine::RefVisitor& visit) {
@@ -33,6 +34,8 @@ void UIWorldCopyView::Show(Engine::GameObject& copy) {
     image.sprite = renderer->sprite;
     mirrors_.push_back({renderer, &image});
   }
+  // Elements added below a laid-out canvas join its drawing list at its next rebuild.
+  if (auto* rect = gameObject().GetComponent<Engine::RectTransform>(); rect && rect->canvas()) rect->canvas()->MarkStructureDirty();
   Follow();
 }
 
