@@ -40,7 +40,7 @@ if [ "$command" = install ]; then
   exit 0
 fi
 if [ "$command" = web ]; then
-  install_missing emscripten python3 nodejs npm chromium
+  install_missing emscripten python3
   exec bash tools/web.sh serve "$@"
 fi
 install_missing

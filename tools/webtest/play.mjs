@@ -57,13 +57,14 @@ try {
   if (shots) await page.screenshot({ path: `${shots}/web_washing.png` });
 
   let done = washed;
-  for (let pass = 0; pass < 12 && done.section === fresh.section && done.currency <= fresh.currency; ++pass) {
+  for (let pass = 0; pass < 12 && done.section === fresh.section && done.cleanRatio < 0.95; ++pass) {
     await sweep(180 + (pass % 3) * 5, 700, 12);
     done = await state();
     console.log(`pass ${pass}: ` + JSON.stringify(done));
   }
-  check(done.section !== fresh.section || done.currency > fresh.currency,
-        `a wall finished (section ${fresh.section} -> ${done.section}, currency ${fresh.currency} -> ${done.currency})`);
+  check(done.section !== fresh.section || done.cleanRatio >= 0.95,
+        `the wall got clean (section ${fresh.section} -> ${done.section}, clean ratio ${done.cleanRatio})`);
+  check(done.currency > fresh.currency, `washing paid (currency ${fresh.currency} -> ${done.currency})`);
   // The save reaches the browser's storage.
   await page.waitForTimeout(1500);
   const saved = await state();
