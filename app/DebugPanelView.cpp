@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/PanelParts.h"
+#include "app/ScreenLayout.h"
 #include "game/screens/DebugFingerTracking.h"
 #include "game/screens/UIDebug.h"
 #include "platform/core/AssetDatabase.h"
@@ -130,7 +131,6 @@ void DebugPanelView::Build(Engine::Scene& scene, AppController& app, const std::
   debug.debugToggle = &toggle;
   debug.camera = Engine::Camera::Main(scene);
   if (debug.camera) debug.uniBgColor = debug.camera->backgroundColor;
-  debug.uiObject = scene.Find("GameInterface");
 
   GameObject& switches = Element(scene, "Switches", locked, {0, 650}, {920, 300});
   switches.AddComponent<SwitchGrid>();
@@ -183,4 +183,16 @@ void DebugPanelView::Build(Engine::Scene& scene, AppController& app, const std::
   debug.fingerTrackingObject = &tracking;
 
   root.SetActive(true);
+}
+
+void DebugPanelView::ConnectInterface(Engine::Scene& scene) {
+  GameObject* panel = scene.Find("DebugPanel");
+  UIDebug* debug = panel ? panel->GetComponentInChildren<UIDebug>(true) : nullptr;
+  GameObject* interface = scene.Find("Interface");
+  if (!debug || !interface) return;
+  debug->uiObject = interface;
+  debug->uiProgressionBar = ScreenLayout::Find(*interface, "UICoreGame/Top/Gauge");
+  debug->uiTopButtons = ScreenLayout::Find(*interface, "UICoreGame/Side");
+  debug->uiUpgrades = ScreenLayout::Find(*interface, "UICoreGame/Bottom");
+  debug->uiPopping = ScreenLayout::Find(*interface, "UICoreGame/Spawn");
 }

@@ -12,4 +12,6 @@ struct DebugPanelView {
 
   // password: the authored setting, "sha256:SALT:HEX".
   static void Build(Engine::Scene& scene, AppController& app, const std::string& password);
+  // Once the game's interface is built: the parts of it the panel's switches hide.
+  static void ConnectInterface(Engine::Scene& scene);
 };

@@ -4,6 +4,7 @@
 
 #include "app/CleaningScene.h"
 #include "app/DataServices.h"
+#include "app/DebugPanelView.h"
 #include "app/GameInterface.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MetaScene.h"
@@ -35,6 +36,7 @@ AppController& GameScene::Assemble(Engine::Scene& scene, const std::string& defi
   CoreController& core = CleaningScene::Assemble(scene, camera);
   AppController& app = MetaScene::Assemble(scene, record, core, definitionFile);
   GameInterface::Assemble(scene, app);
+  DebugPanelView::ConnectInterface(scene);
   return app;
 }
 

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "app/ScreenLayout.h"
 #include "game/cleaning/HandCleaner.h"
 #include "game/flow/CoreController.h"
 #include "game/meta/AppController.h"
 #include "platform/core/AudioMixer.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/ui/Toggle.h"
 #include "platform/core/WaveFile.h"
 
 namespace {
@@ -18,6 +21,21 @@ Engine::AudioSource& LoopingSource(Engine::Scene& scene, const char* name, const
   source.playOnAwake = false;
   source.outputAudioMixerGroup = group;
   return source;
+}
+
+// Music and effects on or off together, from the stored choice and then the switch.
+void ConnectSoundSwitch(Engine::Scene& scene, Kesta::Toolkit::AudioManager& manager) {
+  const bool on = Engine::Preferences::GetInt(GameSounds::SoundPreferencesKey, 1) != 0;
+  manager.Setup(on, on);
+  Engine::GameObject* hud = scene.Find("Interface");
+  Engine::GameObject* object = hud ? ScreenLayout::Find(*hud, "UICoreGame/Side/Sound") : nullptr;
+  Engine::Toggle* toggle = object ? object->GetComponent<Engine::Toggle>() : nullptr;
+  if (!toggle) return;
+  toggle->SetIsOnWithoutNotify(on);
+  toggle->onValueChanged.AddListener(manager, [&manager](bool enabled) {
+    manager.Setup(enabled, enabled);
+    Engine::Preferences::SetInt(GameSounds::SoundPreferencesKey, enabled ? 1 : 0);
+  });
 }
 
 }  // namespace
@@ -55,6 +73,7 @@ void GameSounds::Add(Engine::Scene& scene) {
   manager.mixer = &mixer;
   manager.musicVolumeParamName = "MusicVolume";
   manager.sfxVolumeParamName = "SFXVolume";
+  ConnectSoundSwitch(scene, manager);
 
   auto& music = audio.AddComponent<LevelMusic>();
   music.audioManager = &manager;

@@ -1,7 +1,8 @@
 #pragma once
 // The sounds that no game component starts by itself: the spray's loop while the finger cleans,
 // and the music, which cross-fades to the other track at each level-up. Everything plays through
-// the scene's mixer, music and effects each in their own group.
+// the scene's mixer, music and effects each in their own group, both switched by the HUD's sound
+// toggle.
 #include "platform/core/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -54,6 +55,8 @@ struct GameSounds {
   static constexpr float SprayVolume = 0.5f;
   static constexpr const char* MusicGroup = "Music";
   static constexpr const char* EffectsGroup = "SFX";
+  // The player's sound switch (1 on, 0 off), kept between runs.
+  static constexpr const char* SoundPreferencesKey = "Spotless.SoundEnabled";
 
   // After the game scene is assembled; a missing sound is logged and left out.
   static void Add(Engine::Scene& scene);

@@ -3,7 +3,6 @@
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Image.h"
 #include "platform/core/ui/Canvas.h"
-#include "platform/core/ui/EventSystem.h"
 #include "platform/core/ui/RectTransform.h"
 #include "toolkit/localization/LocalizedText.h"
 #include "toolkit/localization/TextWrapper.h"
@@ -61,7 +60,6 @@ GameObject& Popup(Engine::Scene& scene, GameObject& root, Vec2 size) {
 }
 
 GameObject& OverlayCanvas(Engine::Scene& scene, const char* name, int sortingOrder) {
-  if (!Engine::EventSystem::Current(scene)) scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
   GameObject& root = scene.CreateObject(name);
   root.SetActive(false);
   root.AddComponent<Engine::RectTransform>();

@@ -21,7 +21,8 @@ Engine::Button& CaptionButton(Engine::Scene& scene, const char* name, Engine::Ga
                               Engine::Vec2 position, Engine::Vec2 size, Engine::Color color);
 // A dimmed backdrop over the whole canvas, catching every press, and a popup panel on it.
 Engine::GameObject& Popup(Engine::Scene& scene, Engine::GameObject& root, Engine::Vec2 size);
-// A canvas of its own, hidden until shown, in front of canvases with a lower order.
+// A canvas of its own, hidden until shown, in front of canvases with a lower order (the scene's
+// event system, which the game's interface adds, serves it).
 Engine::GameObject& OverlayCanvas(Engine::Scene& scene, const char* name, int sortingOrder);
 
 }  // namespace PanelParts

@@ -3,8 +3,12 @@
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
+#include "app/ScreenLayout.h"
 #include "data/TempDataFolder.h"
+#include "platform/core/AudioMixer.h"
 #include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/ui/Toggle.h"
 
 namespace {
 
@@ -30,6 +34,17 @@ TEST(GameSounds, MusicLoopsCrossFadesOnALevelUpAndTheSprayPlaysWhileTheFingerCle
   runner.Frame(1.0f / 60.0f, Engine::PointerSample{false, {}});
   runner.Frame(1.0f / 60.0f);
   EXPECT_FALSE(spray->isPlaying()) << "the finger lifted";
+
+  // The heads-up display's sound switch turns both groups down, and the choice is kept.
+  auto* mixer = scene.FindObjectOfType<Engine::AudioMixer>();
+  Engine::GameObject* sound = ScreenLayout::Find(*scene.Find("Interface"), "UICoreGame/Side/Sound");
+  ASSERT_NE(sound, nullptr);
+  sound->GetComponent<Engine::Toggle>()->SetIsOn(false);
+  EXPECT_EQ(mixer->GetFloat("MusicVolume"), -100.0f);
+  EXPECT_EQ(mixer->GetFloat("SFXVolume"), -100.0f);
+  EXPECT_EQ(Engine::Preferences::GetInt(GameSounds::SoundPreferencesKey, 1), 0);
+  sound->GetComponent<Engine::Toggle>()->SetIsOn(true);
+  EXPECT_EQ(mixer->GetFloat("MusicVolume"), 0.0f);
 
   ASSERT_NE(evening->clip, nullptr);
   app.DebugNextLevel();

@@ -103,6 +103,10 @@ TEST_F(ServicePanels, TheDebugPanelOpensWithQuickTapsAndItsPasswordAndDrivesTheS
 
   auto* debug = panel->GetComponentInChildren<UIDebug>(false);
   ASSERT_NE(debug, nullptr);
+  ASSERT_TRUE(debug->uiObject && debug->uiTopButtons && debug->uiProgressionBar && debug->uiUpgrades && debug->uiPopping);
+  debug->ToggleUi(false);
+  EXPECT_FALSE(scene.Find("Interface")->activeSelf());
+  debug->ToggleUi(true);
   const CoreController* core = scene.FindObjectOfType<CoreController>();
   size_t surfaces = 0;
   for (const LevelDef& level : core->def->levels) surfaces += level.newSurfaces.size();
