@@ -28,7 +28,7 @@ void ConnectSoundSwitch(Engine::Scene& scene, Kesta::Toolkit::AudioManager& mana
   const bool on = Engine::Preferences::GetInt(GameSounds::SoundPreferencesKey, 1) != 0;
   manager.Setup(on, on);
   Engine::GameObject* hud = scene.Find("Interface");
-  Engine::GameObject* object = hud ? ScreenLayout::Find(*hud, "UICoreGame/Side/Sound") : nullptr;
+  Engine::GameObject* object = hud ? ScreenLayout::Find(*hud, "UICoreGame/Top/Sound") : nullptr;
   Engine::Toggle* toggle = object ? object->GetComponent<Engine::Toggle>() : nullptr;
   if (!toggle) return;
   toggle->SetIsOnWithoutNotify(on);

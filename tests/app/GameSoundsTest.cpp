@@ -37,7 +37,7 @@ TEST(GameSounds, MusicLoopsCrossFadesOnALevelUpAndTheSprayPlaysWhileTheFingerCle
 
   // The heads-up display's sound switch turns both groups down, and the choice is kept.
   auto* mixer = scene.FindObjectOfType<Engine::AudioMixer>();
-  Engine::GameObject* sound = ScreenLayout::Find(*scene.Find("Interface"), "UICoreGame/Side/Sound");
+  Engine::GameObject* sound = ScreenLayout::Find(*scene.Find("Interface"), "UICoreGame/Top/Sound");
   ASSERT_NE(sound, nullptr);
   sound->GetComponent<Engine::Toggle>()->SetIsOn(false);
   EXPECT_EQ(mixer->GetFloat("MusicVolume"), -100.0f);
