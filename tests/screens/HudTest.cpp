@@ -4,6 +4,7 @@
 
 #include "game/services/KestaBrix.h"
 #include "platform/core/Preferences.h"
+#include "app/ScreenLayout.h"
 #include "screens/ScreensFixture.h"
 
 namespace {
@@ -106,6 +107,37 @@ TEST_F(HudTest, TheLevelUpHintWaitsForItsDelayAndTheSectionTextCounts) {
   Step();
   EXPECT_EQ(hud->levelReadySince, -1);
   EXPECT_FALSE(hud->levelUpTutoObj->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+long OnStack(const UIMenu& menu) {
+  const auto& stack = menu.MenuController()->PopupStack();
+  return std::count_if(stack.begin(), stack.end(), [&](const auto& entry) { return entry.Get() == &menu; });
+}
+
+TEST_F(HudTest, TapsFasterThanTheAnimationsKeepTheMenuStackWhole) {
+  StartScreens();
+  UICityPopup& city = *hud->surfaces->cityPopup;
+  city.OpenCity(paris);
+  Wait(0.4f);
+  Tap(*ScreenLayout::Find(city.gameObject(), "Panel/Next"));
+  EXPECT_EQ(OnStack(city), 2) << "each opening is one show";
+  Tap(*ScreenLayout::Find(city.gameObject(), "Panel/Close"));
+  Tap(*ScreenLayout::Find(city.gameObject(), "Panel/Close"));
+  EXPECT_EQ(OnStack(city), 0);
+  Wait(0.6f);
+  EXPECT_FALSE(city.gameObject().activeSelf());
+  EXPECT_GE(OnStack(*hud), 1) << "the display stays shown";
+
+  CleanLevel();
+  Engine::GameObject& levelUp = *hud->levelUpAnimator->gameObject().children().front();
+  Tap(levelUp);
+  Tap(levelUp);
+  EXPECT_EQ(OnStack(*hud->levelUpPopupTicket), 1) << "one popup for one level-up";
+  EXPECT_EQ(app->PendingLevelUp->newLevel, 1);
 }
 
 }  // namespace
