@@ -118,7 +118,9 @@ Engine::RectTransform& CoinsTemplate(Engine::Scene& scene, Engine::RectTransform
   // Out along x at once, then a swoop up to the counter.
   move.xCurve = Engine::AnimationCurve({{0, 0, 2, 2}, {1, 1, 0, 0}});
   move.yCurve = Engine::AnimationCurve({{0, 0, 0, 0}, {1, 1, 2, 2}});
-  return *root.GetComponent<Engine::RectTransform>();
+  // A layout that could not be read (already logged) builds a bare object.
+  Engine::RectTransform* rect = root.GetComponent<Engine::RectTransform>();
+  return rect ? *rect : root.AddComponent<Engine::RectTransform>();
 }
 
 UILevelUpPopup& LevelUpPopup(Engine::Scene& scene, Engine::GameObject& canvas, const std::string& layout, bool ticket,
