@@ -11,6 +11,14 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool addressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
   double pages = 0;
@@ -22,6 +30,7 @@ double ResidentMegabytes() {
 }  // namespace
 
 TEST(OffscreenMemory, StaysFlatOverAnIdleRun) {
+  if (addressSanitizer) GTEST_SKIP() << "AddressSanitizer keeps freed memory aside: the resident size shows nothing";
   TempDataFolder folder;
   Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
   GameView view;
