@@ -69,7 +69,7 @@ void AnalyticsFile::Append(const std::string& name, const float* value) {
   const std::string text = line.dump();
   Log::Info("Analytics event {0}", text);
   // The writer reports a failed append once and starts a new line after a torn one.
-  FileWriter::Current().Append(DataFolder::Path() + "/" + fileName, text + '\n');
+  FileWriter::Current().Append(DataFolder::Path() + "/" + fileName, text + '\n', maxBytes);
 }
 
 }  // namespace Engine

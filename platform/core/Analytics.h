@@ -1,6 +1,7 @@
 #pragma once
 // The analytics service: named design events with an optional value. The desktop one appends
 // each event to a file of JSON lines in the data folder; a real SDK can be installed in its place.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ class Analytics {
 class AnalyticsFile : public Analytics {
  public:
   static constexpr const char* fileName = "analytics.jsonl";
+  // About five hours of play; past it the file moves to "analytics.jsonl.1", replacing the one before.
+  static constexpr size_t maxBytes = size_t{1} << 20;
 
   void Initialize() override;
   void DesignEvent(const std::string& name) override;

@@ -54,8 +54,8 @@ void SynchronousFileWriter::Write(const std::string& path, std::string text) {
   reports_.Report(path, false, Attempt([&] { Files::WriteAllText(path, text); }));
 }
 
-void SynchronousFileWriter::Append(const std::string& path, std::string text) {
-  reports_.Report(path, true, Attempt([&] { Files::AppendText(path, text); }));
+void SynchronousFileWriter::Append(const std::string& path, std::string text, size_t maxBytes) {
+  reports_.Report(path, true, Attempt([&] { Files::AppendText(path, text, maxBytes); }));
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 // previous file stays, and the next save of that file tries again.
 // The default writes at once on the caller's thread; the desktop installs one with its own thread
 // and a browser backend would install one over its storage's own asynchronous sync.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,8 +17,9 @@ class FileWriter {
   virtual ~FileWriter() = default;
   // The next content of path, replacing an older text still waiting for it.
   virtual void Write(const std::string& path, std::string text) = 0;
-  // Text to add at the end of path, after what is already waiting for it.
-  virtual void Append(const std::string& path, std::string text) = 0;
+  // Text to add at the end of path, after what is already waiting for it. Past maxBytes the file
+  // moves to "<path>.1" and starts afresh (Files::AppendText).
+  virtual void Append(const std::string& path, std::string text, size_t maxBytes) = 0;
   // Waits until everything handed over is on the disk (quit, going to the background, end of a run).
   virtual void Flush() = 0;
 
@@ -49,7 +51,7 @@ class WriteReports {
 class SynchronousFileWriter : public FileWriter {
  public:
   void Write(const std::string& path, std::string text) override;
-  void Append(const std::string& path, std::string text) override;
+  void Append(const std::string& path, std::string text, size_t maxBytes) override;
   void Flush() override {}
 
  private:

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,34 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
   throw IoError(what + " '" + path + "': " + std::strerror(errno));
+}
+
+// Closes fd, keeping the errno that explains the failure.
+[[noreturn]] void CloseAndFail(int fd, const std::string& what, const std::string& path) {
+  const int reason = errno;
+  ::close(fd);
+  errno = reason;
+  Fail(what, path);
+}
+
+int OpenForAppend(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) Fail("cannot open", path);
+  return fd;
+}
+
+// Every byte or an IoError (which has closed fd).
+void WriteWhole(int fd, std::string_view data, const std::string& path) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t wrote = ::write(fd, data.data() + done, data.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      if (wrote == 0) errno = EIO;
+      CloseAndFail(fd, "cannot append to", path);
+    }
+    done += static_cast<size_t>(wrote);
+  }
 }
 
 struct FileCloser {
@@ -85,38 +114,28 @@ void Files::WriteAllText(const std::string& path, std::string_view text) {
   SyncFolder(target.parent_path());
 }
 
-void Files::AppendText(const std::string& path, std::string_view text) {
+void Files::AppendText(const std::string& path, std::string_view text, size_t maxBytes) {
   const std::filesystem::path target(path);
   std::error_code folderError;
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), folderError);
-  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) Fail("cannot open", path);
-  std::string block;
+  int fd = OpenForAppend(path);
   struct stat status {};
+  const off_t size = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
   char last = '\n';
-  if (::fstat(fd, &status) == 0 && status.st_size > 0 && ::pread(fd, &last, 1, status.st_size - 1) == 1 && last != '\n') {
-    block.push_back('\n');
-  }
-  block.append(text);
-  size_t done = 0;
-  while (done < block.size()) {
-    const ssize_t wrote = ::write(fd, block.data() + done, block.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      if (wrote == 0) errno = EIO;
-      const int reason = errno;
-      ::close(fd);
-      errno = reason;
-      Fail("cannot append to", path);
-    }
-    done += static_cast<size_t>(wrote);
-  }
-  if (::fdatasync(fd) != 0) {
-    const int reason = errno;
+  bool torn = size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n';
+  if (size > 0 && static_cast<uint64_t>(size) + (torn ? 1 : 0) + text.size() > maxBytes) {
+    // The older file ends on a whole line too, so the two read one after the other still parse.
+    if (torn) WriteWhole(fd, "\n", path);
     ::close(fd);
-    errno = reason;
-    Fail("cannot append to", path);
+    const std::string previous = path + ".1";
+    if (std::rename(path.c_str(), previous.c_str()) != 0) {
+      throw IoError("cannot move '" + path + "' to '" + previous + "': " + std::strerror(errno));
+    }
+    fd = OpenForAppend(path);
+    torn = false;
   }
+  WriteWhole(fd, torn ? "\n" + std::string(text) : text, path);
+  if (::fdatasync(fd) != 0) CloseAndFail(fd, "cannot append to", path);
   if (::close(fd) != 0) Fail("cannot append to", path);
 }
 

@@ -23,8 +23,11 @@ class Files {
   // or a power cut leaves either the old or the new text. Creates missing parent folders.
   static void WriteAllText(const std::string& path, std::string_view text);
   // Adds text at the end of the file (created when missing), on a line of its own when the file's
-  // last line was torn off by a crash. Throws IoError when any of it could not be written.
-  static void AppendText(const std::string& path, std::string_view text);
+  // last line was torn off by a crash. When the file would grow past maxBytes it is first moved to
+  // "<path>.1" (replacing the one before) and started afresh; lines stay whole, so one longer than
+  // maxBytes still goes in. Throws IoError when any of it could not be written.
+  static void AppendText(const std::string& path, std::string_view text,
+                         size_t maxBytes = std::numeric_limits<size_t>::max());
   // Why a file could not be written at path (its folder cannot be made or written, or a folder
   // stands where the file should be); empty when it can. Probes with a file of its own.
   static std::string WriteProblem(const std::string& path);

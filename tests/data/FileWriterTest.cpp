@@ -125,11 +125,53 @@ TEST(FileWriter, AppendsStartANewLineAfterATornOne) {
     TempDataFolder folder;
     const Engine::ScopedFileWriter writer(kind.make());
     folder.Write("events.jsonl", "{\"a\":1}\n{\"b\":");
-    Engine::FileWriter::Current().Append(folder.File("events.jsonl"), "{\"c\":3}\n");
-    Engine::FileWriter::Current().Append(folder.File("events.jsonl"), "{\"d\":4}\n");
+    Engine::FileWriter::Current().Append(folder.File("events.jsonl"), "{\"c\":3}\n", 1000);
+    Engine::FileWriter::Current().Append(folder.File("events.jsonl"), "{\"d\":4}\n", 1000);
     Engine::FileWriter::Current().Flush();
     EXPECT_EQ(folder.Read("events.jsonl"), "{\"a\":1}\n{\"b\":\n{\"c\":3}\n{\"d\":4}\n");
   }
+}
+
+// An appended log stays within its size: past it the file becomes "<name>.1" (the one before is
+// dropped) and a fresh file starts; no line is ever split between the two.
+TEST(FileWriter, AppendsPastTheLimitMoveTheFileToItsPreviousOne) {
+  struct Case {
+    const char* name;
+    std::string before;    // the file as the last run left it
+    std::string previous;  // what "<name>.1" holds after the appends
+    std::string after;     // what the file holds after them
+  };
+  const Case cases[] = {
+      {"room for both lines", "", "", "{\"c\":3}\n{\"d\":4}\n"},
+      {"full already", "0123456789012345\n", "0123456789012345\n", "{\"c\":3}\n{\"d\":4}\n"},
+      {"torn line ended before the move", "01234567890123\n{", "01234567890123\n{\n", "{\"c\":3}\n{\"d\":4}\n"},
+      {"the second line starts the next file", "0123456789\n", "0123456789\n{\"c\":3}\n", "{\"d\":4}\n"},
+  };
+  for (const WriterKind& kind : writerKinds) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(std::string(kind.name) + ": " + test.name);
+      TempDataFolder folder;
+      const Engine::ScopedFileWriter writer(kind.make());
+      folder.Write("events.jsonl.1", "the run before last\n");
+      if (!test.before.empty()) folder.Write("events.jsonl", test.before);
+      for (const char* line : {"{\"c\":3}\n", "{\"d\":4}\n"}) {
+        Engine::FileWriter::Current().Append(folder.File("events.jsonl"), line, 20);
+        Engine::FileWriter::Current().Flush();
+      }
+      EXPECT_EQ(folder.Read("events.jsonl"), test.after);
+      EXPECT_EQ(folder.Read("events.jsonl.1"), test.previous.empty() ? "the run before last\n" : test.previous);
+    }
+  }
+}
+
+// A line longer than the whole limit is still written whole, alone in its file.
+TEST(FileWriter, ALineLongerThanTheLimitIsKeptWhole) {
+  TempDataFolder folder;
+  const std::string line = std::string(50, 'x') + "\n";
+  folder.Write("events.jsonl", "short\n");
+  Engine::Files::AppendText(folder.File("events.jsonl"), line, 20);
+  EXPECT_EQ(folder.Read("events.jsonl"), line);
+  EXPECT_EQ(folder.Read("events.jsonl.1"), "short\n");
 }
 
 // The analytics log on a full disk: the failure is said once, with its reason.

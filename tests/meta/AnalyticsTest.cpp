@@ -87,3 +87,15 @@ TEST_F(Analytics, DesktopFileHoldsOneJsonLinePerEvent) {
   EXPECT_EQ(first, R"({"name":"LevelUp:Lvl1","value":null,"utc":"2025-11-29T08:00:00.000Z"})");
   EXPECT_EQ(second, R"({"name":"Lvl_0:Wall_2:WallCleaned","value":3.25,"utc":"2025-11-29T08:00:00.000Z"})");
 }
+
+// Hours of play fill the file up to its limit; the next event starts a fresh one, the full one kept.
+TEST_F(Analytics, DesktopFileStartsAfreshPastItsLimit) {
+  const std::string line = R"({"name":"StickerCleaned","value":null,"utc":"2025-11-29T08:00:00.000Z"})" "\n";
+  std::string full;
+  while (full.size() + line.size() <= Engine::AnalyticsFile::maxBytes) full += line;
+  folder.Write(Engine::AnalyticsFile::fileName, full);
+  Engine::AnalyticsFile file;
+  file.DesignEvent("StickerCleaned");
+  EXPECT_EQ(folder.Read(Engine::AnalyticsFile::fileName), line);
+  EXPECT_EQ(folder.Read(std::string(Engine::AnalyticsFile::fileName) + ".1"), full);
+}

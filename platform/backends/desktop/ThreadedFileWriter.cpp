@@ -19,19 +19,22 @@ ThreadedFileWriter::~ThreadedFileWriter() {
   thread_.join();
 }
 
-void ThreadedFileWriter::Write(const std::string& path, std::string text) { Hand(path, std::move(text), false); }
+void ThreadedFileWriter::Write(const std::string& path, std::string text) { Hand(path, std::move(text), false, 0); }
 
-void ThreadedFileWriter::Append(const std::string& path, std::string text) { Hand(path, std::move(text), true); }
+void ThreadedFileWriter::Append(const std::string& path, std::string text, size_t maxBytes) {
+  Hand(path, std::move(text), true, maxBytes);
+}
 
-void ThreadedFileWriter::Hand(const std::string& path, std::string text, bool append) {
+void ThreadedFileWriter::Hand(const std::string& path, std::string text, bool append, size_t maxBytes) {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     const auto waiting = std::find_if(pending_.begin(), pending_.end(),
                                       [&](const Job& job) { return job.path == path && job.append == append; });
     if (waiting == pending_.end()) {
-      pending_.push_back(Job{path, std::move(text), append});
+      pending_.push_back(Job{path, std::move(text), append, maxBytes});
     } else if (append) {
       waiting->text += text;
+      waiting->maxBytes = maxBytes;
     } else {
       waiting->text = std::move(text);  // only the newest record matters
     }
@@ -61,7 +64,7 @@ void ThreadedFileWriter::Run() {
     // Nothing a write throws may end the thread (and with it the game).
     try {
       if (job.append) {
-        Files::AppendText(job.path, job.text);
+        Files::AppendText(job.path, job.text, job.maxBytes);
       } else {
         Files::WriteAllText(job.path, job.text);
       }

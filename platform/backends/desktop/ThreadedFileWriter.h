@@ -21,7 +21,7 @@ class ThreadedFileWriter : public FileWriter {
   ThreadedFileWriter& operator=(const ThreadedFileWriter&) = delete;
 
   void Write(const std::string& path, std::string text) override;
-  void Append(const std::string& path, std::string text) override;
+  void Append(const std::string& path, std::string text, size_t maxBytes) override;
   void Flush() override;
 
  private:
@@ -29,6 +29,7 @@ class ThreadedFileWriter : public FileWriter {
     std::string path;
     std::string text;
     bool append = false;
+    size_t maxBytes = 0;  // appends only
   };
   struct Outcome {
     std::string path;
@@ -36,7 +37,7 @@ class ThreadedFileWriter : public FileWriter {
     std::string error;
   };
 
-  void Hand(const std::string& path, std::string text, bool append);
+  void Hand(const std::string& path, std::string text, bool append, size_t maxBytes);
   void Run();
   void ReportOutcomes();
 

@@ -61,8 +61,8 @@ void WebFileWriter::Write(const std::string& path, std::string text) {
   written_ = true;
 }
 
-void WebFileWriter::Append(const std::string& path, std::string text) {
-  files_.Append(path, std::move(text));
+void WebFileWriter::Append(const std::string& path, std::string text, size_t maxBytes) {
+  files_.Append(path, std::move(text), maxBytes);
   written_ = true;
 }
 

@@ -24,7 +24,7 @@ struct WebStorage {
 class WebFileWriter : public FileWriter {
  public:
   void Write(const std::string& path, std::string text) override;
-  void Append(const std::string& path, std::string text) override;
+  void Append(const std::string& path, std::string text, size_t maxBytes) override;
   void Flush() override;
   // Called once a frame: syncs when something was written since the last call.
   void SyncIfWritten();
