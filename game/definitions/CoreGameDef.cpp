@@ -1,8 +1,10 @@
 #include "game/definitions/CoreGameDef.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "platform/core/Text.h"
 #include "platform/core/Wrapping.h"
 
 void CoreGameDef::OnEnable() {
@@ -82,6 +84,38 @@ int CoreGameDef::GetRarityWeigth(Rarity r) const {
   return 0;
 }
 
+namespace {
+
+// The cleaner count at a level, as the crew truncates it.
+double CountAt(const UpgradableSimpleFloat& table, int32_t level) {
+  return std::trunc(CoreGameDef::GetLevel(table.levels, level, [&table](const UpgradableFloat& last, int delta) {
+                      return table.GetPostLevel(last, delta);
+                    }).value);
+}
+
+}  // namespace
+
+void CoreGameDef::BringIntoRange(Engine::AssetValidation& check) {
+  UpgradableSimpleFloat& count = autoCleanCountLevels;
+  if (count.levels.empty() || !(count.postDelta > 0) || CountAt(count, count.HighestLevel()) <= mostAutoCleaners) {
+    return;
+  }
+  // The count grows from the last authored level on; an authored count too high is refused instead.
+  const int32_t lastAuthored = static_cast<int32_t>(count.levels.size()) - 1;
+  if (CountAt(count, lastAuthored) > mostAutoCleaners) return;
+  const double room = (mostAutoCleaners - static_cast<double>(count.levels.back().value)) / count.postDelta;
+  auto highest = static_cast<int32_t>(std::min<double>(lastAuthored + std::floor(room), count.HighestLevel()));
+  // Single precision may round a step over the limit.
+  while (highest > lastAuthored && CountAt(count, highest) > mostAutoCleaners) --highest;
+  if (highest < 1) return;  // no level 0 cap exists ("0 or less: no limit")
+  check.Adjusted("autoCleanCountLevels.maxLevel",
+                 (count.maxLevel > 0 ? "level " + std::to_string(count.maxLevel) + " would build "
+                                     : std::string("no cap would build up to ")) +
+                     Engine::ToText(CountAt(count, count.HighestLevel())) + " auto cleaners; capped at level " +
+                     std::to_string(highest) + " (" + Engine::ToText(CountAt(count, highest)) + " cleaners)");
+  count.maxLevel = highest;
+}
+
 void CoreGameDef::Validate(Engine::AssetValidation& check) const {
   constexpr const char* notEmpty = "must hold at least one entry";
   check.Require(!levels.empty(), "levels", notEmpty);
@@ -131,4 +165,12 @@ void CoreGameDef::Validate(Engine::AssetValidation& check) const {
     }
     check.Require(stat.table.postCostInc >= 0, field + ".postCostInc", notNegative);
   }
+  const UpgradableSimpleFloat& count = autoCleanCountLevels;
+  const int32_t reachable = std::min<int32_t>(static_cast<int32_t>(count.levels.size()) - 1, count.HighestLevel());
+  for (int32_t i = 0; i <= reachable; ++i) {
+    check.Require(CountAt(count, i) <= mostAutoCleaners, "autoCleanCountLevels.levels[" + std::to_string(i) + "].value",
+                  "must be at most " + std::to_string(mostAutoCleaners) + " auto cleaners");
+  }
+  check.Require(CountAt(count, count.HighestLevel()) <= mostAutoCleaners, "autoCleanCountLevels.maxLevel",
+                "must stop the count at " + std::to_string(mostAutoCleaners) + " auto cleaners at most");
 }

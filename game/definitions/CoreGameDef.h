@@ -75,8 +75,13 @@ class CoreGameDef {
   std::vector<std::shared_ptr<const SurfaceDef>> GetNewSurfaces(int levelBefore, int levelAfter) const;
   int GetRarityWeigth(Rarity r) const;
 
+  // More auto cleaners only crowd each other's lanes, and each one sweeps every frame.
+  static constexpr int32_t mostAutoCleaners = 32;
+  // A cleaner count that grows without a cap stops at the level that reaches mostAutoCleaners.
+  void BringIntoRange(Engine::AssetValidation& check);
   // Refuses what the game cannot run on: empty tables and pools, no surface at level 0, a stat
-  // table of the wrong type, the debug cycle switched on without surfaces.
+  // table of the wrong type, the debug cycle switched on without surfaces, more than
+  // mostAutoCleaners at a level the count can reach.
   void Validate(Engine::AssetValidation& check) const;
 
   template <class Self, class Visit>

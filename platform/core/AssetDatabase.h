@@ -34,9 +34,12 @@ class AssetError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A loaded definition may complete itself (OnEnable) and then refuse itself (Validate).
+// A loaded definition may complete itself (OnEnable), bring values into range with a warning
+// (BringIntoRange) and then refuse itself (Validate).
 template <class T>
 concept HasOnEnable = requires(T& asset) { asset.OnEnable(); };
+template <class T>
+concept HasBringIntoRange = requires(T& asset, AssetValidation& check) { asset.BringIntoRange(check); };
 template <class T>
 concept HasValidate = requires(const T& asset, AssetValidation& check) { asset.Validate(check); };
 
@@ -121,11 +124,11 @@ class AssetDatabase {
     try {
       JsonUtility::ReadRecord(JsonUtility::ParseFile(path), *asset, this);
       if constexpr (HasOnEnable<T>) asset->OnEnable();
-      if constexpr (HasValidate<T>) {
-        AssetValidation check;
-        asset->Validate(check);
-        if (!check.Ok()) throw JsonError(check.Describe());
-      }
+      AssetValidation check;
+      if constexpr (HasBringIntoRange<T>) asset->BringIntoRange(check);
+      if constexpr (HasValidate<T>) asset->Validate(check);
+      if (!check.Ok()) throw JsonError(check.Describe());
+      for (const std::string& change : check.Adjustments()) Log::Warning("{0}: {1}", path, change);
     } catch (const AssetError&) {
       loading_.pop_back();
       throw;

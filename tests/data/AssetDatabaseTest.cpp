@@ -174,6 +174,24 @@ TEST_F(AssetsFixture, RefusesValuesOutOfRangeNamingFileAndField) {
       << log.Messages(Engine::LogLevel::Error).back();
 }
 
+// An uncapped cleaner count loads capped, with one warning naming the file and the field.
+TEST_F(AssetsFixture, AnUncappedCleanerCountIsCappedWithAWarning) {
+  const std::string path = (root / "definitions/fixture_game.json").string();
+  std::string text = Engine::Files::ReadAllText(path);
+  const std::string capped = R"("levels": [{"value": 0}, {"value": 1}], "maxLevel": 5})";
+  ASSERT_NE(text.find(capped), std::string::npos);
+  text.replace(text.find(capped), capped.size(), R"("levels": [{"value": 0}, {"value": 1}], "postDelta": 1})");
+  Write("definitions/fixture_game.json", text);
+  Reopen();
+  Engine::LogCapture log;
+  const auto def = Engine::AssetDatabase::Load<CoreGameDef>("fixture_game");
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(def->autoCleanCountLevels.maxLevel, 32);
+  EXPECT_EQ(log.Messages(Engine::LogLevel::Warning),
+            std::vector<std::string>{path + ": field 'autoCleanCountLevels.maxLevel': no cap would build up to "
+                                            "2147483648 auto cleaners; capped at level 32 (32 cleaners)"});
+}
+
 TEST_F(AssetsFixture, RefusesAmbiguousAndMistypedNames) {
   Write("definitions/more/surface_town.json", "{}");
   EXPECT_NE(LoadError().find("two definitions are named 'surface_town'"), std::string::npos);

@@ -120,6 +120,7 @@ TEST_F(DefFixture, RarityWeights) {
 
 TEST_F(DefFixture, ValidationNamesEveryRefusedField) {
   Engine::AssetValidation check;
+  def.BringIntoRange(check);  // as loading does
   def.Validate(check);
   EXPECT_EQ(check.Describe(),
             "field 'levels[0].newSurfaces': must unlock at least one surface; "
@@ -136,6 +137,47 @@ TEST_F(DefFixture, ValidationNamesEveryRefusedField) {
     EXPECT_NE(text.find(field), std::string::npos) << field;
   }
   EXPECT_EQ(text.find("'idleLevels.Type'"), std::string::npos);
+}
+
+// A cleaner count that keeps growing is capped where it reaches the most the crew takes; what no
+// cap can mend (a count authored too high, growth past the limit from the first level) is refused.
+TEST_F(DefFixture, TheCleanerCountIsCappedOrRefused) {
+  struct Case {
+    const char* name;
+    std::vector<float> values;
+    float postDelta;
+    int32_t maxLevel;
+    int32_t cappedAt;      // maxLevel after loading
+    const char* refusal;   // the start of the refusal, or empty
+  };
+  const Case cases[] = {
+      {"no cap, one more per level", {0, 1, 2}, 1, -1, 32, ""},
+      {"no cap, three more per level", {0, 1, 2}, 3, -1, 12, ""},
+      {"a cap past the limit", {0, 1, 2}, 1, 1000, 32, ""},
+      {"a cap within it stays", {0, 1, 2}, 1, 6, 6, ""},
+      {"no growth needs no cap", {0, 1, 2}, 0, -1, -1, ""},
+      {"an authored count too high", {0, 1, 40}, 1, -1, -1, "field 'autoCleanCountLevels.levels[2].value'"},
+      {"past the limit from level 1", {30}, 5, -1, -1, "field 'autoCleanCountLevels.maxLevel'"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    def.autoCleanCountLevels =
+        Table(SavedDataTUType::AUTO_CLEAN_COUNT_LEVEL, test.values, test.postDelta, {80, 400}, 300);
+    def.autoCleanCountLevels.maxLevel = test.maxLevel;
+    Engine::AssetValidation check;
+    def.BringIntoRange(check);
+    def.Validate(check);
+    const std::string problems = check.Describe();
+    if (*test.refusal) {
+      EXPECT_NE(problems.find(test.refusal), std::string::npos) << problems;
+      continue;
+    }
+    EXPECT_EQ(problems.find("autoCleanCountLevels"), std::string::npos) << problems;
+    EXPECT_EQ(def.autoCleanCountLevels.maxLevel, test.cappedAt);
+    EXPECT_EQ(check.Adjustments().size(), test.cappedAt == test.maxLevel ? 0u : 1u);
+    EXPECT_LE(ValueAt(def, SavedDataTUType::AUTO_CLEAN_COUNT_LEVEL, def.autoCleanCountLevels.HighestLevel()),
+              CoreGameDef::mostAutoCleaners);
+  }
 }
 
 TEST_F(DefFixture, HandlersFollowTheInventory) {
