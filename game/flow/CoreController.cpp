@@ -1,16 +1,12 @@
 #include "game/flow/CoreController.h"
 
-#include <vector>
-
 #include "game/definitions/SurfacePictures.h"
 #include "game/flow/Background.h"
-#include "platform/core/GameObject.h"
+#include "game/flow/CrewStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "toolkit/pooling/PoolsManager.h"
 
 using Engine::Log;
-using Kesta::Toolkit::Pooling::PoolsManager;
 
 namespace {
 
@@ -30,6 +26,31 @@ std::shared_ptr<const SurfaceDef> CoreController::CurrentSurfaceDef() const {
 
 void CoreController::Start() {
   if (levelUnlockHandCleaner) levelUnlockHandCleaner->gameObject().SetActive(false);
+}
+
+// Touch input: the primary pointer drives the current hand cleaner, through the main camera.
+void CoreController::Update() {
+  const Engine::Input& input = scene().input();
+  if (!currentHandCleaner || (!input.GetPointerDown() && !input.GetPointer() && !input.GetPointerUp())) return;
+  // A press that landed on the interface belongs to it, not to the wall behind.
+  if (input.PressTakenByInterface()) return;
+  const std::optional<Engine::Vec3> point = GetInputWorldPos();
+  if (!point) return;
+  if (input.GetPointerDown()) currentHandCleaner->TryStartCleaning(point->XY());
+  if (input.GetPointer() && currentHandCleaner->IsCleaning) currentHandCleaner->UpdateCleaning(point->XY());
+  if (input.GetPointerUp()) currentHandCleaner->StopCleaning();
+}
+
+std::optional<Engine::Vec3> CoreController::GetInputWorldPos() {
+  const Engine::Camera* mainCamera = Engine::Camera::Main(scene());
+  if (!mainCamera) {
+    if (!missingCameraLogged_) Log::Warning("CoreController: no main camera in the scene; touches are ignored");
+    missingCameraLogged_ = true;
+    return std::nullopt;
+  }
+  Engine::Vec3 world = mainCamera->ScreenToWorldPoint(Engine::Vec3(scene().input().PointerPosition(), 0));
+  world.z = 0;
+  return world;
 }
 
 bool CoreController::CanBuildSections() const {
@@ -99,41 +120,37 @@ void CoreController::SetCanLevelUp() { currentSectionIdx_ = currentLevel_.sectio
 void CoreController::SetCanLevelUpNext() { currentSectionIdx_ = currentLevel_.sectionCount - 1; }
 
 void CoreController::Clean() {
-  if (!instanceCont) return;
-  ForgetAllListeners();
-  ++cleanGeneration_;
-  PoolsManager::ReleaseAllPooledChildren(*instanceCont);
-  std::vector<Engine::GameObject*> remaining;
-  for (const auto& child : instanceCont->gameObject().children()) remaining.push_back(child.get());
-  for (Engine::GameObject* child : remaining) PoolsManager::ReleaseObject(*child);
-  prevSurface = nullptr;
-  currentSurface = nullptr;
-  nextSurface = nullptr;
+  if (instanceCont) Clear(*instanceCont);
 }
 
-void CoreController::Listen(CleanableSurface& section, Engine::Subscription subscription) {
-  sectionListeners_[section.gameObject().GetInstanceID()].push_back(subscription);
-}
-
-void CoreController::ForgetAllListeners() {
-  for (auto& [id, subscriptions] : sectionListeners_) {
-    for (Engine::Subscription& subscription : subscriptions) subscription.Remove();
+void CoreController::UpdateUpgrades(const LevelsHandler& upgradesLevels, bool autoOn) {
+  if (!def) {
+    Log::Error("CoreController.UpdateUpgrades: no game definition is installed");
+    return;
   }
-  sectionListeners_.clear();
+  const CrewStats stats = CrewStats::Read(*def, upgradesLevels, autoOn);
+  // An unchanged count keeps the crew where it is.
+  if (static_cast<size_t>(stats.autoCount) != autoCleaners.size()) {
+    CleanAutoCleaners();
+    CreateAutoCleaners(stats.autoCount);
+  }
+  Resize(stats);
 }
 
-void CoreController::ReleaseSection(CleanableSurface& section) {
-  Engine::GameObject& root = section.gameObject();
-  const auto listeners = sectionListeners_.find(root.GetInstanceID());
-  if (listeners != sectionListeners_.end()) {
-    for (Engine::Subscription& subscription : listeners->second) subscription.Remove();
-    sectionListeners_.erase(listeners);
-  }
-  // Stickers and background go back to their own pools rather than riding along with the wall.
-  const bool pooledRoot = root.GetComponent<Kesta::Toolkit::Pooling::PooledObject>() != nullptr;
-  PoolsManager::ReleaseAllPooledChildren(section.transform());
-  if (!pooledRoot) PoolsManager::ReleaseObject(root);
+void CoreController::CreateAutoCleaners(int count) { Hire(count, cleanController.Get(), instanceCont.Get(), random); }
+
+void CoreController::CleanAutoCleaners() { DismissAll(); }
+
+void CoreController::SetupCleaners() {
+  if (cleanController) BindTo(*cleanController);
 }
+
+void CoreController::RefreshAutoCleanersTargets() {
+  if (!cleanController || cleanController->toClean.empty() || !cleanController->toClean.front()) return;
+  SendTo(*cleanController->toClean.front());
+}
+
+void CoreController::StopCleaners() { Stop(); }
 
 void CoreController::SetCameraX(float x) {
   if (!camera) return;
@@ -145,16 +162,12 @@ void CoreController::SetCameraX(float x) {
 void CoreController::VisitRefs(Engine::RefVisitor& visit) {
   visit(cleanController);
   visit(camera);
-  visit(handCleaner);
-  visit(autoCleanerPrefab);
   visit(stickerPrefab);
   visit(surfacePrefab);
   visit(levelUnlockTranstionPrefab);
   visit(levelUnlockHandCleaner);
   visit(instanceCont);
-  visit(prevSurface);
-  visit(currentSurface);
-  visit(nextSurface);
   visit(currentHandCleaner);
-  visit(autoCleaners);
+  SectionRing::VisitRefs(visit);
+  CleanerCrew::VisitRefs(visit);
 }

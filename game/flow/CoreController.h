@@ -3,12 +3,12 @@
 // current one, the next one), touch input on the current one, the camera slide to the next one,
 // level changes and the level-unlock transition, the stickers of each section and the crew of
 // cleaners. It pays nothing and saves nothing: the app controller listens to its events.
-#include <map>
+//
+// The ring of sections and the cleaner crew are private bases rather than members so that the
+// fields the rest of the game reads keep their names here, while each part owns its state.
 #include <memory>
 #include <optional>
-#include <vector>
 
-#include "game/cleaning/AutoCleaner.h"
 #include "game/cleaning/CleanController.h"
 #include "game/cleaning/CleanableSurface.h"
 #include "game/cleaning/HandCleaner.h"
@@ -17,6 +17,8 @@
 #include "game/definitions/LevelDef.h"
 #include "game/definitions/LevelsHandler.h"
 #include "game/definitions/SurfaceDef.h"
+#include "game/flow/CleanerCrew.h"
+#include "game/flow/SectionRing.h"
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Camera.h"
@@ -26,13 +28,13 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 
-class CoreController final : public Engine::ComponentT<CoreController> {
+class CoreController final : public Engine::ComponentT<CoreController>, private SectionRing, private CleanerCrew {
  public:
   // Authored references and settings.
   Engine::Ref<CleanController> cleanController;
   Engine::Ref<Engine::Camera> camera;
-  Engine::Ref<HandCleaner> handCleaner;
-  Engine::Ref<AutoCleaner> autoCleanerPrefab;
+  using CleanerCrew::handCleaner;
+  using CleanerCrew::autoCleanerPrefab;
   Engine::Ref<Sticker> stickerPrefab;
   Engine::Ref<CleanableSurface> surfacePrefab;
   Engine::Ref<CleanableSurface> levelUnlockTranstionPrefab;
@@ -42,11 +44,11 @@ class CoreController final : public Engine::ComponentT<CoreController> {
   // Parent of every section, auto cleaner and the transition surface.
   Engine::Ref<Engine::Transform> instanceCont;
   std::shared_ptr<const CoreGameDef> def;
-  float sectionDeltaX = 0;
+  using SectionRing::sectionDeltaX;
   // Seconds of game time.
   float transitionDuration = 0;
   Engine::AnimationCurve transitionCurve;
-  float wallY = 0;
+  using SectionRing::wallY;
   // Read from here by the building stickers of the backgrounds.
   std::shared_ptr<const Engine::AnimatorController> buildingAnim;
   // When set, every section created shows this surface.
@@ -58,14 +60,14 @@ class CoreController final : public Engine::ComponentT<CoreController> {
   Engine::Event<> onTranstionCleaned;
 
   // Run-time state: read by screens and tests, written by the flow only.
-  Engine::Ref<CleanableSurface> prevSurface;
-  Engine::Ref<CleanableSurface> currentSurface;
-  Engine::Ref<CleanableSurface> nextSurface;
+  using SectionRing::prevSurface;
+  using SectionRing::currentSurface;
+  using SectionRing::nextSurface;
   Engine::Ref<HandCleaner> currentHandCleaner;
   // Recreated by every Reset; shared with the auto cleaners.
   std::shared_ptr<Engine::Prng> random = std::make_shared<Engine::Prng>(Engine::Prng::FromClock());
   double currentSectionStartTime = 0;
-  std::vector<Engine::Ref<AutoCleaner>> autoCleaners;
+  using CleanerCrew::autoCleaners;
   bool inTransition = false;
   Engine::RoutineHandle sectionTransitionCoroutine;
 
@@ -120,18 +122,11 @@ class CoreController final : public Engine::ComponentT<CoreController> {
   std::optional<Engine::Vec3> GetInputWorldPos();
 
   void SetCameraX(float x);
-  // Each section's listeners go with it, so a recycled copy never calls back for its old life.
-  void Listen(CleanableSurface& section, Engine::Subscription subscription);
-  void ReleaseSection(CleanableSurface& section);
-  void ForgetAllListeners();
   bool CanBuildSections() const;
 
   int currentLevelIdx_ = 0;
   LevelDef currentLevel_;
   int currentSectionIdx_ = 0;
   bool isTransition_ = false;
-  // Bumped by Clean: a camera move started before it no longer owns the section it would release.
-  unsigned cleanGeneration_ = 0;
-  std::map<int, std::vector<Engine::Subscription>> sectionListeners_;
   bool missingCameraLogged_ = false;
 };

@@ -1,7 +1,6 @@
 // Building sections, the section change and the camera slide between two sections.
-#include <algorithm>
-
 #include "game/flow/Background.h"
+#include "game/flow/CameraSlide.h"
 #include "game/flow/CoreController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -61,8 +60,7 @@ CleanableSurface* CoreController::CreateSection(int index) {
     }
   }
 
-  CleanableSurface* section =
-      PoolsManager::InstantiatePrefab(*surfacePrefab, instanceCont.Get(), {sectionDeltaX * static_cast<float>(index), wallY, 0});
+  CleanableSurface* section = PoolsManager::InstantiatePrefab(*surfacePrefab, instanceCont.Get(), RestPosition(index));
   section->gameObject().SetActive(true);
   section->Setup(surface, def->fullCleanPercent);
   InitStickers(stickerCount, *surface, *section);
@@ -89,42 +87,34 @@ void CoreController::OnCurrentSectionCleaned() {
 }
 
 void CoreController::NextSection() {
-  const Engine::Ref<CleanableSurface> toRelease = prevSurface;
+  const Engine::Ref<CleanableSurface> toRelease = Advance();
   ++currentSectionIdx_;
-  prevSurface = currentSurface;
-  SetCurrentSurface(*nextSurface);
-  CleanableSurface* created = CreateSection(currentSectionIdx_ + 1);
-  nextSurface = created;
-  // Right of the new current section, wherever the camera stands.
-  created->transform().SetPosition({currentSurface->transform().position().x + sectionDeltaX, wallY, 0});
+  SetCurrentSurface(*currentSurface);
+  PlaceNext(*CreateSection(currentSectionIdx_ + 1));
   StopCleaners();
   sectionTransitionCoroutine = scene().StartRoutine(MoveToNextSection(toRelease), this);
 }
 
 Engine::Routine CoreController::MoveToNextSection(Engine::Ref<CleanableSurface> surfaceToDestroy) {
-  const unsigned generation = cleanGeneration_;
+  const unsigned generation = Generation();
   inTransition = true;
-  const Vec3 start = camera ? camera->transform().position() : Vec3{0, 0, -10};
-  float remaining = transitionDuration;
-  while (remaining > 0) {
-    const float t = std::clamp(transitionCurve.Evaluate(1 - remaining / transitionDuration), 0.0f, 1.0f);
+  CameraSlide slide(transitionDuration, transitionCurve, camera ? camera->transform().position() : Vec3{0, 0, -10});
+  while (slide.Running()) {
     const float from = prevSurface ? prevSurface->transform().position().x : 0;
     const float to = currentSurface ? currentSurface->transform().position().x : 0;
-    if (camera) camera->transform().SetPosition({from + (to - from) * t, start.y, start.z});
+    if (camera) camera->transform().SetPosition(slide.PositionBetween(from, to));
     co_await Engine::WaitForEndOfFrame{};
-    remaining -= scene().time().deltaTime;
+    slide.Advance(scene().time().deltaTime);
   }
   ResetRoot();
   // After a Clean (a Reset during the move) the section is already back in the pool, maybe reused.
-  if (generation == cleanGeneration_ && surfaceToDestroy) ReleaseSection(*surfaceToDestroy);
+  if (generation == Generation() && surfaceToDestroy) Release(*surfaceToDestroy);
   RefreshAutoCleanersTargets();
   inTransition = false;
   onSectionStart.Invoke();
 }
 
 void CoreController::ResetRoot() {
-  if (prevSurface) prevSurface->transform().SetPosition({-sectionDeltaX, wallY, 0});
-  if (currentSurface) currentSurface->transform().SetPosition({0, wallY, 0});
-  if (nextSurface) nextSurface->transform().SetPosition({sectionDeltaX, wallY, 0});
+  Align();
   if (currentSurface) SetCameraX(currentSurface->transform().position().x);
 }
