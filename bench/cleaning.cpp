@@ -113,11 +113,9 @@ void TimedBatches(benchmark::State& state, RestoreFn&& restore, StampFn&& stamp)
 }
 
 // The surface's own TryCleanPos from a world position, then what the backend reads for the
-// changed rectangle (once per frame in the game; here once per stamp). With searchAfter, a random
-// dirty-pixel search follows each stamp: it pays for bringing the column mirror up to date.
-void StampOnSurface(benchmark::State& state, bool searchAfter) {
+// changed rectangle (once per frame in the game; here once per stamp).
+void TryCleanPosOurs(benchmark::State& state) {
   const int brush = static_cast<int>(state.range(0));
-  Engine::Prng searchRandom(9);
   Engine::Scene scene;
   Engine::GameObject& object = scene.CreateObject("Surface");
   CleanableSurface& surface = object.AddComponent<CleanableSurface>();
@@ -139,15 +137,8 @@ void StampOnSurface(benchmark::State& state, bool searchAfter) {
           std::memcpy(upload.data() + (y - r.y) * r.width, alpha + y * kWidth + r.x, static_cast<size_t>(r.width));
         }
         benchmark::DoNotOptimize(upload.data());
-        if (searchAfter) {
-          int x = 0, y = 0;
-          benchmark::DoNotOptimize(surface.GetFirstNonEmptyPixelRandom(searchRandom, x, y));
-        }
       });
 }
-
-void TryCleanPosOurs(benchmark::State& state) { StampOnSurface(state, false); }
-void TryCleanPosThenSearchOurs(benchmark::State& state) { StampOnSurface(state, true); }
 
 // The algorithm as written: the brush loop over its box on a byte grid and the colour array, then
 // the whole colour array converted into the alpha texture.
@@ -224,18 +215,22 @@ const Mask& ScatteredDirt() {
   return mask;
 }
 
+// The auto cleaners' search: from a random pixel, in random directions.
+template <class Mask>
+void SearchFromRandomPixel(Engine::Prng& random, const Mask& mask) {
+  const int sx = RandomExtensions::MinMax(random, 0, kWidth - 1);
+  const int sy = RandomExtensions::MinMax(random, 0, kHeight - 1);
+  const int dx = RandomExtensions::Bool(random) ? 1 : -1;
+  const int dy = RandomExtensions::Bool(random) ? 1 : -1;
+  int x = 0, y = 0;
+  benchmark::DoNotOptimize(mask.FindFirstDirty(sx, sy, dx, dy, x, y));
+  benchmark::DoNotOptimize(x);
+}
+
 template <class Mask>
 void RandomSearch(benchmark::State& state, const Mask& mask) {
   Engine::Prng random(5);
-  for (auto _ : state) {
-    const int sx = RandomExtensions::MinMax(random, 0, kWidth - 1);
-    const int sy = RandomExtensions::MinMax(random, 0, kHeight - 1);
-    const int dx = RandomExtensions::Bool(random) ? 1 : -1;
-    const int dy = RandomExtensions::Bool(random) ? 1 : -1;
-    int x = 0, y = 0;
-    benchmark::DoNotOptimize(mask.FindFirstDirty(sx, sy, dx, dy, x, y));
-    benchmark::DoNotOptimize(x);
-  }
+  for (auto _ : state) SearchFromRandomPixel(random, mask);
 }
 
 void SearchStrokesOurs(benchmark::State& state) { RandomSearch(state, NearlyClean<CleanMask>()); }
@@ -244,6 +239,40 @@ void SearchScatteredOurs(benchmark::State& state) { RandomSearch(state, Scattere
 void SearchScatteredReference(benchmark::State& state) { RandomSearch(state, ScatteredDirt<ReferenceMask>()); }
 // The state a search meets right after a stamp; the plain walk has no mirror to bring up to date.
 void SearchHalfCleanReference(benchmark::State& state) { RandomSearch(state, HalfClean<ReferenceMask>()); }
+void SearchHalfCleanOurs(benchmark::State& state) { RandomSearch(state, HalfClean<CleanMask>()); }
+
+// Half clean with the column mirror caught up, as the game's searches between strokes keep it: a
+// search from the foot of every mirror word checks each word that may still hold dirt, and so
+// brings its block up to date.
+const CleanMask& HalfCleanCaughtUp() {
+  static const CleanMask mask = [] {
+    CleanMask m = HalfClean<CleanMask>();
+    int x = 0, y = 0;
+    for (int column = 0; column < kWidth; ++column) {
+      for (int row = 0; row < kHeight; row += 64) m.FindFirstDirty(column - 1, row - 1, 1, 1, x, y);
+    }
+    return m;
+  }();
+  return mask;
+}
+
+// A 64 pixel stamp on the mask alone, with or without a search after it: the difference is what a
+// search right after a stamp costs, catching up on the stamp included.
+void StampOnMask(benchmark::State& state, bool searchAfter) {
+  const std::vector<Position> positions = RandomPositions(2, kStampsPerState);
+  Engine::Prng random(9);
+  CleanMask mask;
+  TimedBatches(
+      state, [&] { mask = HalfCleanCaughtUp(); },
+      [&](int i) {
+        const Position p = positions[static_cast<size_t>(i)];
+        benchmark::DoNotOptimize(mask.CleanDisc(p.x, p.y, 32, 32));
+        if (searchAfter) SearchFromRandomPixel(random, mask);
+      });
+}
+
+void StampOnMaskOurs(benchmark::State& state) { StampOnMask(state, false); }
+void StampThenSearchOurs(benchmark::State& state) { StampOnMask(state, true); }
 
 constexpr int kStickers = 20;
 constexpr int kStickerRadius = 40;
@@ -333,7 +362,8 @@ void SectionStartReference(benchmark::State& state) {
 // Each iteration is a batch of stamps; restoring the state before it replays thousands of stamps,
 // so the runs are held to a fixed number of batches.
 BENCHMARK(TryCleanPosOurs)->Arg(64)->Arg(128)->UseManualTime()->Iterations(512);
-BENCHMARK(TryCleanPosThenSearchOurs)->Arg(64)->UseManualTime()->Iterations(512);
+BENCHMARK(StampOnMaskOurs)->UseManualTime()->Iterations(512);
+BENCHMARK(StampThenSearchOurs)->UseManualTime()->Iterations(512);
 BENCHMARK(TryCleanPosReference)->Arg(64)->Arg(128)->UseManualTime()->Iterations(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TryCleanPosLowerBound)->Arg(64)->Arg(128)->UseManualTime()->Iterations(512);
 BENCHMARK(SearchStrokesOurs);
@@ -341,6 +371,7 @@ BENCHMARK(SearchStrokesReference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchScatteredOurs);
 BENCHMARK(SearchScatteredReference);
 BENCHMARK(SearchHalfCleanReference);
+BENCHMARK(SearchHalfCleanOurs);
 BENCHMARK(StickersOurs);
 BENCHMARK(StickersReference);
 BENCHMARK(LaneOurs);
@@ -418,14 +449,14 @@ int main(int argc, char** argv) {
   PrintSpeedUp(reporter, "  the bare span fill, 128", "TryCleanPosLowerBound/128", "TryCleanPosReference/128", perStamp, "bound");
   PrintOverLowerBound(reporter, "TryCleanPos 64", "TryCleanPosOurs/64", "TryCleanPosLowerBound/64", perStamp);
   PrintOverLowerBound(reporter, "TryCleanPos 128", "TryCleanPosOurs/128", "TryCleanPosLowerBound/128", perStamp);
-  const double stamp = Nanoseconds(reporter, "TryCleanPosOurs/64", perStamp);
-  const double stampThenSearch = Nanoseconds(reporter, "TryCleanPosThenSearchOurs/64", perStamp);
+  PrintSpeedUp(reporter, "search, half clean", "SearchHalfCleanOurs", "SearchHalfCleanReference");
+  const double stamp = Nanoseconds(reporter, "StampOnMaskOurs", perStamp);
+  const double stampThenSearch = Nanoseconds(reporter, "StampThenSearchOurs", perStamp);
   const double halfCleanSearch = Nanoseconds(reporter, "SearchHalfCleanReference", 1);
-  if (stamp > 0 && stampThenSearch > 0) {
-    std::printf("%-34s ours %9.1f ns  reference %11.1f ns  %8.1f x slower (ours: the column mirror catching up on "
-                "one stamp, then the search; the plain walk on half-clean ground has nothing to catch up)\n",
-                "search right after a 64 stamp", stampThenSearch - stamp, halfCleanSearch,
-                (stampThenSearch - stamp) / halfCleanSearch);
+  if (stamp > 0 && stampThenSearch > stamp && halfCleanSearch > 0) {
+    // Ours catches up on the blocks of the stamp the search walks through; the plain walk has nothing to catch up.
+    std::printf("%-34s ours %9.1f ns  reference %11.1f ns  %8.2f x the plain walk's time\n", "search right after a 64 stamp",
+                stampThenSearch - stamp, halfCleanSearch, (stampThenSearch - stamp) / halfCleanSearch);
   }
   PrintSpeedUp(reporter, "search, 0.1 % left by strokes", "SearchStrokesOurs", "SearchStrokesReference");
   PrintSpeedUp(reporter, "search, 0.1 % scattered pixels", "SearchScatteredOurs", "SearchScatteredReference");

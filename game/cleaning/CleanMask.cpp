@@ -50,7 +50,6 @@ CleanMask::CleanMask(const CleanMask& other)
       columnWordsWithDirt_(other.columnWordsWithDirt_),
       columnsWithDirt_(other.columnsWithDirt_),
       staleBlocks_(other.staleBlocks_),
-      anyStale_(other.anyStale_),
       texture_(std::make_shared<Engine::Texture2D>(*other.texture_)),
       spans_(other.spans_) {}
 
@@ -85,7 +84,6 @@ bool CleanMask::Reset(int width, int height) {
   columnsWithDirt_.assign(static_cast<size_t>(Words(width_)), 0);
   if (width_ > 0) BitRange::Set(columnsWithDirt_.data(), 0, width_ - 1);
   staleBlocks_.assign(static_cast<size_t>(Words(wordsPerRow_ * wordsPerColumn_)), 0);
-  anyStale_ = false;
   texture_ = std::make_shared<Engine::Texture2D>(width_, height_, Engine::TextureFormat::Alpha8, std::string{}, kDirtyAlpha);
   return valid;
 }
@@ -133,7 +131,6 @@ CleanMask::Stamp CleanMask::CleanDisc(int64_t cx, int64_t cy, int64_t halfWidth,
   for (int64_t by = bottom >> 6; by <= top >> 6; ++by) {
     BitRange::Set(staleBlocks_.data(), by * wordsPerRow_ + (left >> 6), by * wordsPerRow_ + (right >> 6));
   }
-  anyStale_ = true;
 
   cleanCount_ += static_cast<int>(cleaned);
   stamp.cleaned = static_cast<int>(cleaned);
@@ -175,31 +172,25 @@ int CleanMask::CountDirty(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const 
 bool CleanMask::FindFirstDirty(int sx, int sy, int dx, int dy, int& foundX, int& foundY) const {
   const Engine::ProfileScope profile(Engine::ProfileArea::Mask);
   if (width_ == 0 || height_ == 0) return false;
-  SyncColumns();
   const int columnStep = dx < 0 ? -1 : 1;
   const int rowStep = dy < 0 ? -1 : 1;
-  const int64_t x = BitRange::FindCircular(columnsWithDirt_.data(), width_, Wrap(int64_t{sx} + columnStep, width_), columnStep);
-  if (x < 0) return false;
-  const int64_t y = FindInColumn(x, Wrap(int64_t{sy} + rowStep, height_), rowStep);
-  if (y < 0) return false;
-  foundX = static_cast<int>(x);
-  foundY = static_cast<int>(y);
-  return true;
-}
-
-void CleanMask::SyncColumns() const {
-  if (!anyStale_) return;
-  for (size_t w = 0; w < staleBlocks_.size(); ++w) {
-    for (uint64_t bits = staleBlocks_[w]; bits != 0; bits &= bits - 1) {
-      const int64_t block = static_cast<int64_t>(w) * 64 + std::countr_zero(bits);
-      SyncBlock(block % wordsPerRow_, block / wordsPerRow_);
-    }
-    staleBlocks_[w] = 0;
+  const int64_t startColumn = Wrap(int64_t{sx} + columnStep, width_);
+  const int64_t startRow = Wrap(int64_t{sy} + rowStep, height_);
+  // The mirror only ever holds more dirt than the rows (stamps only clean), so a column it calls
+  // clean is clean; one it calls dirty is checked block by block and loses its bit if it was not.
+  for (;;) {
+    const int64_t x = BitRange::FindCircular(columnsWithDirt_.data(), width_, startColumn, columnStep);
+    if (x < 0) return false;
+    const int64_t y = FindInColumn(x, startRow, rowStep);
+    if (y < 0) continue;
+    foundX = static_cast<int>(x);
+    foundY = static_cast<int>(y);
+    return true;
   }
-  anyStale_ = false;
 }
 
 void CleanMask::SyncBlock(int64_t bx, int64_t by) const {
+  BitRange::Clear(staleBlocks_.data(), by * wordsPerRow_ + bx, by * wordsPerRow_ + bx);
   uint64_t block[64];
   const int64_t y0 = by * 64;
   for (int64_t i = 0; i < 64; ++i) {
@@ -222,9 +213,20 @@ void CleanMask::SyncBlock(int64_t bx, int64_t by) const {
   }
 }
 
-// The word holding start first, then the other words with dirt through the summary, then the
-// start word's other side last.
 int64_t CleanMask::FindInColumn(int64_t x, int64_t start, int step) const {
+  const int64_t bx = x >> 6;
+  for (;;) {
+    const int64_t y = FindInMirror(x, start, step);
+    if (y < 0) return -1;
+    const int64_t block = (y >> 6) * wordsPerRow_ + bx;
+    if (((staleBlocks_[static_cast<size_t>(block >> 6)] >> (block & 63)) & 1) == 0) return y;
+    SyncBlock(bx, y >> 6);
+  }
+}
+
+// The word holding start first, then the other words with dirt through the summary, then the
+// start word's other side last. Returns the row of the first dirty bit met, or -1.
+int64_t CleanMask::FindInMirror(int64_t x, int64_t start, int step) const {
   const uint64_t* words = dirtyColumns_.data() + x * wordsPerColumn_;
   const uint64_t* summary = columnWordsWithDirt_.data() + x * summaryWordsPerColumn_;
   const int64_t w0 = start >> 6;

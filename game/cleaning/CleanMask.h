@@ -3,8 +3,8 @@
 // linear index x + y * Width. Holds the clean bits row by row, the alpha-only mask texture whose
 // bytes it writes (255 dirty, 0 clean) and marks where they changed, and a column-major mirror of
 // the dirty bits with per-column dirty counts so that searches along columns skip clean ground a
-// word at a time. Stamps only flag the 64 x 64 blocks they touched; the mirror catches up on those
-// blocks (one bit transpose each) when a search needs it.
+// word at a time. Stamps only flag the 64 x 64 blocks they touched; a search brings up to date
+// (one bit transpose each) only the flagged blocks it walks through.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -72,11 +72,13 @@ class CleanMask {
   int cleanCount_ = 0;
   int64_t wordsPerRow_ = 0;
   int64_t wordsPerColumn_ = 0;
-  // Brings the column mirror up to date with the rows in every flagged block.
-  void SyncColumns() const;
+  // Brings the mirror's columns of one block up to date with its rows.
   void SyncBlock(int64_t bx, int64_t by) const;
-  // First dirty row met from start in direction step along column x, wrapping; -1 if none.
+  // First dirty row met from start in direction step along column x, wrapping; -1 if none. Brings
+  // up to date only the flagged blocks the walk meets.
   int64_t FindInColumn(int64_t x, int64_t start, int step) const;
+  // The same on the mirror as it stands.
+  int64_t FindInMirror(int64_t x, int64_t start, int step) const;
 
   std::vector<uint64_t> cleanRows_;
   // The mirror is a cache of the rows: searches, which do not change the state, refresh it.
@@ -88,7 +90,6 @@ class CleanMask {
   mutable std::vector<uint64_t> columnsWithDirt_;
   // One bit per 64 x 64 block (bx + by * wordsPerRow_) whose rows changed since the mirror saw them.
   mutable std::vector<uint64_t> staleBlocks_;
-  mutable bool anyStale_ = false;
   std::shared_ptr<Engine::Texture2D> texture_ = std::make_shared<Engine::Texture2D>(0, 0, Engine::TextureFormat::Alpha8);
   BrushSpans spans_;
 };

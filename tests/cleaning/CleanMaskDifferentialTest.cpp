@@ -142,3 +142,24 @@ TEST(CleanMaskDifferential, SearchesOnSparseDirtMatchThePlainWalk) {
     }
   }
 }
+
+// Searches catch up only on the blocks they walk through: many stamps between searches leave a
+// mirror partly behind, which a copy carries over, and every answer must still be the plain walk's.
+TEST(CleanMaskDifferential, SearchesAfterManyStampsMatchThePlainWalk) {
+  Engine::Prng random(1224);
+  for (int grid = 0; grid < 6; ++grid) {
+    MaskPair pair(random.Next(200, 500), random.Next(200, 500));
+    for (int s = 0; s < 300; ++s) {
+      const int64_t r = random.Next(0, 25);
+      const int64_t cx = random.Next(-40, pair.fast.Width() + 40), cy = random.Next(-40, pair.fast.Height() + 40);
+      pair.fast.CleanDisc(cx, cy, r, r);
+      pair.reference.CleanDisc(cx, cy, r, r, false);
+      if (s % 25 == 0) pair.CompareQueries(random, "after stamp " + std::to_string(s));
+      if (s % 100 == 50) {
+        MaskPair copy = pair;
+        copy.CompareQueries(random, "a copy after stamp " + std::to_string(s));
+      }
+    }
+    pair.CompareQueries(random, "at the end");
+  }
+}
