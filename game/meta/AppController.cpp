@@ -10,6 +10,20 @@
 #include "platform/core/Scene.h"
 #include "platform/core/UtcClock.h"
 
+AppController::AppController(const AppController& other)
+    : ComponentT(other),
+      upgrades_(other.upgrades_),
+      levelUp_(other.levelUp_),
+      freeUpgrade_(other.freeUpgrade_),
+      coreGame(other.coreGame),
+      savedDataController(other.savedDataController),
+      idleController(other.idleController),
+      socialController(other.socialController),
+      adController(other.adController),
+      fasterCoredef(other.fasterCoredef),
+      knownCohorts(other.knownCohorts),
+      misassembledLogged_(other.misassembledLogged_) {}
+
 void AppController::VisitRefs(Engine::RefVisitor& visit) {
   visit(coreGame);
   visit(savedDataController);
@@ -41,8 +55,7 @@ void AppController::Awake() {
   // serves, so the first reset already sees the saved stat levels.
   const CoreGameDef& def = coreGame->def ? *coreGame->def : *fasterCoredef;
   ClampSavedLevels(def);
-  CurrentLevelsHandler = std::make_shared<LevelsHandler>(def);
-  CurrentLevelsHandler->RefreshAll(def, Data().inventory);
+  upgrades_.Build(def, Data().inventory);
   scene().time().targetFrameRate = 60;
   if (idleController) {
     idleController->onRewardsGivenEvent.AddListener(*this, [this](const SavedDataTU& reward) { OnIdleRewards(reward); });
@@ -61,6 +74,19 @@ void AppController::Start() {
 
 void AppController::InitAbTests() {
   if (fasterCoredef) coreGame->def = fasterCoredef;
+}
+
+void AppController::SetPlayerCohort(const std::optional<std::string>& cohort) {
+  if (cohort) {
+    if (std::find(knownCohorts.begin(), knownCohorts.end(), *cohort) == knownCohorts.end()) {
+      Engine::Log::Warning("Cohort {0} is known to no feature of the game: every feature keeps its default", *cohort);
+    }
+    Engine::Preferences::SetString(PrefsCohort, *cohort);
+  } else if (Engine::Preferences::HasKey(PrefsCohort)) {
+    Engine::Preferences::DeleteKey(PrefsCohort);
+  }
+  onCohortChanged.Invoke();
+  InitAbTests();
 }
 
 void AppController::FixedNegativCurrency() {
@@ -133,7 +159,7 @@ void AppController::ResetData() {
   UpdateCurrentLevelsHandler();
   UpdateCoreUpgrades();
   UpdateIdle();
-  PendingLevelUp.reset();
+  levelUp_.Clear();
   Quit();
 }
 
@@ -159,6 +185,135 @@ void AppController::OnStickerCleaned(Sticker& sticker) {
   if (!WasStickerFound(*def)) NewStickerFound(*def);
   onCurrenciesChanged.Invoke();
   onGainCurrency.Invoke(GainCurrencyEvent{def->rewards, &sticker.transform()});
+}
+
+bool AppController::CanUpgrade(const BaseLevelHandler& level, bool free) const {
+  return upgrades_.CanUpgrade(*coreGame->def, Data().inventory, level, free);
+}
+
+SavedDataTU AppController::GetLevelCost(const BaseLevelHandler& level) const {
+  return upgrades_.GetLevelCost(*coreGame->def, level);
+}
+
+bool AppController::Upgrade(const SavedDataTUType& type, bool free) {
+  if (!upgrades_.Buy(*coreGame->def, Data().inventory, type, free)) return false;
+  if (free) freeUpgrade_.Taken();
+  Save();
+  UpdateCurrentLevelsHandler();
+  onCurrenciesChanged.Invoke();
+  onUpgradesChanged.Invoke();
+  onUpgradeStat.Invoke(type);
+  UpdateCoreUpgrades();
+  UpdateIdle();
+  return true;
+}
+
+bool AppController::IsUpgradeFree(const SavedDataTUType& type) const { return freeUpgrade_.IsOffered(type); }
+
+void AppController::TryUpgrade(const SavedDataTUType& type, std::function<void(bool)> callback) {
+  if (!IsUpgradeFree(type)) {
+    const bool upgraded = Upgrade(type, false);
+    if (callback) callback(upgraded);
+    return;
+  }
+  // The video may end after the scene is gone.
+  Engine::Ref<AppController> self = this;
+  WithRewardedVideo([self, type] { return self && self->Upgrade(type, true); }, std::move(callback));
+}
+
+void AppController::UpdateFreeUpgrade() {
+  if (!coreGame || !coreGame->def || !CurrentLevelsHandler) return;
+  const CoreGameDef& def = *coreGame->def;
+  if (def.freeUpgradeMinLevel > static_cast<float>(GetPlayerLevel())) return;
+  if (upgrades_.IsAnyAffordable(def, Data().inventory)) {
+    if (freeUpgrade_.Withdraw()) onUpgradesChanged.Invoke();
+    return;
+  }
+  if (!freeUpgrade_.Wait(scene().time().time, def.freeUpgradeMinDelay)) return;
+  if (adController && adController->IsRewaredVideoReady() && DrawFreeUpgrade()) onUpgradesChanged.Invoke();
+}
+
+// Only stats that can still go up: an offer at its cap would cost a video for nothing.
+bool AppController::DrawFreeUpgrade() {
+  return freeUpgrade_.Draw(upgrades_.BelowCap(*coreGame->def, coreGame->def->possibleFreeUpgrades));
+}
+
+void AppController::WithRewardedVideo(std::function<bool()> reward, std::function<void(bool)> callback) {
+  if (!adController) {
+    if (callback) callback(false);
+    return;
+  }
+  adController->DoActionWithRewardedAd(
+      [reward = std::move(reward), callback] {
+        const bool granted = reward();
+        if (callback) callback(granted);
+      },
+      [callback] {
+        if (callback) callback(false);
+      });
+}
+
+bool AppController::CanLevelUp() const { return coreGame->CurrentSectionIdx() >= coreGame->CurrentLevel().sectionCount; }
+
+const LevelUp* AppController::InitLevelUp() {
+  if (!CanLevelUp()) return nullptr;
+  return &levelUp_.Prepare(GetPlayerLevel(), *coreGame->def);
+}
+
+bool AppController::CanDoubleLevel() const { return adController && adController->IsRewaredVideoReady(); }
+
+void AppController::DoubleLevelUp(std::function<void(bool)> cb) {
+  Engine::Ref<AppController> self = this;
+  WithRewardedVideo(
+      [self] {
+        if (self) self->levelUp_.Double();
+        return true;
+      },
+      std::move(cb));
+}
+
+void AppController::ApplyLevelUp() {
+  if (!PendingLevelUp) return;
+  const LevelUp levelUp = *PendingLevelUp;
+  Data().inventory.SetCount(SavedDataTUType::PLAYER_LEVEL, levelUp.newLevel);
+  Data().inventory.SetCount(SavedDataTUType::CURRENT_SECTION_IDX, 0);
+  Data().inventory.AddReward(levelUp.rewards);
+  Save();
+  coreGame->ChangeLevel(GetPlayerLevel());
+  onLevelChanged.Invoke();
+  onCurrenciesChanged.Invoke();
+  onGainCurrency.Invoke(GainCurrencyEvent{levelUp.rewards.count, nullptr});
+  // Listeners of the events above still see the offer.
+  levelUp_.Clear();
+  if (socialController) socialController->ReportScoreToLeaderboard(GetNextLevel(), LeaderboardAppId::DEFAULT);
+}
+
+void AppController::UpdateIdle() {
+  if (!idleController) return;
+  const CoreGameDef& def = *coreGame->def;
+  idleController->SetConf(IdleConf{def.minIdleDurationSeconds, def.maxIdleDurationSeconds,
+                                   CurrentStatValue(*CurrentLevelsHandler, def.idleLevels)});
+}
+
+void AppController::OnIdleRewards(const SavedDataTU& reward) {
+  onCurrenciesChanged.Invoke();
+  onGainCurrency.Invoke(GainCurrencyEvent{reward.count, nullptr});
+}
+
+bool AppController::CanDoubleIdle() const { return adController && adController->IsRewaredVideoReady(); }
+
+void AppController::DoubleIdleRewards(std::function<void(bool)> cb) {
+  if (!idleController) {
+    if (cb) cb(false);
+    return;
+  }
+  Engine::Ref<IdleController> idle = idleController;
+  WithRewardedVideo(
+      [idle] {
+        if (idle) idle->DoubleRewards();
+        return true;
+      },
+      std::move(cb));
 }
 
 bool AppController::WasStickerFound(const StickerDefScript& sticker) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's top-level component: the economy on top of the saved record (currency, upgrade
-// levels, found stickers, the auto-cleaner switch, the player level), level-ups, the free
-// upgrade and the idle-earnings glue. Screens call its operations and listen to its events.
+// levels, found stickers, the auto-cleaner switch, the player level). It composes the upgrade
+// shop, the level-up and free-upgrade offers and the idle controller, saves the record after each
+// change and tells the screens what changed through its events.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,11 +16,14 @@
 #include "game/definitions/StickerDefScript.h"
 #include "game/definitions/SurfaceDef.h"
 #include "game/flow/CoreController.h"
+#include "game/meta/FreeUpgradeOffer.h"
 #include "game/meta/IdleController.h"
 #include "game/meta/LevelUp.h"
+#include "game/meta/LevelUpOffer.h"
 #include "game/meta/SavedDataController.h"
 #include "game/meta/SavedDataTU.h"
 #include "game/meta/SavedDataTUType.h"
+#include "game/meta/UpgradeShop.h"
 #include "game/services/KestaAdsController.h"
 #include "game/services/KestaBrix.h"
 #include "game/services/SocialController.h"
@@ -36,7 +40,16 @@ struct GainCurrencyEvent {
 };
 
 class AppController final : public Engine::ComponentT<AppController> {
+  // The parts' own state, declared first: public names below refer into it.
+  UpgradeShop upgrades_;
+  LevelUpOffer levelUp_;
+  FreeUpgradeOffer freeUpgrade_;
+
  public:
+  AppController() = default;
+  // Field by field, so that the names referring into the parts refer into the copy's own.
+  AppController(const AppController& other);
+
   class UpgradeStat : public Engine::Event<const SavedDataTUType&> {};
   class GainCurrency : public Engine::Event<const GainCurrencyEvent&> {};
   class StickerFoundEvent : public Engine::Event<const StickerDefScript&> {};
@@ -63,11 +76,10 @@ class AppController final : public Engine::ComponentT<AppController> {
   std::vector<std::string> knownCohorts;
 
   // Set once, when the controller is created.
-  std::shared_ptr<LevelsHandler> CurrentLevelsHandler;
-  std::optional<LevelUp> PendingLevelUp;
-  std::optional<SavedDataTUType> currentFreeUpgrade;
-  // Game time at which nothing was first affordable; -1 while not waiting.
-  double noUpgradeTime = -1;
+  std::shared_ptr<LevelsHandler>& CurrentLevelsHandler = upgrades_.CurrentLevelsHandler;
+  std::optional<LevelUp>& PendingLevelUp = levelUp_.PendingLevelUp;
+  std::optional<SavedDataTUType>& currentFreeUpgrade = freeUpgrade_.currentFreeUpgrade;
+  double& noUpgradeTime = freeUpgrade_.noUpgradeTime;
 
   int GetPlayerLevel() const;
   int GetCurrentLevel() const { return GetPlayerLevel(); }
@@ -142,6 +154,9 @@ class AppController final : public Engine::ComponentT<AppController> {
   void OnTransitionCleaned() {}
   // Whether an offer was drawn.
   bool DrawFreeUpgrade();
+  // Plays a rewarded video: on success `reward` runs and the callback gets its answer; a skipped
+  // or failed video, or no advert gate, gives false.
+  void WithRewardedVideo(std::function<bool()> reward, std::function<void(bool)> callback);
   // Whether anything needed is missing; logged once.
   bool IsMisassembled();
 

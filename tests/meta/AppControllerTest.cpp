@@ -292,3 +292,29 @@ TEST_F(AppFixture, ACohortSetOnThisDeviceIsStoredAnnouncedAndReadBack) {
   EXPECT_EQ(changes, 4);
   EXPECT_EQ(core->def, def);
 }
+
+// A copy's offers and upgrade levels are its own: changing them leaves the original alone, and
+// the authored references come along.
+TEST_F(AppFixture, ACopyOwnsItsOffersAndKeepsItsReferences) {
+  StartApp();
+  app->knownCohorts = {"Auto_Level_Up"};
+  const double waitStart = app->noUpgradeTime;
+  const std::unique_ptr<Engine::Component> clone = app->Clone();
+  AppController& copy = static_cast<AppController&>(*clone);
+  copy.currentFreeUpgrade = SavedDataTUType::IDLE_LEVEL;
+  copy.noUpgradeTime = waitStart + 5;
+  copy.PendingLevelUp = LevelUp{};
+  copy.CurrentLevelsHandler = nullptr;
+  EXPECT_TRUE(copy.IsUpgradeFree(SavedDataTUType::IDLE_LEVEL));
+  EXPECT_FALSE(app->currentFreeUpgrade);
+  EXPECT_EQ(app->noUpgradeTime, waitStart);
+  EXPECT_FALSE(app->PendingLevelUp);
+  EXPECT_TRUE(app->CurrentLevelsHandler);
+  EXPECT_TRUE(copy.coreGame == core);
+  EXPECT_TRUE(copy.savedDataController == record);
+  EXPECT_TRUE(copy.idleController == idle);
+  EXPECT_TRUE(copy.socialController == social);
+  EXPECT_TRUE(copy.adController == ads);
+  EXPECT_EQ(copy.fasterCoredef, def);
+  EXPECT_EQ(copy.knownCohorts, Strings{"Auto_Level_Up"});
+}
