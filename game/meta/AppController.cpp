@@ -187,6 +187,42 @@ void AppController::OnStickerCleaned(Sticker& sticker) {
   onGainCurrency.Invoke(GainCurrencyEvent{def->rewards, &sticker.transform()});
 }
 
+bool AppController::WasStickerFound(const StickerDefScript& sticker) const {
+  const std::vector<std::string>& found = Data().foundStickers;
+  return std::find(found.begin(), found.end(), sticker.ID()) != found.end();
+}
+
+void AppController::NewStickerFound(const StickerDefScript& sticker) {
+  Data().foundStickers.push_back(sticker.ID());
+  Save();
+  onNewStickerFound.Invoke(sticker);
+}
+
+bool AppController::IsSurfaceUnlocked(const SurfaceDef& surface) const {
+  for (const std::shared_ptr<const SurfaceDef>& unlocked : coreGame->def->GetAllSurfacesUpToLevel(GetPlayerLevel())) {
+    if (unlocked.get() == &surface) return true;
+  }
+  return false;
+}
+
+int AppController::GetSurfaceUnlockLevel(const SurfaceDef& surface) const {
+  const std::vector<LevelDef>& levels = coreGame->def->levels;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    for (const std::shared_ptr<const SurfaceDef>& added : levels[i].newSurfaces) {
+      if (added.get() == &surface) return static_cast<int>(i);
+    }
+  }
+  return 999;
+}
+
+bool AppController::IsAutoCleanersOn() const { return Data().autoCleanersEnabled; }
+
+void AppController::SetAutoCleanersOn(bool on) {
+  Data().autoCleanersEnabled = on;
+  Save();
+  UpdateCoreUpgrades();
+}
+
 bool AppController::CanUpgrade(const BaseLevelHandler& level, bool free) const {
   return upgrades_.CanUpgrade(*coreGame->def, Data().inventory, level, free);
 }
@@ -314,42 +350,6 @@ void AppController::DoubleIdleRewards(std::function<void(bool)> cb) {
         return true;
       },
       std::move(cb));
-}
-
-bool AppController::WasStickerFound(const StickerDefScript& sticker) const {
-  const std::vector<std::string>& found = Data().foundStickers;
-  return std::find(found.begin(), found.end(), sticker.ID()) != found.end();
-}
-
-void AppController::NewStickerFound(const StickerDefScript& sticker) {
-  Data().foundStickers.push_back(sticker.ID());
-  Save();
-  onNewStickerFound.Invoke(sticker);
-}
-
-bool AppController::IsSurfaceUnlocked(const SurfaceDef& surface) const {
-  for (const std::shared_ptr<const SurfaceDef>& unlocked : coreGame->def->GetAllSurfacesUpToLevel(GetPlayerLevel())) {
-    if (unlocked.get() == &surface) return true;
-  }
-  return false;
-}
-
-int AppController::GetSurfaceUnlockLevel(const SurfaceDef& surface) const {
-  const std::vector<LevelDef>& levels = coreGame->def->levels;
-  for (size_t i = 0; i < levels.size(); ++i) {
-    for (const std::shared_ptr<const SurfaceDef>& added : levels[i].newSurfaces) {
-      if (added.get() == &surface) return static_cast<int>(i);
-    }
-  }
-  return 999;
-}
-
-bool AppController::IsAutoCleanersOn() const { return Data().autoCleanersEnabled; }
-
-void AppController::SetAutoCleanersOn(bool on) {
-  Data().autoCleanersEnabled = on;
-  Save();
-  UpdateCoreUpgrades();
 }
 
 void AppController::Rich() {

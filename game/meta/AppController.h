@@ -75,7 +75,8 @@ class AppController final : public Engine::ComponentT<AppController> {
   // The cohorts some feature of the game knows; another name is kept but warned about.
   std::vector<std::string> knownCohorts;
 
-  // Set once, when the controller is created.
+  // The parts' state under the names screens and tests use; the level handlers are set once,
+  // when the controller is created.
   std::shared_ptr<LevelsHandler>& CurrentLevelsHandler = upgrades_.CurrentLevelsHandler;
   std::optional<LevelUp>& PendingLevelUp = levelUp_.PendingLevelUp;
   std::optional<SavedDataTUType>& currentFreeUpgrade = freeUpgrade_.currentFreeUpgrade;
