@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <set>
 
 #include "platform/core/DataFolder.h"
 #include "platform/core/FileWriter.h"
@@ -17,17 +18,24 @@ namespace {
 struct Store {
   std::string path;  // the file the values below were read from
   Json values = Json::object();
+  std::set<std::string> mistyped;  // keys already said to hold a value of another type
 };
+
+Store& TheStore() {
+  static Store store;
+  return store;
+}
 
 std::string StorePath() { return DataFolder::Path() + "/" + Preferences::fileName; }
 
 // Reloads when the data folder changed since the last use.
 Json& Values() {
-  static Store store;
+  Store& store = TheStore();
   const std::string path = StorePath();
   if (store.path == path) return store.values;
   store.path = path;
   store.values = Json::object();
+  store.mistyped.clear();
   if (!Files::Exists(path)) return store.values;
   try {
     Json read = JsonUtility::ParseFile(path);
@@ -56,26 +64,48 @@ const Json* Find(const std::string& key) {
   return found == values.end() ? nullptr : &*found;
 }
 
+// The value when it has the type asked for. Another type reads as the default, like a missing key;
+// it is said once, with what the file holds, and the file keeps it until the game sets that key.
+template <class T>
+const Json* FindTyped(const std::string& key, bool (*fits)(const Json&), const char* wanted, const T& defaultValue) {
+  const Json* value = Find(key);
+  if (!value || fits(*value)) return value;
+  if (TheStore().mistyped.insert(key).second) {
+    constexpr size_t shown = 60;
+    std::string held = value->dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (held.size() > shown) held = held.substr(0, shown) + "...";
+    Log::Warning("Preferences {0}: '{1}' holds {2}, not {3}; {4} is used instead", TheStore().path, key, held, wanted,
+                 defaultValue);
+  }
+  return nullptr;
+}
+
+bool IsInt(const Json& value) {
+  if (!value.is_number_integer()) return false;
+  if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+  const int64_t number = value.get<int64_t>();
+  return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+bool IsNumber(const Json& value) { return value.is_number(); }
+bool IsString(const Json& value) { return value.is_string(); }
+
 }  // namespace
 
 bool Preferences::HasKey(const std::string& key) { return Find(key) != nullptr; }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) {
-  const Json* value = Find(key);
-  if (!value || !value->is_number_integer()) return defaultValue;
-  const int64_t number = value->get<int64_t>();
-  const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-  return fits ? static_cast<int>(number) : defaultValue;
+  const Json* value = FindTyped(key, IsInt, "a whole number", defaultValue);
+  return value ? static_cast<int>(value->get<int64_t>()) : defaultValue;
 }
 
 float Preferences::GetFloat(const std::string& key, float defaultValue) {
-  const Json* value = Find(key);
-  return value && value->is_number() ? static_cast<float>(value->get<double>()) : defaultValue;
+  const Json* value = FindTyped(key, IsNumber, "a number", defaultValue);
+  return value ? static_cast<float>(value->get<double>()) : defaultValue;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
-  const Json* value = Find(key);
-  return value && value->is_string() ? value->get<std::string>() : defaultValue;
+  const Json* value = FindTyped(key, IsString, "a text", "\"" + defaultValue + "\"");
+  return value ? value->get<std::string>() : defaultValue;
 }
 
 void Preferences::SetInt(const std::string& key, int value) {

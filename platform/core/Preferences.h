@@ -1,6 +1,7 @@
 #pragma once
 // A small key/value store kept as one JSON file in the data folder; every change goes to the
-// file writer at once. A type mismatch reads as the default, like a missing key.
+// file writer at once. A type mismatch reads as the default, like a missing key, and is said once
+// per key with what the file holds.
 #include <string>
 
 namespace Engine {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "TempDataFolder.h"
 #include "game/meta/SavedData.h"
@@ -94,4 +95,43 @@ TEST(Preferences, UnreadableStoreStartsEmptyAndIsKeptAside) {
   EXPECT_EQ(Engine::Preferences::GetInt("PellamBrix_Cohort", -1), -1);
   EXPECT_EQ(folder.Read(std::string(Engine::Preferences::fileName) + ".unreadable"), "{not json");
   EXPECT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u);
+}
+
+// A value of another type than the game reads is said once, naming the key, and the file keeps
+// every other key (and that one, until the game sets it).
+TEST(Preferences, AValueOfTheWrongTypeIsSaidOnceAndTheOtherKeysStay) {
+  struct Case {
+    const char* held;
+    std::function<std::string()> read;  // the game's read, twice over
+    std::string readBack;
+    const char* said;
+  };
+  const Case cases[] = {
+      {R"("granted")", [] { return std::to_string(Engine::Preferences::GetInt("key", 0)); }, "0",
+       R"('key' holds "granted", not a whole number; 0 is used instead)"},
+      {"1.5", [] { return std::to_string(Engine::Preferences::GetInt("key", 1)); }, "1", "holds 1.5, not a whole number"},
+      {"3000000000", [] { return std::to_string(Engine::Preferences::GetInt("key", 1)); }, "1",
+       "holds 3000000000, not a whole number"},
+      {"true", [] { return Engine::ToText(Engine::Preferences::GetFloat("key", 0.5f)); }, "0.5",
+       "holds true, not a number; 0.5 is used instead"},
+      {"[1, 2]", [] { return Engine::Preferences::GetString("key", "B"); }, "B", R"(holds [1,2], not a text; "B" is used)"},
+      {"null", [] { return Engine::Preferences::GetString("key"); }, "", "holds null, not a text"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.held);
+    TempDataFolder folder;
+    folder.Write(Engine::Preferences::fileName, std::string(R"({"kept":"yes","key":)") + test.held + "}");
+    Engine::LogCapture log;
+    EXPECT_EQ(test.read(), test.readBack);
+    EXPECT_EQ(test.read(), test.readBack);
+    const std::vector<std::string> said = log.Messages(Engine::LogLevel::Warning);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("Preferences " + folder.File(Engine::Preferences::fileName) + ": "), std::string::npos)
+        << said[0];
+    EXPECT_NE(said[0].find(test.said), std::string::npos) << said[0];
+    Engine::Preferences::SetInt("other", 3);
+    const std::string onDisk = folder.Read(Engine::Preferences::fileName);
+    EXPECT_NE(onDisk.find(R"("kept":"yes")"), std::string::npos) << onDisk;
+    EXPECT_NE(onDisk.find(R"("key":)"), std::string::npos) << onDisk;
+  }
 }
