@@ -19,6 +19,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/JsonError.h"
+#include "platform/core/JsonSyntax.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Text.h"
 
@@ -214,8 +215,10 @@ class JsonUtility {
     };
     try {
       return Json::parse(text, depthCheck);
+    } catch (const Json::parse_error& error) {
+      throw JsonError(JsonSyntax::Describe(text, error.byte, error.what()));
     } catch (const Json::exception& error) {
-      throw JsonError(std::string("invalid JSON: ") + error.what());
+      throw JsonError(JsonSyntax::Describe(error.what()));
     }
   }
 
