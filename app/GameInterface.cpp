@@ -134,16 +134,20 @@ UILevelUpPopup& LevelUpPopup(Engine::Scene& scene, Engine::GameObject& canvas, c
   popup.levelBeforeTxt = Get<TextWrapper>(root, "Panel/Levels/Before/Value");
   popup.levelAfterTxt = Get<TextWrapper>(root, "Panel/Levels/After/Value");
   popup.surfaceSlotPrefab = &surfaceSlot;
-  popup.surfacesGroup = Find(root, "Panel/Cities");
-  popup.newSurfaces = Counter(root, "Panel/Cities/Count", "popup.newCities");
-  popup.surfacesCont = Get<Engine::RectTransform>(root, "Panel/Cities/Slots");
-  Grid(popup.surfacesCont ? &popup.surfacesCont->gameObject() : nullptr, {300, 200}, 2);
   popup.stickerSlotPrefab = &stickerSlot;
-  popup.stickersGroup = Find(root, "Panel/Stickers");
-  popup.newStickers = Counter(root, "Panel/Stickers/Count", "popup.stickersToFind");
-  popup.stickersCont = Get<Engine::RectTransform>(root, "Panel/Stickers/Slots");
-  Grid(popup.stickersCont ? &popup.stickersCont->gameObject() : nullptr, {120, 140}, 6);
-  if (ticket) popup.newDestinationName = Get<TextWrapper>(root, "Banner/City");
+  if (ticket) {
+    // The ticket itself reveals the new city: no slot lists under it.
+    popup.newDestinationName = Get<TextWrapper>(root, "Banner/City");
+  } else {
+    popup.surfacesGroup = Find(root, "Panel/Cities");
+    popup.newSurfaces = Counter(root, "Panel/Cities/Count", "popup.newCities");
+    popup.surfacesCont = Get<Engine::RectTransform>(root, "Panel/Cities/Slots");
+    Grid(popup.surfacesCont ? &popup.surfacesCont->gameObject() : nullptr, {300, 200}, 2);
+    popup.stickersGroup = Find(root, "Panel/Stickers");
+    popup.newStickers = Counter(root, "Panel/Stickers/Count", "popup.stickersToFind");
+    popup.stickersCont = Get<Engine::RectTransform>(root, "Panel/Stickers/Slots");
+    Grid(popup.stickersCont ? &popup.stickersCont->gameObject() : nullptr, {120, 140}, 6);
+  }
   GameInterface::Animate(root, ticket ? "ticket_popup" : "popup");
   popup.SetAnimator(root.GetComponent<Engine::Animator>());
   return popup;
