@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/core/ads/LocalMediationSdk.h"
 
@@ -62,9 +63,18 @@ std::string UsageText() {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult result;
   AppOptions& options = result.options;
+  std::vector<std::pair<std::string, std::string>> given;  // flags with a value, and the value
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     auto value = [&](std::string& out) {
+      // Which of two values was meant cannot be told.
+      for (const auto& [earlier, earlierValue] : given) {
+        if (earlier != flag) continue;
+        result.error = "option " + flag + " is given twice" +
+                       (i + 1 < args.size() ? " ('" + earlierValue + "', then '" + args[i + 1] + "')" : "") +
+                       ": give it once";
+        return false;
+      }
       if (i + 1 >= args.size()) {
         result.error = "option " + flag + " needs a value";
         return false;
@@ -75,6 +85,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return false;
       }
       out = args[++i];
+      given.emplace_back(flag, out);
       return true;
     };
     auto backend = [&](BackendChoice choice) {

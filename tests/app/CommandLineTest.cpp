@@ -64,6 +64,9 @@ TEST(CommandLine, NamesWhatIsWrong) {
       {{"--frames", "--data-dir", "x"}, "option --frames needs a value before --data-dir"},
       {{"--window", "--offscreen"}, "options --window, --offscreen and --headless choose how to run: give one of them"},
       {{"--headless", "--window"}, "options --window, --offscreen and --headless choose how to run: give one of them"},
+      {{"--frames", "2", "--frames", "3"}, "option --frames is given twice ('2', then '3'): give it once"},
+      {{"--seed", "1", "--headless", "--seed", "1"}, "option --seed is given twice ('1', then '1'): give it once"},
+      {{"--language", "fr", "--language"}, "option --language is given twice: give it once"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args[0];
 }
