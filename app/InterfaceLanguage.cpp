@@ -1,5 +1,7 @@
 #include "app/InterfaceLanguage.h"
 
+#include <cctype>
+
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/RuntimePlatform.h"
 #include "toolkit/localization/LocalizationManager.h"
@@ -9,16 +11,29 @@ using Kesta::Toolkit::Localization::LocalizationManager;
 
 namespace InterfaceLanguage {
 
+namespace {
+
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
 std::string Choose(const std::string& code) {
   const auto list = LocalesList::Load(Engine::AssetDatabase::Root());
-  std::string known;
-  for (const auto& locale : list->locales) {
-    if (locale->languageCode == code) {
+  // "FR", "fr-FR", "fr_FR.UTF-8" all ask for French: the whole code first, then its language part.
+  const std::string asked = Lowered(code);
+  const std::string language = asked.substr(0, asked.find_first_of("-_.@"));
+  for (const std::string& wanted : {asked, language}) {
+    for (const auto& locale : list->locales) {
+      if (Lowered(locale->languageCode) != wanted) continue;
       Engine::Application::SetSystemLanguage(locale->language);
       return {};
     }
-    known += (known.empty() ? "" : ", ") + locale->languageCode;
   }
+  std::string known;
+  for (const auto& locale : list->locales) known += (known.empty() ? "" : ", ") + locale->languageCode;
   return "unknown language '" + code + "' (the game speaks: " + (known.empty() ? "none, its locales are missing" : known) + ")";
 }
 

@@ -95,6 +95,20 @@ int main(int argc, char** argv) {
     return 0;
   }
   Engine::Log::SetConsoleMinimumLevel(options.verbose ? Engine::LogLevel::Info : Engine::LogLevel::Warning);
+  // Every flag is checked before anything runs or is printed.
+  if (!options.language.empty()) {
+    const std::string error = InterfaceLanguage::Choose(options.language);
+    if (!error.empty()) {
+      std::fprintf(stderr, "spotless: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (options.backend == BackendChoice::Window && !Engine::SdlPlatform::HasDisplay()) {
+    std::fprintf(stderr,
+                 "spotless: --window needs a display and there is none here (DISPLAY and WAYLAND_DISPLAY are "
+                 "unset); use --offscreen or --headless\n");
+    return 1;
+  }
   if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
   std::atexit([] {
     Engine::Log::ReportRepeats();
@@ -112,25 +126,12 @@ int main(int argc, char** argv) {
   }
   Engine::Prng::SeedClockDraws(*options.seed);
   MetaSceneConf::adsModeOverride = options.ads;
-  if (!options.language.empty()) {
-    const std::string error = InterfaceLanguage::Choose(options.language);
-    if (!error.empty()) {
-      std::fprintf(stderr, "spotless: %s\n", error.c_str());
-      return 2;
-    }
-  }
   // Saves leave the frame's thread; the last one is on the disk before the game ends.
   const Engine::ScopedFileWriter writer(std::make_shared<Engine::ThreadedFileWriter>());
   switch (options.backend) {
     case BackendChoice::Headless:
       return RunHeadless(options);
     case BackendChoice::Window:
-      if (!Engine::SdlPlatform::HasDisplay()) {
-        std::fprintf(stderr,
-                     "spotless: --window needs a display and there is none here (DISPLAY and WAYLAND_DISPLAY are "
-                     "unset); use --offscreen or --headless\n");
-        return 1;
-      }
       return DrawnRun::Run(options, false);
     case BackendChoice::Offscreen:
       return DrawnRun::Run(options, true);

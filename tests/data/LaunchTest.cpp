@@ -1,7 +1,10 @@
 // The executable's own flags and console, black-box.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -64,4 +67,12 @@ TEST_F(Launch, DrawingFlagsThatCannotWorkAreRefused) {
 TEST_F(Launch, DrawnAutoplayStopsAfterItsMinutes) {
   ASSERT_EQ(Run("--offscreen --autoplay --minutes 0.02 --seed 3"), 0) << err;
   EXPECT_EQ(Summary(out).rfind("autoplay: after 1.2 s of game time", 0), 0u) << out;
+}
+
+// A flag that cannot be used stops the game before it prints, runs or makes anything.
+TEST_F(Launch, AnUnknownLanguageStopsTheGameBeforeAnythingRuns) {
+  EXPECT_EQ(WEXITSTATUS(Run("--headless --frames 1 --language xx")), 2);
+  EXPECT_EQ(err, "spotless: unknown language 'xx' (the game speaks: en, fr, de, es, pt, nl)\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("data")));
+  EXPECT_EQ(Run("--headless --frames 1 --language FR"), 0) << err;
 }

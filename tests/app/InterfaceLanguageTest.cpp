@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/InterfaceLanguage.h"
+#include "platform/core/RuntimePlatform.h"
+
+// A code names a shipped locale in any case and with or without its region; anything else is
+// refused with the codes the game speaks.
+TEST(InterfaceLanguage, CodesMatchInAnyCaseWithOrWithoutARegion) {
+  struct Case {
+    const char* code;
+    Engine::SystemLanguage language;
+  };
+  const Case cases[] = {
+      {"fr", Engine::SystemLanguage::French},       {"FR", Engine::SystemLanguage::French},
+      {"fr-FR", Engine::SystemLanguage::French},    {"fr_CA.UTF-8", Engine::SystemLanguage::French},
+      {"De", Engine::SystemLanguage::German},       {"pt-BR", Engine::SystemLanguage::Portuguese},
+      {"en_GB@euro", Engine::SystemLanguage::English},
+  };
+  for (const Case& test : cases) {
+    Engine::Application::SetSystemLanguage(Engine::SystemLanguage::Dutch);
+    EXPECT_EQ(InterfaceLanguage::Choose(test.code), "") << test.code;
+    EXPECT_EQ(Engine::Application::SystemLanguage(), test.language) << test.code;
+  }
+  for (const char* code : {"xx", "f", "french", "-fr"}) {
+    EXPECT_EQ(InterfaceLanguage::Choose(code),
+              "unknown language '" + std::string(code) + "' (the game speaks: en, fr, de, es, pt, nl)");
+  }
+  Engine::Application::SetSystemLanguage(std::nullopt);
+}
