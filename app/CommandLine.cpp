@@ -119,7 +119,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(text)) return result;
       int frames = 0;
       if (!ParsePositiveInt(text, frames)) {
-        result.error = "option --frames needs a whole number of frames, not '" + text + "'";
+        result.error = "option --frames needs a whole number of frames from 0 to 1000000000, not '" + text + "'";
         return result;
       }
       options.frames = frames;
@@ -164,11 +164,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.ads = text;
     } else {
       result.error = "unknown option '" + flag + "'";
+      // "--frames=5": the value goes after a space.
+      const size_t equals = flag.find('=');
+      if (flag.rfind("--", 0) == 0 && equals != std::string::npos) {
+        result.error += " (write " + flag.substr(0, equals) + " " + flag.substr(equals + 1) + ")";
+      }
       return result;
     }
   }
   if (options.minutes && !options.autoplay) {
     result.error = "option --minutes counts the bot's game time: use it with --autoplay";
+  } else if (options.watchVideos && !options.autoplay) {
+    result.error = "option --watch-videos tells the bot to watch videos: use it with --autoplay";
   } else if (!options.screenshot.empty() && options.backend == BackendChoice::Headless) {
     result.error = "option --screenshot draws a frame: use it with --window or --offscreen, not --headless";
   } else if (!options.screenshot.empty() && options.frames == 0) {

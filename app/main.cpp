@@ -20,6 +20,7 @@
 #include "platform/backends/sdl2/SdlPlatform.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/FileWriter.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prng.h"
 
@@ -100,6 +101,14 @@ int main(int argc, char** argv) {
     const std::string error = InterfaceLanguage::Choose(options.language);
     if (!error.empty()) {
       std::fprintf(stderr, "spotless: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (!options.screenshot.empty()) {
+    const std::string problem = Engine::Files::WriteProblem(options.screenshot);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "spotless: option --screenshot cannot write '%s': %s\n", options.screenshot.c_str(),
+                   problem.c_str());
       return 2;
     }
   }

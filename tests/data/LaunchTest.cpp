@@ -61,6 +61,13 @@ TEST_F(Launch, DrawingFlagsThatCannotWorkAreRefused) {
   EXPECT_NE(err.find("--window needs a display"), std::string::npos) << err;
   EXPECT_NE(Run("--offscreen --frames 0 --screenshot x.png"), 0);
   EXPECT_NE(err.find("N must be 1 or more"), std::string::npos) << err;
+  // A picture that could not be written is said before the run, not after it.
+  folder.Write("file.txt", "");
+  for (const std::string& shot : {folder.File("file.txt") + "/x.png", folder.Path().string()}) {
+    EXPECT_EQ(WEXITSTATUS(Run("--offscreen --frames 1 --screenshot '" + shot + "'")), 2) << shot;
+    EXPECT_EQ(err.rfind("spotless: option --screenshot cannot write '" + shot + "': ", 0), 0u) << err;
+    EXPECT_EQ(err.find("seed"), std::string::npos) << err;
+  }
 }
 
 // Drawn autoplay runs stop after the game time asked, not after a fixed number of frames.
