@@ -3,6 +3,7 @@
 #   bash tools/web.sh build                       build into build-web/app/web
 #   bash tools/web.sh serve [PORT]                build, then serve it on this machine's network
 #   bash tools/web.sh test [SCREENSHOT_FOLDER]    build, then wash a wall and resume in headless chromium
+#   bash tools/web.sh size                        build, then what arrives before the first frame, gzipped
 #   bash tools/web.sh frametime [FRAMES]          the bot's game logic per frame: browser against desktop
 #                                                 (the desktop's build/ must be built)
 set -euo pipefail
@@ -16,11 +17,26 @@ build() {
   cmake --build build-web --target spotless_web
 }
 
+# What must arrive before the first frame (the page, the program, the start package), gzipped as a
+# server would send it, against the budget; the later cities come after.
+size() {
+  local total=0 bytes
+  for file in index.html spotless.js spotless.wasm spotless.data; do
+    bytes=$(gzip -9 -c "$page/$file" | wc -c)
+    total=$((total + bytes))
+    printf '  %-14s %6.2f MB gzipped\n' "$file" "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')"
+  done
+  awk -v b="$total" 'BEGIN { printf "before the first frame: %.2f MB gzipped (budget 12 MB)\n", b / 1e6 }'
+  echo "later cities, fetched in the background: $(ls "$page"/cities | wc -l) packages, $(du -sh "$page/cities" | cut -f1)"
+  [ "$total" -lt 12000000 ]
+}
+
 command="${1:-serve}"
 shift || true
 build
 case "$command" in
   build) ;;
+  size) size ;;
   serve)
     port="${1:-8080}"
     echo "Open http://localhost:$port/ here, or on a phone on the same network:"
@@ -28,6 +44,7 @@ case "$command" in
     exec python3 -m http.server "$port" --bind 0.0.0.0 --directory "$page"
     ;;
   test)
+    size
     (cd tools/webtest && npm ci --no-audit --no-fund --silent)
     exec node tools/webtest/play.mjs "$page" "$@"
     ;;
@@ -51,5 +68,5 @@ case "$command" in
     echo "$browser"
     awk -v b="$(echo "$browser" | awk '{ print $2 }')" -v d="$native" 'BEGIN { printf "browser / desktop: %.2f\n", b / d }'
     ;;
-  *) echo "usage: bash tools/web.sh build|serve [PORT]|test [SCREENSHOT_FOLDER]|frametime [FRAMES]" >&2; exit 2 ;;
+  *) echo "usage: bash tools/web.sh build|serve [PORT]|test [SCREENSHOT_FOLDER]|size|frametime [FRAMES]" >&2; exit 2 ;;
 esac

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/AutoplayBot.h"
+#include "app/CityDownloads.h"
 #include "app/DataServices.h"
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
@@ -17,8 +18,10 @@
 #include "game/meta/AppController.h"
 #include "game/meta/SavedData.h"
 #include "platform/backends/gles2/GlesRenderer.h"
+#include "platform/backends/web/WebAssetPackages.h"
 #include "platform/backends/web/WebPlatform.h"
 #include "platform/backends/web/WebStorage.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prng.h"
@@ -42,10 +45,16 @@ EM_JS(void, PublishState, (double cleanRatio, int level, double section, double 
   window.spotlessGame = state;
 });
 
-// index.html?autoplay: the bot plays (the frame-time comparison with the desktop build).
-EM_JS(int, AutoplayAsked, (), { return new URLSearchParams(location.search).has("autoplay") ? 1 : 0; });
+// index.html?autoplay: the bot plays (the frame-time comparison with the desktop build);
+// index.html?stats: the debug text over the game, as --stats on desktop.
+EM_JS(int, PageAsks, (const char* key), { return new URLSearchParams(location.search).has(UTF8ToString(key)) ? 1 : 0; });
 
 EM_JS(void, ShowStarted, (), { if (Module.onGameStarted) Module.onGameStarted(); });
+
+// The game holds while a city's pictures are on their way.
+EM_JS(void, ShowWaiting, (const char* title, double share, const char* failure), {
+  if (Module.onWaiting) Module.onWaiting(UTF8ToString(title), share, UTF8ToString(failure));
+});
 // clang-format on
 
 struct WebGame {
@@ -54,6 +63,10 @@ struct WebGame {
   std::shared_ptr<Engine::WebFileWriter> writer = std::make_shared<Engine::WebFileWriter>();
   std::unique_ptr<Engine::Scene> scene;
   AppController* app = nullptr;
+  std::shared_ptr<Engine::WebAssetPackages> packages;
+  CityDownloads downloads;
+  bool waiting = false;
+  bool stats = false;
   std::optional<AutoplayBot> autoplay;
   double lastMs = 0;
 };
@@ -71,10 +84,11 @@ bool Start() {
   game.app = &GameScene::Assemble(scene);
   if (!GameScene::CanStart(*game.app)) return false;
   GameSounds::Add(scene);
-  if (AutoplayAsked()) {
+  if (PageAsks("autoplay")) {
     game.autoplay.emplace(scene, *game.app, [](const std::string& line) { Engine::Log::Warning("{0}", line); },
                           BotSkill{}, 0);
   }
+  game.stats = PageAsks("stats") != 0;
   game.lastMs = emscripten_get_now();
   ShowStarted();
   return true;
@@ -90,6 +104,19 @@ void Publish(double stepMs) {
                static_cast<double>(app.GetCurrencies()), stepMs);
 }
 
+// False (the page says what it waits for) while a picture the game may show is not here.
+bool PicturesHere() {
+  if (game.downloads.Ready(*game.app)) {
+    if (game.waiting) ShowStarted();
+    game.waiting = false;
+    return true;
+  }
+  const Engine::AssetPackages::Status& awaited = game.downloads.Awaited();
+  ShowWaiting(awaited.title.c_str(), awaited.arrivedShare, awaited.lastFailure.c_str());
+  game.waiting = true;
+  return false;
+}
+
 void Frame() {
   if (!game.scene) {
     // The saves arrive from the browser's storage first.
@@ -99,8 +126,13 @@ void Frame() {
       return;
     }
   }
+  game.packages->NewFrame();
   Engine::Scene& scene = *game.scene;
   const double now = emscripten_get_now();
+  if (!PicturesHere()) {
+    game.lastMs = now;
+    return;
+  }
   const float delta = std::min(static_cast<float>((now - game.lastMs) / 1000), LongestFrameSeconds);
   game.lastMs = now;
   game.platform.NewFrame(scene, !game.autoplay);
@@ -110,13 +142,15 @@ void Frame() {
   }
   scene.Step(delta);
   const double stepMs = emscripten_get_now() - now;
+  game.writer->SyncIfWritten();
+  // The step may have made the next city needed: the last frame stays on screen until it is here.
+  if (!PicturesHere()) return;
   const int width = game.platform.width();
   const int height = game.platform.height();
   game.renderer.NewFrame(scene);
   game.renderer.RenderScene(scene, width, height);
   game.renderer.RenderInterface(scene, width, height);
-  game.renderer.RenderOverlay(OverlayLines::Of(scene), width, height);
-  game.writer->SyncIfWritten();
+  if (game.stats) game.renderer.RenderOverlay(OverlayLines::Of(scene), width, height);
   Publish(stepMs);
 }
 
@@ -129,6 +163,8 @@ int main() {
   settings.sortingLayers = CleaningTemplates::SortingLayers();
   settings.overlayPixelHeight = static_cast<float>(std::max(16, game.platform.height() / 34));
   if (!game.renderer.Init(settings)) return 1;
+  game.packages = std::make_shared<Engine::WebAssetPackages>(Engine::AssetDatabase::Root());
+  Engine::AssetPackages::Install(game.packages);
   Engine::WebStorage::Mount(Engine::DataFolder::Path());
   emscripten_set_main_loop(Frame, 0, false);
   return 0;

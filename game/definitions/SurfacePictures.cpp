@@ -3,7 +3,7 @@
 #include "platform/core/PictureLoader.h"
 #include "platform/core/SpriteRenderer.h"
 
-void SurfacePictures::Prefetch(const SurfaceDef& surface) {
+std::vector<const Engine::Sprite*> SurfacePictures::Of(const SurfaceDef& surface) {
   std::vector<const Engine::Sprite*> sprites{surface.surfaceSprite.get(), surface.dirtSprite.get(),
                                              surface.thumbSprite.get()};
   if (surface.bgPrefab) {
@@ -14,8 +14,10 @@ void SurfacePictures::Prefetch(const SurfaceDef& surface) {
   for (const std::shared_ptr<const StickerDefScript>& sticker : surface.stickers) {
     if (sticker) sprites.push_back(sticker->sprite.get());
   }
-  Engine::PictureLoader::PrefetchSprites(sprites);
+  return sprites;
 }
+
+void SurfacePictures::Prefetch(const SurfaceDef& surface) { Engine::PictureLoader::PrefetchSprites(Of(surface)); }
 
 void SurfacePictures::Prefetch(const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces) {
   for (const std::shared_ptr<const SurfaceDef>& surface : surfaces) {

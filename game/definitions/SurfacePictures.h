@@ -7,6 +7,8 @@
 #include "game/definitions/SurfaceDef.h"
 
 struct SurfacePictures {
+  // Absent sprites are listed as null.
+  static std::vector<const Engine::Sprite*> Of(const SurfaceDef& surface);
   static void Prefetch(const SurfaceDef& surface);
   static void Prefetch(const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces);
 };

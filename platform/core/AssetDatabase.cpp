@@ -70,7 +70,7 @@ std::shared_ptr<const Sprite> AssetDatabase::PictureSprite(const std::string& na
   const auto found = sprites_.find(name);
   if (found != sprites_.end()) return found->second;
   if (const std::string problem = PictureNameProblem(name); !problem.empty()) throw IoError(problem);
-  const std::shared_ptr<Texture2D> texture = PictureFile::Load(Root() + "/pictures/" + name + ".png", name);
+  const std::shared_ptr<Texture2D> texture = PictureFile::Load(PicturePath(name), name);
   const Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
   std::shared_ptr<Sprite> sprite = Sprite::Create(texture, rect, {0.5f, 0.5f}, picturePixelsPerUnit, name);
   sprite->border = SliceBorder(name, *texture);

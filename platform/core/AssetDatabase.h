@@ -80,6 +80,8 @@ class AssetDatabase {
   }
   // The picture as a sprite, or nothing after one logged error.
   static std::shared_ptr<const Sprite> LoadSprite(const std::string& name);
+  // The file a picture's sprite is read from.
+  static std::string PicturePath(const std::string& name) { return Root() + "/pictures/" + name + ".png"; }
   static void RegisterTemplate(const std::string& name, GameObject& object);
 
   // Called by the JSON reader for reference fields; an empty name is no reference.

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/core/AssetPackages.h"
 #include "platform/core/Files.h"
 #include "platform/core/FrameProfile.h"
 
@@ -53,15 +55,25 @@ std::shared_ptr<Texture2D> PictureFile::Load(const std::string& path, const std:
   const ProfileScope profile(ProfileArea::Pictures);
   int width = 0;
   int height = 0;
-  int channels = 0;
-  if (!stbi_info(path.c_str(), &width, &height, &channels)) {
-    throw IoError("cannot read the picture '" + path + "': " + stbi_failure_reason());
+  const AssetPackages& packages = AssetPackages::Current();
+  const bool here = packages.Here(path);
+  if (here) {
+    int channels = 0;
+    if (!stbi_info(path.c_str(), &width, &height, &channels)) {
+      throw IoError("cannot read the picture '" + path + "': " + stbi_failure_reason());
+    }
+  } else if (const std::optional<AssetPackages::PictureSize> listed = packages.ListedSize(path)) {
+    // Still on its way: its package's list gives the size, the file gives the pixels once here.
+    width = listed->width;
+    height = listed->height;
+  } else {
+    throw IoError("cannot read the picture '" + path + "': it is neither here nor listed in a package");
   }
   if (width > MaxSide || height > MaxSide) {
     throw IoError("the picture '" + path + "' is " + std::to_string(width) + " x " + std::to_string(height) +
                   ", more than " + std::to_string(MaxSide) + " x " + std::to_string(MaxSide));
   }
-  if (const std::string problem = PngChunkProblem(path); !problem.empty()) {
+  if (const std::string problem = here ? PngChunkProblem(path) : std::string(); !problem.empty()) {
     throw IoError("cannot read the picture '" + path + "': " + problem);
   }
   return std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, textureName,

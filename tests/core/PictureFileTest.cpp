@@ -7,6 +7,7 @@
 #include "data/TempDataFolder.h"
 #include "platform/core/Files.h"
 #include "platform/core/PictureFile.h"
+#include "support/FakeAssetPackages.h"
 
 namespace {
 
@@ -62,4 +63,21 @@ TEST(PictureFile, RefusesBrokenPicturesNamingTheFile) {
       EXPECT_NE(std::string(error.what()).find(folder.File(broken.name)), std::string::npos) << error.what();
     }
   }
+}
+
+// A later city's picture in the browser: known by its package's size until its file arrives.
+TEST(PictureFile, APictureOnItsWayIsSizedFromItsPackageAndReadOnceHere) {
+  const TempDataFolder folder;
+  const std::string path = folder.File("later.png");
+  const ScopedFakeAssetPackages packages([&path](const std::string& asked) { return asked == path; });
+  packages.fake->listedSize = {2, 2};
+  const auto picture = Engine::PictureFile::Load(path, "later");
+  EXPECT_EQ(picture->width(), 2);
+  EXPECT_EQ(picture->height(), 2);
+  EXPECT_FALSE(picture->HasPixels());
+
+  std::filesystem::copy_file(fixtures + "/empty_first_data_chunk.png", path);
+  packages.fake->Arrive();
+  const uint8_t* pixels = picture->data();
+  EXPECT_EQ((std::array<int, 4>{pixels[0], pixels[1], pixels[2], pixels[3]}), (std::array<int, 4>{0, 0, 255, 255}));
 }

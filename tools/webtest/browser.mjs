@@ -26,13 +26,25 @@ export async function openPhone(folder) {
                                           headless: false, args });
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
                                              hasTouch: true, isMobile: true });
-  const page = await context.newPage();
-  page.on("console", (message) => { if (message.type() === "error") console.log("page: " + message.text()); });
-  page.on("pageerror", (error) => console.log("page error: " + error.message));
+  let page;
+  const open = async () => {
+    page = await context.newPage();
+    page.on("console", (message) => { if (message.type() === "error") console.log("page: " + message.text()); });
+    page.on("pageerror", (error) => console.log("page error: " + error.message));
+    return page;
+  };
+  await open();
+  const url = (query = "") => `http://127.0.0.1:${port}/index.html${query}`;
   return {
     context,
-    page,
-    url: (query = "") => `http://127.0.0.1:${port}/index.html${query}`,
+    get page() { return page; },
+    url,
+    // A new tab on the same page (the old one closed first), as a player coming back.
+    reopen: async (query = "") => {
+      await open();
+      await page.goto(url(query));
+      return page;
+    },
     state: () => page.evaluate(() => window.spotlessGame ? { ...window.spotlessGame } : null),
     waitFrames: (count) => page.waitForFunction((n) => window.spotlessGame && window.spotlessGame.frames >= n, count,
                                                 { timeout: 120000, polling: 100 }),

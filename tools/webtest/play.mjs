@@ -1,5 +1,7 @@
 // The browser build end to end, in the installed chromium without a display: the page loads, a
-// finger drags across the wall until it is clean, and after a reload the game resumes its save.
+// finger washes the wall until it pays, the next city arrives in the background (its first fetch
+// made to fail, so the retry is seen), a reload resumes the save, and a tab closed for two hours
+// pays its idle coins when it is opened again.
 //   node tools/webtest/play.mjs BUILD_FOLDER [SCREENSHOT_FOLDER]
 import { openPhone } from "./browser.mjs";
 
@@ -10,40 +12,54 @@ if (!folder) {
   process.exit(2);
 }
 
+// Longest the finger keeps washing one wall; it stops as soon as the wall pays.
+const WashingSeconds = 240;
+const FirstFrameLimitMs = 3000;
+const ClosedHours = 2;
+
 function check(condition, text) {
   if (!condition) throw new Error(text);
   console.log("ok: " + text);
 }
 
 const phone = await openPhone(folder);
-const { context, page, state, waitFrames } = phone;
+const { context, state, waitFrames } = phone;
+let page = phone.page;
 let failed = false;
 try {
+  // The next city's first fetch fails; the page must try again by itself.
+  let nextCityRequests = 0;
+  await context.route("**/cities/newyork.data", (route) => (++nextCityRequests === 1 ? route.abort() : route.continue()));
+
   const started = Date.now();
   await page.goto(phone.url());
   await waitFrames(1);
-  console.log(`first frame after ${Date.now() - started} ms`);
+  const firstFrameMs = Date.now() - started;
+  check(firstFrameMs < FirstFrameLimitMs, `the first frame came after ${firstFrameMs} ms`);
   await waitFrames(60);
-  if (shots) await page.screenshot({ path: `${shots}/web_fresh_wall.png` });
+  if (shots) await page.screenshot({ path: `${shots}/web_consent_fresh_wall.png` });
   const fresh = await state();
   console.log("fresh: " + JSON.stringify(fresh));
 
-  const touch = await context.newCDPSession(page);
-  const finger = (type, x, y) => touch.send("Input.dispatchTouchEvent",
-                                            { type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] });
-  // A fresh game first asks about advertising: "No thanks" sits left under the text.
+  const touches = new Map();
+  const finger = async (type, x, y) => {
+    if (!touches.has(page)) touches.set(page, await context.newCDPSession(page));
+    await touches.get(page).send("Input.dispatchTouchEvent",
+                                 { type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] });
+  };
   const tap = async (x, y) => {
     await finger("touchStart", x, y);
     await page.waitForTimeout(100);
     await finger("touchEnd", 0, 0);
-    await page.waitForTimeout(600);
+    await page.waitForTimeout(800);
   };
+  // A fresh game first asks about advertising: "No thanks" sits left under the text.
   if (fresh.section === 0 && fresh.currency === 0) await tap(126, 503);
-  // Rows across the wall, back and forth, a few frames per step.
+  // Rows across the wall, each pass a little lower than the last so that no strip stays dirty.
   const sweep = async (top, bottom, rowStep) => {
     for (let y = top; y <= bottom; y += rowStep) {
-      await finger("touchStart", 20, y);
-      for (let x = 20; x <= 370; x += 25) {
+      await finger("touchStart", 2, y);
+      for (let x = 2; x <= 388; x += 24) {
         await finger("touchMove", x, y);
         await page.waitForTimeout(16);
       }
@@ -57,27 +73,55 @@ try {
   if (shots) await page.screenshot({ path: `${shots}/web_washing.png` });
 
   let done = washed;
-  for (let pass = 0; pass < 12 && done.section === fresh.section && done.cleanRatio < 0.95; ++pass) {
-    await sweep(180 + (pass % 3) * 5, 700, 12);
+  const deadline = Date.now() + WashingSeconds * 1000;
+  for (let pass = 0; done.section === fresh.section && Date.now() < deadline; ++pass) {
+    await sweep(150 + (pass % 4) * 3, 730, 11);
     done = await state();
     console.log(`pass ${pass}: ` + JSON.stringify(done));
   }
-  check(done.section !== fresh.section || done.cleanRatio >= 0.95,
-        `the wall got clean (section ${fresh.section} -> ${done.section}, clean ratio ${done.cleanRatio})`);
-  check(done.currency > fresh.currency, `washing paid (currency ${fresh.currency} -> ${done.currency})`);
+  check(done.section !== fresh.section, `the wall got clean and the next one came (wall ${fresh.section} -> ${done.section})`);
+  check(done.currency > washed.currency, `the clean wall paid (coins ${washed.currency} -> ${done.currency})`);
+  if (shots) await page.screenshot({ path: `${shots}/web_wall_done.png` });
+
+  await page.waitForFunction(() => (window.Module.spotlessPackages || []).some((p) => p && p.written), null,
+                             { timeout: 60000, polling: 200 });
+  const packages = await page.evaluate(() => window.Module.spotlessPackages.filter((p) => p)
+                                                  .map(({ url, tries, written }) => ({ url, tries, written })));
+  console.log("city packages: " + JSON.stringify(packages));
+  const nextCity = packages.find((p) => p.url.endsWith("newyork.data"));
+  check(nextCity && nextCity.written && nextCity.tries >= 2 && packages.length === 1,
+        "only the next city was fetched, in the background, its failed first fetch retried");
+
   // The save reaches the browser's storage.
   await page.waitForTimeout(1500);
   const saved = await state();
   await page.waitForFunction((syncs) => window.spotlessGame.syncs > syncs, saved.syncs - 1, { timeout: 20000 });
-  if (shots) await page.screenshot({ path: `${shots}/web_wall_done.png` });
-
   await page.reload();
   await waitFrames(30);
   const resumed = await state();
   console.log("after reload: " + JSON.stringify(resumed));
   check(resumed.section === saved.section && resumed.currency >= saved.currency,
-        `the reload resumed the save (section ${resumed.section}, currency ${resumed.currency})`);
-  console.log(`game logic: ${(resumed.stepMs / resumed.frames).toFixed(3)} ms per frame over ${resumed.frames} frames`);
+        `the reload resumed the save (wall ${resumed.section}, coins ${resumed.currency})`);
+
+  // Closed for a while: the tab goes, and the next one's clock is two hours later.
+  await page.waitForTimeout(1000);
+  await page.close();
+  await context.addInitScript((hours) => {
+    const realNow = Date.now;
+    Date.now = () => realNow() + hours * 3600 * 1000;
+  }, ClosedHours);
+  page = await phone.reopen();
+  await waitFrames(60);
+  const reopened = await state();
+  console.log("reopened after the tab was closed: " + JSON.stringify(reopened));
+  if (shots) await page.screenshot({ path: `${shots}/web_idle_popup.png` });
+  // The idle popup's collect button, left under its coins.
+  await tap(116, 585);
+  await page.waitForTimeout(2500);
+  const collected = await state();
+  console.log("collected: " + JSON.stringify(collected));
+  check(collected.currency >= reopened.currency + ClosedHours * 60,
+        `the closed hours paid their idle coins (${reopened.currency} -> ${collected.currency})`);
 } catch (error) {
   console.error("FAILED: " + error.message);
   failed = true;

@@ -1,0 +1,50 @@
+#include "app/CityDownloads.h"
+
+#include "game/definitions/CoreGameDef.h"
+#include "game/definitions/SurfacePictures.h"
+#include "game/flow/CoreController.h"
+#include "game/meta/AppController.h"
+#include "platform/core/AssetDatabase.h"
+
+namespace {
+constexpr int LevelsAhead = 2;
+}  // namespace
+
+std::string CityDownloads::FirstMissing(const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces) {
+  Engine::AssetPackages& packages = Engine::AssetPackages::Current();
+  for (const std::shared_ptr<const SurfaceDef>& surface : surfaces) {
+    if (!surface) continue;
+    for (const Engine::Sprite* sprite : SurfacePictures::Of(*surface)) {
+      if (!sprite || !sprite->texture()) continue;
+      const std::string path = Engine::AssetDatabase::PicturePath(sprite->texture()->name);
+      if (packages.Here(path)) continue;
+      packages.Fetch(path);
+      return path;
+    }
+  }
+  return {};
+}
+
+bool CityDownloads::Ready(const AppController& app) {
+  const CoreController* core = app.coreGame.Get();
+  if (!core || !core->def) return true;
+  const CoreGameDef& def = *core->def;
+  const int level = core->CurrentLevelIdx();
+  // Once here, files stay: nothing to look at again until the game asks for more.
+  const ReadyKey key{level, app.CanLevelUp(), core->forcedSurface.get()};
+  if (readyFor_ && *readyFor_ == key) return true;
+  // A level-up may be pressed on the next frame: what it brings must be here by then.
+  std::vector<std::shared_ptr<const SurfaceDef>> needed = def.GetAllSurfacesUpToLevel(key.canLevelUp ? level + 1 : level);
+  if (core->forcedSurface) needed.push_back(core->forcedSurface);
+  const std::string missing = FirstMissing(needed);
+  // The next two levels that bring buildings are fetched while the player is busy.
+  for (int later = level + 1, ahead = 0; ahead < LevelsAhead && later < static_cast<int>(def.levels.size()); ++later) {
+    const std::vector<std::shared_ptr<const SurfaceDef>>& brought = def.levels[static_cast<size_t>(later)].newSurfaces;
+    if (brought.empty()) continue;
+    FirstMissing(brought);
+    ++ahead;
+  }
+  awaited_ = missing.empty() ? Engine::AssetPackages::Status{} : Engine::AssetPackages::Current().StatusOf(missing);
+  if (missing.empty()) readyFor_ = key;
+  return missing.empty();
+}

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/CityDownloads.h"
+#include "app/GameScene.h"
+#include "data/TempDataFolder.h"
+#include "game/flow/CoreController.h"
+#include "game/meta/AppController.h"
+#include "platform/backends/headless/HeadlessRunner.h"
+#include "platform/core/Log.h"
+#include "support/FakeAssetPackages.h"
+
+// New York's pictures are on their way (as in the browser, where only Paris comes with the page).
+TEST(CityDownloads, TheGameHoldsOnlyForPicturesItMayShowAndFetchesTheNextCityAhead) {
+  const TempDataFolder data;
+  Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
+  Engine::Scene scene;
+  AppController& app = GameScene::Assemble(scene);
+  Engine::HeadlessRunner runner(scene);
+  runner.Frame(1.0f / 60.0f);
+  const ScopedFakeAssetPackages packages([](const std::string& path) { return path.find("/newyork_") != std::string::npos; });
+  CityDownloads downloads;
+
+  EXPECT_TRUE(downloads.Ready(app)) << "Paris is here";
+  ASSERT_FALSE(packages.fake->fetched.empty()) << "New York is fetched ahead";
+  for (const std::string& path : packages.fake->fetched) EXPECT_NE(path.find("/newyork_"), std::string::npos) << path;
+
+  app.coreGame->ChangeLevel(1);
+  EXPECT_TRUE(downloads.Ready(app)) << "level 1 is still Paris";
+  app.coreGame->SetCanLevelUp();
+  EXPECT_FALSE(downloads.Ready(app)) << "a level-up into New York may be pressed";
+  EXPECT_NE(downloads.Awaited().title.find("/newyork_"), std::string::npos) << downloads.Awaited().title;
+  EXPECT_EQ(downloads.Awaited().lastFailure, "HTTP 503");
+
+  app.coreGame->ChangeLevel(2);
+  EXPECT_FALSE(downloads.Ready(app)) << "New York is being played (a reload at level 2)";
+  packages.fake->Arrive();
+  EXPECT_TRUE(downloads.Ready(app));
+}
