@@ -24,9 +24,7 @@ std::shared_ptr<const SurfaceDef> CoreController::CurrentSurfaceDef() const {
   return currentSurface ? currentSurface->Def() : nullptr;
 }
 
-void CoreController::Start() {
-  if (levelUnlockHandCleaner) levelUnlockHandCleaner->gameObject().SetActive(false);
-}
+void CoreController::Start() { PutCleanerAway(); }
 
 // Touch input: the primary pointer drives the current hand cleaner, through the main camera.
 void CoreController::Update() {
@@ -77,7 +75,7 @@ void CoreController::Reset(int levelIdx, int sectionIdx, const LevelsHandler& up
     levelIdx = 0;
   }
   random = std::make_shared<Engine::Prng>(Engine::Prng::FromClock());
-  isTransition_ = false;
+  Withdraw();
   currentLevelIdx_ = levelIdx;
   currentLevel_ = def->GetGlobalLevel(levelIdx);
   currentSectionIdx_ = sectionIdx;
@@ -164,10 +162,9 @@ void CoreController::VisitRefs(Engine::RefVisitor& visit) {
   visit(camera);
   visit(stickerPrefab);
   visit(surfacePrefab);
-  visit(levelUnlockTranstionPrefab);
-  visit(levelUnlockHandCleaner);
   visit(instanceCont);
   visit(currentHandCleaner);
   SectionRing::VisitRefs(visit);
   CleanerCrew::VisitRefs(visit);
+  LevelUnlockTicket::VisitRefs(visit);
 }

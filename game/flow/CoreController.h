@@ -4,8 +4,9 @@
 // level changes and the level-unlock transition, the stickers of each section and the crew of
 // cleaners. It pays nothing and saves nothing: the app controller listens to its events.
 //
-// The ring of sections and the cleaner crew are private bases rather than members so that the
-// fields the rest of the game reads keep their names here, while each part owns its state.
+// The ring of sections, the cleaner crew and the unlock ticket are private bases rather than
+// members so that the fields the rest of the game reads keep their names here, while each part
+// owns its state.
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,7 @@
 #include "game/definitions/LevelsHandler.h"
 #include "game/definitions/SurfaceDef.h"
 #include "game/flow/CleanerCrew.h"
+#include "game/flow/LevelUnlockTicket.h"
 #include "game/flow/SectionRing.h"
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Animator.h"
@@ -28,7 +30,8 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 
-class CoreController final : public Engine::ComponentT<CoreController>, private SectionRing, private CleanerCrew {
+class CoreController final : public Engine::ComponentT<CoreController>, private SectionRing, private CleanerCrew,
+                             private LevelUnlockTicket {
  public:
   // Authored references and settings.
   Engine::Ref<CleanController> cleanController;
@@ -37,10 +40,9 @@ class CoreController final : public Engine::ComponentT<CoreController>, private 
   using CleanerCrew::autoCleanerPrefab;
   Engine::Ref<Sticker> stickerPrefab;
   Engine::Ref<CleanableSurface> surfacePrefab;
-  Engine::Ref<CleanableSurface> levelUnlockTranstionPrefab;
-  Engine::Ref<HandCleaner> levelUnlockHandCleaner;
-  // Width and height, in surface pixels, of the level-unlock cleaner.
-  int levelUnlockCleanerSize = 0;
+  using LevelUnlockTicket::levelUnlockTranstionPrefab;
+  using LevelUnlockTicket::levelUnlockHandCleaner;
+  using LevelUnlockTicket::levelUnlockCleanerSize;
   // Parent of every section, auto cleaner and the transition surface.
   Engine::Ref<Engine::Transform> instanceCont;
   std::shared_ptr<const CoreGameDef> def;
@@ -74,7 +76,7 @@ class CoreController final : public Engine::ComponentT<CoreController>, private 
   int CurrentLevelIdx() const { return currentLevelIdx_; }
   const LevelDef& CurrentLevel() const { return currentLevel_; }
   int CurrentSectionIdx() const { return currentSectionIdx_; }
-  bool IsTransition() const { return isTransition_; }
+  bool IsTransition() const { return Shown(); }
   // Seconds of game time since the current section became current.
   float CurrentSectionDuration() const;
   // None when there is no current surface.
@@ -127,6 +129,5 @@ class CoreController final : public Engine::ComponentT<CoreController>, private 
   int currentLevelIdx_ = 0;
   LevelDef currentLevel_;
   int currentSectionIdx_ = 0;
-  bool isTransition_ = false;
   bool missingCameraLogged_ = false;
 };

@@ -1,12 +1,10 @@
-// The level-unlock transition: one special surface the player scratches clean to reveal a city.
+// The level-unlock transition: the sections and the crew make way for the ticket.
 #include "game/definitions/SurfacePictures.h"
 #include "game/flow/CoreController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "toolkit/pooling/PoolsManager.h"
 
 using Engine::Log;
-using Kesta::Toolkit::Pooling::PoolsManager;
 
 void CoreController::ShowLevelTransition() {
   if (!def || def->levels.empty() || def->levels[0].newSurfaces.empty()) {
@@ -28,21 +26,10 @@ void CoreController::ShowLevelTransition(const std::shared_ptr<const SurfaceDef>
   CleanAutoCleaners();
   SetCameraX(0);
 
-  // Only the clean picture changes: the template keeps its own dirt.
-  auto transitionDef = std::make_shared<SurfaceDef>();
-  transitionDef->surfaceSprite = newSurfaceDef->thumbSprite;
-  CleanableSurface* transition = PoolsManager::InstantiatePrefab(*levelUnlockTranstionPrefab, instanceCont.Get(), {0, wallY, 0});
-  transition->gameObject().SetActive(true);
-  transition->Setup(transitionDef, def->fullCleanPercent);
-  cleanController->Reset({transition});
-
-  levelUnlockHandCleaner->gameObject().SetActive(true);
-  levelUnlockHandCleaner->Setup(*cleanController);
-  levelUnlockHandCleaner->SetSize(levelUnlockCleanerSize, levelUnlockCleanerSize);
-  isTransition_ = true;
+  CleanableSurface& ticket = Lay(*newSurfaceDef, instanceCont.Get(), {0, wallY, 0}, def->fullCleanPercent, *cleanController);
   currentHandCleaner = levelUnlockHandCleaner;
-  Listen(*transition, transition->onCleaned.AddListener(*this, [this] {
-    if (levelUnlockHandCleaner) levelUnlockHandCleaner->gameObject().SetActive(false);
+  Listen(ticket, ticket.onCleaned.AddListener(*this, [this] {
+    PutCleanerAway();
     onTranstionCleaned.Invoke();
   }));
 }
