@@ -138,7 +138,8 @@ std::string ProfileReport::SummaryText() const {
     out += "  second city after " + Fixed(cities[1].medianMinutes, 1) + " min (median)";
     double shortest = 1e18, longest = 0;
     for (size_t i = 2; i < cities.size(); ++i) {
-      if (cities[i].medianMinutes > 240) break;
+      // Medians over fewer players (the others stopped short) may come before the last one.
+      if (cities[i].medianMinutes > 240 || cities[i].reached < players) break;
       const double gap = cities[i].medianMinutes - cities[i - 1].medianMinutes;
       shortest = std::min(shortest, gap);
       longest = std::max(longest, gap);

@@ -169,6 +169,7 @@ SimulateParse ParseSimulateArgs(const std::vector<std::string>& args) {
   SimulateParse parse;
   SimulateOptions& o = parse.options;
   bool profilesGiven = false, definitionsGiven = false;
+  std::vector<std::string> given;  // flags with a value that may appear once
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     auto value = [&](std::string& out) {
@@ -176,6 +177,12 @@ SimulateParse ParseSimulateArgs(const std::vector<std::string>& args) {
         parse.error = "option " + flag + " needs a value";
         return false;
       }
+      // Only profiles add up; of two values for anything else, which was meant cannot be told.
+      if (flag != "--profile" && std::find(given.begin(), given.end(), flag) != given.end()) {
+        parse.error = "option " + flag + " is given twice: give it once";
+        return false;
+      }
+      given.push_back(flag);
       out = args[++i];
       return true;
     };

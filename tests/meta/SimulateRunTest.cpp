@@ -7,11 +7,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/simulate/PlayerProfile.h"
 #include "app/simulate/PlayerRun.h"
+#include "app/simulate/ProfileReport.h"
 #include "app/simulate/Simulate.h"
 #include "data/TempDataFolder.h"
 
@@ -195,9 +197,27 @@ TEST(SimulateArgs, ReadsARunAndNamesWhatIsWrong) {
       {{"--definitions", "/no/such/file.json"}, "no definition file '/no/such/file.json'"},
       {{"--profile", "average", "--profile", "average"}, "profile 'average' is given twice"},
       {{"--frames", "3"}, "unknown option '--frames'"},
+      {{"--players", "2", "--players", "3"}, "option --players is given twice: give it once"},
+      {{"--hours", "1", "--seed", "2", "--hours", "1"}, "option --hours is given twice: give it once"},
   };
   for (const auto& [args, message] : wrong) {
     const std::string error = ParseSimulateArgs(args).error;
     EXPECT_EQ(error.rfind(message, 0), 0u) << error;
   }
+}
+
+// Gaps between cities are read from the cities every player reached: a city only the fastest
+// player got to has an earlier median than the one before it.
+TEST(ProfileReport, CityGapsCountOnlyCitiesEveryPlayerReached) {
+  std::vector<PlayerTimeline> players(3);
+  const double minutes[3][4] = {{0, 5, 10, 12}, {0, 6, 40, -1}, {0, 7, 45, -1}};
+  for (size_t p = 0; p < players.size(); ++p) {
+    players[p].player = static_cast<int>(p);
+    for (size_t c = 0; c < 4 && minutes[p][c] >= 0; ++c) {
+      players[p].cityTimes.emplace_back("city" + std::to_string(c), minutes[p][c] * 60);
+    }
+  }
+  const std::string summary = Summarize("base", "average", players).SummaryText();
+  EXPECT_NE(summary.find("second city after 6.0 min (median); next cities every 34.0 to 34.0 min"), std::string::npos)
+      << summary;
 }
