@@ -12,6 +12,7 @@
 #include "game/services/UIConsentDialog.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Text.h"
 #include "platform/core/ui/EventSystem.h"
 #include "platform/core/ui/RectTransform.h"
 #include "toolkit/ads/UIFakeVideoAd.h"
@@ -310,7 +311,7 @@ std::string AutoplayBot::StateText() {
   // No handlers when the game definition could not be loaded (already logged).
   if (!app_.CurrentLevelsHandler) return text + " none";
   for (const std::unique_ptr<BaseLevelHandler>& handler : app_.CurrentLevelsHandler->levelsHandlers) {
-    text += " " + handler->type.ToString() + "=" + std::to_string(record.inventory.GetCount(handler->type));
+    text += Engine::Format(" {0}={1}", handler->type.ToString(), record.inventory.GetCount(handler->type));
   }
   return text;
 }

@@ -115,8 +115,9 @@ std::string ProfileReport::ProgressCsv() const {
            std::to_string(s.currency) + "," + std::to_string(s.earned.walls) + "," + std::to_string(s.earned.stickers) +
            "," + std::to_string(s.earned.levels) + "," + std::to_string(s.earned.idle) + "," +
            std::to_string(s.earned.doubles);
-    for (const int u : s.upgrades) out += "," + Fixed(u / 100.0);
-    out += "," + Fixed(s.stickersFound / 100.0) + "," + Fixed(meanAlbumSize > 0 ? s.stickersFound / 100.0 / meanAlbumSize : 0, 3) + "\n";
+    for (const int u : s.upgrades) out.append(",").append(Fixed(u / 100.0));
+    out.append(",").append(Fixed(s.stickersFound / 100.0));
+    out.append(",").append(Fixed(meanAlbumSize > 0 ? s.stickersFound / 100.0 / meanAlbumSize : 0, 3)).append("\n");
   }
   return out;
 }

@@ -134,7 +134,9 @@ void Files::AppendText(const std::string& path, std::string_view text, size_t ma
     fd = OpenForAppend(path);
     torn = false;
   }
-  WriteWhole(fd, torn ? "\n" + std::string(text) : text, path);
+  std::string block(torn ? "\n" : "");
+  block += text;
+  WriteWhole(fd, block, path);
   if (::fdatasync(fd) != 0) CloseAndFail(fd, "cannot append to", path);
   if (::close(fd) != 0) Fail("cannot append to", path);
 }
@@ -144,7 +146,7 @@ std::string Files::WriteProblem(const std::string& path) {
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   std::error_code error;
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
-    return "'" + folder.string() + "' is a file, not a folder";
+    return "'" + folder.native() + "' is a file, not a folder";
   }
   std::filesystem::create_directories(folder, error);
   if (error) return "cannot make the folder '" + folder.string() + "': " + error.message();

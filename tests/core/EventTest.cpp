@@ -6,6 +6,7 @@
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/Event.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Text.h"
 
 using namespace Engine;
 
@@ -16,11 +17,11 @@ class Listener : public ComponentT<Listener> {};
 TEST(Event, CallsListenersInOrderAndHonoursRemoval) {
   Event<int> event;
   std::vector<std::string> calls;
-  event.AddListener([&](int v) { calls.push_back("a" + std::to_string(v)); });
+  event.AddListener([&](int v) { calls.push_back(Engine::Format("a{0}", v)); });
   Subscription second = event.AddListener([&](int v) {
-    calls.push_back("b" + std::to_string(v));
+    calls.push_back(Engine::Format("b{0}", v));
     // Added while invoking: heard from the next invocation on.
-    event.AddListener([&](int w) { calls.push_back("c" + std::to_string(w)); });
+    event.AddListener([&](int w) { calls.push_back(Engine::Format("c{0}", w)); });
   });
   event.Invoke(1);
   second.Remove();

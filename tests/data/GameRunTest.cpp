@@ -71,7 +71,7 @@ TEST_F(GameRun, MissingGameDefinitionFailsWithAMessage) {
   fs::create_directories(install / "assets" / "definitions");
   for (const char* kept : {"pictures", "scene", "sounds"}) fs::create_directory_symlink(assets / kept, install / "assets" / kept);
   fs::copy_file(SPOTLESS_EXECUTABLE, install / "spotless");
-  const std::string command = "'" + (install / "spotless").string() + "' --headless --frames 2 --data-dir '" +
+  const std::string command = "'" + (install / "spotless").native() + "' --headless --frames 2 --data-dir '" +
                               folder.Path().string() + "' > '" + folder.File("run.log") + "' 2>&1";
   EXPECT_NE(std::system(command.c_str()), 0) << Log();
   EXPECT_NE(Log().find("no definition named 'core_game'"), std::string::npos) << Log();

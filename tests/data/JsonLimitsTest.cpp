@@ -31,7 +31,9 @@ TEST(JsonLimits, RefusesTextsTooDeepOrTooLargeBeforeBuildingThem) {
   EXPECT_TRUE(Refused("{\"a\":" + NestedArrays(50000) + "}"));
   // Brackets inside strings are text, not depth.
   EXPECT_FALSE(Refused("[\"" + std::string(50000, '[') + "\"]"));
-  const std::string padded = "[" + std::string(Engine::JsonUtility::MaxTextBytes, ' ') + "]";
+  std::string padded(Engine::JsonUtility::MaxTextBytes + 2, ' ');
+  padded.front() = '[';
+  padded.back() = ']';
   EXPECT_TRUE(Refused(padded));
 }
 
