@@ -1,6 +1,7 @@
 #include "platform/core/Analytics.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@
 #include "platform/core/FileWriter.h"
 #include "platform/core/FrameProfile.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/core/UtcClock.h"
 
 namespace Engine {
@@ -64,7 +66,8 @@ void AnalyticsFile::Append(const std::string& name, const float* value) {
   const ProfileScope profile(ProfileArea::Saving);
   nlohmann::ordered_json line;
   line["name"] = name;
-  line["value"] = value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+  // Through the float's shortest text, so 8.0666675f is written 8.066668, not 8.066667556762695.
+  line["value"] = value ? nlohmann::ordered_json(std::strtod(ToText(*value).c_str(), nullptr)) : nlohmann::ordered_json(nullptr);
   line["utc"] = IsoTime(UtcClock::Current().NowTicks());
   const std::string text = line.dump();
   Log::Info("Analytics event {0}", text);

@@ -79,13 +79,13 @@ TEST_F(Analytics, UpgradeSendsTheNewLevelAndLevelUpTheNewIndex) {
 TEST_F(Analytics, DesktopFileHoldsOneJsonLinePerEvent) {
   Engine::AnalyticsFile file;
   file.DesignEvent("LevelUp:Lvl1");
-  file.DesignEvent("Lvl_0:Wall_2:WallCleaned", 3.25f);
+  file.DesignEvent("Lvl_0:Wall_2:WallCleaned", 8.066668f);
   std::istringstream lines(folder.Read(Engine::AnalyticsFile::fileName));
   std::string first, second;
   std::getline(lines, first);
   std::getline(lines, second);
   EXPECT_EQ(first, R"({"name":"LevelUp:Lvl1","value":null,"utc":"2025-11-29T08:00:00.000Z"})");
-  EXPECT_EQ(second, R"({"name":"Lvl_0:Wall_2:WallCleaned","value":3.25,"utc":"2025-11-29T08:00:00.000Z"})");
+  EXPECT_EQ(second, R"({"name":"Lvl_0:Wall_2:WallCleaned","value":8.066668,"utc":"2025-11-29T08:00:00.000Z"})");
 }
 
 // Hours of play fill the file up to its limit; the next event starts a fresh one, the full one kept.
