@@ -34,8 +34,7 @@ void GameView::Frame(Engine::Scene& scene, float deltaSeconds, const std::option
   scene.Step(deltaSeconds);
   const Engine::ProfileScope profile(Engine::ProfileArea::Drawing);
   renderer_.NewFrame(scene);
-  renderer_.RenderScene(scene, width(), height());
-  renderer_.RenderInterface(scene, width(), height());
+  renderer_.RenderFrame(scene, width(), height());
   if (showStats_) renderer_.RenderOverlay(OverlayLines::Of(scene), width(), height());
   audio_.NewFrame(scene);
 }

@@ -66,19 +66,21 @@ int main() {
   Engine::GameObject* interface = scene.Find("Interface");
   if (!interface) return 1;
 
+  // The bot plays the warm-up; once the popup is open the finger stays lifted, so that the bot does not
+  // collect it and both ways draw the same frame.
+  bool botPlays = true;
   auto frame = [&](bool withInterface) {
     Split split;
     interface->SetActive(withInterface);
     const auto start = Clock::now();
-    const Engine::PointerSample pointer = bot.NextPointer(kFrameSeconds);
+    const Engine::PointerSample pointer = botPlays ? bot.NextPointer(kFrameSeconds) : Engine::PointerSample{};
     scene.input().FeedPointer(pointer.pressed, pointer.screenPosition);
     scene.Step(kFrameSeconds);
     const auto stepped = Clock::now();
     for (Engine::Canvas* canvas : Engine::Canvas::Enabled(scene)) canvas->UpdateLayout();
     const auto laidOut = Clock::now();
     renderer.NewFrame(scene);
-    renderer.RenderScene(scene, kWidth, kHeight);
-    renderer.RenderInterface(scene, kWidth, kHeight);
+    renderer.RenderFrame(scene, kWidth, kHeight);
     glFinish();
     const auto drawn = Clock::now();
     split.logic = Milliseconds(stepped - start);
@@ -91,8 +93,10 @@ int main() {
   for (int i = 0; i < 120; ++i) frame(true);
   UICoreGame* hud = scene.FindObjectOfType<UICoreGame>();
   if (!hud || !hud->levelUpPopup) return 1;
+  botPlays = false;
   hud->levelUpPopup->ShowWithLevel(100, "", 0, 1, [] {}, nullptr);
   for (int i = 0; i < 30; ++i) frame(true);
+  if (!hud->levelUpPopup->gameObject().activeInHierarchy()) return 1;
 
   std::vector<double> logic[2], layout[2], drawing[2], total[2];
   for (int round = 0; round < kRounds; ++round) {

@@ -122,8 +122,11 @@ void Frame(BenchScene& cleaning, Shop* shop, Totals& totals) {
   if (shop) shop->Tick();
   cleaning.Step();
   renderer->NewFrame(cleaning.scene);
-  renderer->RenderScene(cleaning.scene, kWidth, kHeight);
-  if (shop) renderer->RenderInterface(cleaning.scene, kWidth, kHeight);
+  if (shop) {
+    renderer->RenderFrame(cleaning.scene, kWidth, kHeight);
+  } else {
+    renderer->RenderScene(cleaning.scene, kWidth, kHeight);
+  }
   glFinish();
   totals.drawCalls += renderer->stats().drawCalls;
   totals.interfaceDrawCalls += renderer->stats().interfaceDrawCalls;

@@ -148,8 +148,7 @@ void Frame() {
   const int width = game.platform.width();
   const int height = game.platform.height();
   game.renderer.NewFrame(scene);
-  game.renderer.RenderScene(scene, width, height);
-  game.renderer.RenderInterface(scene, width, height);
+  game.renderer.RenderFrame(scene, width, height);
   if (game.stats) game.renderer.RenderOverlay(OverlayLines::Of(scene), width, height);
   Publish(stepMs);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/backends/gles2/FrameCapture.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SpriteRenderer.h"
 #include "platform/core/Transform.h"
 #include "platform/core/ui/Button.h"
 #include "platform/core/ui/Canvas.h"
@@ -77,8 +79,7 @@ class InterfaceDrawing : public ::testing::Test {
     platform.NewFrame(scene);
     scene.Step(1.0f / 60.0f);
     renderer.NewFrame(scene);
-    renderer.RenderScene(scene, Width, Height);
-    renderer.RenderInterface(scene, Width, Height);
+    renderer.RenderFrame(scene, Width, Height);
     return Engine::FramePixels::Read(Width, Height);
   }
   // Pixel of a canvas point given from the screen centre in canvas units.
@@ -158,7 +159,7 @@ TEST_F(InterfaceDrawing, PanelTextButtonGaugeAndRadialFillInFewDrawCalls) {
   EXPECT_GT(gold, 150);
   EXPECT_GT(outline, 150);
   EXPECT_GT(white, 100);
-  EXPECT_EQ(renderer.stats().interfaceDrawCalls, 2) << "all pictures, then all texts";
+  EXPECT_EQ(renderer.stats().interfaceDrawCalls, 3) << "the opaque middles first, then all pictures, then all texts";
 }
 
 TEST_F(InterfaceDrawing, CanvasGroupAlphaFadesABranchAndATooLongTextIsNamedOnce) {
@@ -180,6 +181,37 @@ TEST_F(InterfaceDrawing, CanvasGroupAlphaFadesABranchAndATooLongTextIsNamedOnce)
   ASSERT_EQ(log.Messages(Engine::LogLevel::Warning).size(), 1u) << "once, not every frame";
   EXPECT_NE(log.Messages(Engine::LogLevel::Warning)[0].find("'A text much too long for its little box'"),
             std::string::npos);
+}
+
+// The shade is folded into the scene and the elements behind it, the opaque panel drawn first
+// through the depth buffer: every pixel must come out as if each layer were blended in turn.
+TEST_F(InterfaceDrawing, AShadedSceneAndAnOpaquePanelLookAsIfBlendedInTurn) {
+  auto texture = std::make_shared<Engine::Texture2D>(4, 4, Engine::TextureFormat::RGBA32);
+  std::fill(texture->data(), texture->data() + texture->ByteSize(), uint8_t{255});
+  Engine::GameObject& wall = scene.CreateObject("wall");
+  auto& sprite = wall.AddComponent<Engine::SpriteRenderer>();
+  sprite.sprite = Engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 1);
+  sprite.color = {1, 0, 0, 1};
+  auto flat = [&](const char* name, Engine::Vec2 position, Engine::Vec2 size) -> Engine::Image& {
+    return Element(name, position, size).gameObject().AddComponent<Engine::Image>();
+  };
+  flat("badge", {-300, 700}, {200, 200}).color = {0, 1, 0, 1};
+  Engine::Image& shade = flat("shade", {0, 0}, {0, 0});
+  shade.rectTransform()->Stretch();
+  shade.color = {0.2f, 0.4f, 0.6f, 0.5f};
+  Engine::Image& panel = Picture("panel", "ui_panel", {0, -300}, {800, 800});
+  panel.type = Engine::Image::Type::Sliced;
+  panel.color = {1, 1, 0, 1};
+  flat("dot", {0, -300}, {100, 100}).color = {0, 0, 1, 0.5f};
+
+  const Engine::FramePixels shot = Draw();
+  // Each colour x under the shade shows as x / 2 + (0.1, 0.2, 0.3).
+  EXPECT_TRUE(Near(At(shot, 400, 800), {51, 89, 140, 255}, 2)) << "the background";
+  EXPECT_TRUE(Near(At(shot, 0, 300), {153, 51, 77, 255}, 2)) << "the wall sprite";
+  EXPECT_TRUE(Near(At(shot, -300, 700), {26, 179, 77, 255}, 2)) << "the badge behind the shade";
+  EXPECT_TRUE(Near(At(shot, 200, -300), {255, 255, 0, 255}, 2)) << "the panel in front, unshaded";
+  EXPECT_TRUE(Near(At(shot, 0, -300), {128, 128, 128, 255}, 2)) << "the dot blended over the panel";
+  EXPECT_EQ(renderer.stats().interfaceDrawCalls, 2) << "the opaque parts, then the rest; no pass for the shade";
 }
 
 }  // namespace

@@ -50,8 +50,7 @@ class MenuDrawing : public ::testing::Test {
       platform.NewFrame(scene);
       scene.Step(FrameSeconds);
       renderer.NewFrame(scene);
-      renderer.RenderScene(scene, Width, Height);
-      renderer.RenderInterface(scene, Width, Height);
+      renderer.RenderFrame(scene, Width, Height);
     }
     return Engine::FramePixels::Read(Width, Height);
   }

@@ -64,8 +64,7 @@ TEST(MenuPicture, ShownThenHiddenByItsAnimation) {
       scene.Step(1.0f / 60.0f);
     }
     renderer.NewFrame(scene);
-    renderer.RenderScene(scene, Width, Height);
-    renderer.RenderInterface(scene, Width, Height);
+    renderer.RenderFrame(scene, Width, Height);
     Engine::FramePixels shot = Engine::FramePixels::Read(Width, Height);
     if (out) shot.WritePng(std::string(out) + "/" + name + ".png");
     return shot.At(Width / 2, Height / 2);

@@ -16,6 +16,7 @@
 #include "game/services/UIConsentDialog.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prng.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr int Height = 960;
 class ScreensPicture : public ::testing::Test {
  protected:
   void SetUp() override {
+    Engine::Prng::SeedClockDraws(7);  // the same pictures every run
     Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
     ASSERT_TRUE(view.Open(true, Width, Height));
     scene.input().SetScreenSize({Width, Height});

@@ -195,6 +195,77 @@ TEST_F(CanvasMeshFixture, ADropShadowIsTheLettersAgainUnderneathAndOffset) {
   EXPECT_NEAR(centre(0).y - centre(plain).y, -7, 1e-3f);
 }
 
+TEST_F(CanvasMeshFixture, AFullScreenShadeIsFoldedIntoTheColoursBehindIt) {
+  Engine::Image& behind = ImageAt({0, 0}, {100, 100});
+  behind.color = {1, 0.5f, 0, 1};
+  Engine::Image& shade = ImageAt({0, 0}, {0, 0});
+  shade.rectTransform()->Stretch();
+  shade.color = {0.2f, 0.4f, 0.6f, 0.5f};
+  ImageAt({0, 0}, {50, 50}).color = {0, 0, 1, 1};
+  ASSERT_EQ(mesh.Build(scene).vertices.size(), 8u) << "the shade is not drawn";
+  const Engine::UiVertex& under = mesh.mesh().vertices[0];
+  EXPECT_EQ(under.color, (Engine::Color32{128, 64, 0, 255})) << "behind: its colour scaled by what shows through";
+  EXPECT_EQ(under.outlineColor, (Engine::Color32{26, 51, 77, 0})) << "and the shade's colour added";
+  const Engine::UiVertex& above = mesh.mesh().vertices[4];
+  EXPECT_EQ(above.color, (Engine::Color32{0, 0, 255, 255})) << "in front: untouched";
+  EXPECT_EQ(above.outlineColor, (Engine::Color32{0, 0, 0, 0}));
+  EXPECT_FLOAT_EQ(mesh.sceneTint().keep, 0.5f);
+  EXPECT_NEAR(mesh.sceneTint().add.y, 0.2f, 1e-6f);
+
+  // Two shades: the nearer one darkens the farther one's colour too.
+  Engine::Image& second = ImageAt({0, 0}, {0, 0});
+  second.rectTransform()->Stretch();
+  second.color = {0, 0, 0, 0.5f};
+  mesh.Build(scene);
+  EXPECT_FLOAT_EQ(mesh.sceneTint().keep, 0.25f);
+  EXPECT_NEAR(mesh.sceneTint().add.x, 0.05f, 1e-6f);
+
+  // An opaque one hides all behind it, the scene included; one short of the screen is drawn.
+  second.color = {0, 0, 0, 1};
+  EXPECT_EQ(mesh.Build(scene).vertices.size(), 0u);
+  EXPECT_TRUE(mesh.sceneTint().IsOpaque());
+  second.rectTransform()->SetSizeDelta({-2, 0});
+  EXPECT_EQ(mesh.Build(scene).vertices.size(), 12u);
+  EXPECT_FLOAT_EQ(mesh.sceneTint().keep, 0.5f);
+}
+
+TEST_F(CanvasMeshFixture, OpaqueMiddlesComeApartToBeDrawnFirstAndElementsInFrontAreNearer) {
+  // A 16 x 16 picture, see-through on its outer 4 pixels, opaque inside.
+  auto sprite = Picture(16, 16, {4, 4, 4, 4});
+  Engine::Texture2D& texture = *sprite->texture();
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const bool inside = x >= 3 && x < 13 && y >= 3 && y < 13;
+      texture.data()[(y * 16 + x) * 4 + 3] = inside ? 255 : 128;
+    }
+  }
+  Engine::Image& panel = ImageAt({0, 0}, {400, 400}, sprite);
+  panel.type = Engine::Image::Type::Sliced;
+  Engine::Image& faded = ImageAt({0, 0}, {100, 100}, sprite);
+  faded.type = Engine::Image::Type::Sliced;
+  faded.color = {1, 1, 1, 0.9f};
+  ImageAt({0, 0}, {20, 20});  // untextured and opaque: whole
+
+  mesh.Build(scene);
+  EXPECT_TRUE(mesh.opaqueParts().vertices.empty()) << "only when asked";
+  mesh.SetSplitsOpaqueParts(true);
+  mesh.Build(scene);
+  const Engine::UiMesh& opaque = mesh.opaqueParts();
+  ASSERT_EQ(opaque.vertices.size(), 8u) << "the panel's middle and the small square";
+  EXPECT_EQ(mesh.mesh().indices.size(), (8u + 9u) * 6) << "the panel's rim and the faded panel stay blended";
+  EXPECT_FLOAT_EQ(opaque.vertices[4].x, 340 + 4) << "front to back: the square's quad after the panel's middle";
+  const float square = opaque.vertices[0].z, middle = opaque.vertices[4].z;
+  EXPECT_LT(square, middle) << "later elements are nearer";
+  EXPECT_LT(middle, 0.0f) << "the interface is in front of the scene";
+  EXPECT_GT(middle, -1.0f);
+
+  // A picture opaque only in part of its middle keeps it.
+  texture.data()[(8 * 16 + 8) * 4 + 3] = 200;
+  texture.MarkAllChanged();
+  mesh.Build(scene);
+  EXPECT_EQ(mesh.opaqueParts().vertices.size(), 4u);
+}
+
 TEST(SpriteAtlas, PacksSmallPicturesWithTheirEdgesRepeatedAndRecopiesChangedOnes) {
   Engine::SpriteAtlas atlas;
   auto texture = std::make_shared<Engine::Texture2D>(2, 1, Engine::TextureFormat::RGBA32);

@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 const char* const VertexShader = R"(
-attribute vec2 aPosition;
+attribute vec3 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
 attribute vec4 aOutlineColor;
@@ -19,7 +19,7 @@ varying vec4 vColor;
 varying vec4 vOutlineColor;
 varying vec3 vGlyph;
 void main() {
-  gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+  gl_Position = vec4(aPosition.xy * uProjection.xy + uProjection.zw, aPosition.z, 1.0);
   vUv = aUv;
   vColor = aColor;
   vOutlineColor = aOutlineColor;
@@ -27,13 +27,15 @@ void main() {
 }
 )";
 
+// A picture's outline colour is a colour added to it: the shades in front folded in.
 const char* const PictureShader = R"(
 precision mediump float;
 uniform sampler2D uTexture;
 varying vec2 vUv;
 varying vec4 vColor;
+varying vec4 vOutlineColor;
 void main() {
-  gl_FragColor = texture2D(uTexture, vUv) * vColor;
+  gl_FragColor = texture2D(uTexture, vUv) * vColor + vec4(vOutlineColor.rgb, 0.0);
 }
 )";
 
@@ -69,13 +71,16 @@ bool CanvasRenderer::Init() {
   return true;
 }
 
-int CanvasRenderer::Draw(const UiMesh& mesh, TextureCache& textures, int width, int height) {
+int CanvasRenderer::Draw(const UiMesh& mesh, TextureCache& textures, int width, int height, bool blended) {
   if (mesh.indices.empty()) return 0;
   glViewport(0, 0, width, height);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (blended) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
   glDisable(GL_STENCIL_TEST);
-  glDisable(GL_DEPTH_TEST);
   const float w = static_cast<float>(std::max(1, width));
   const float h = static_cast<float>(std::max(1, height));
   for (const ShaderProgram* program : {&pictures_, &glyphs_}) {
@@ -106,7 +111,7 @@ int CanvasRenderer::Draw(const UiMesh& mesh, TextureCache& textures, int width, 
     // Indices count from the run's first vertex: the attributes start there.
     const size_t base = run.firstVertex * sizeof(UiVertex);
     auto at = [base](size_t offset) { return reinterpret_cast<const void*>(base + offset); };
-    glVertexAttribPointer(ShaderProgram::PositionSlot, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, x)));
+    glVertexAttribPointer(ShaderProgram::PositionSlot, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, x)));
     glVertexAttribPointer(ShaderProgram::UvSlot, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, u)));
     glVertexAttribPointer(ShaderProgram::ColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color)));
     glVertexAttribPointer(ShaderProgram::OutlineColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
@@ -119,6 +124,7 @@ int CanvasRenderer::Draw(const UiMesh& mesh, TextureCache& textures, int width, 
   for (const GLuint slot : {ShaderProgram::OutlineColorSlot, ShaderProgram::GlyphParamsSlot}) {
     glDisableVertexAttribArray(slot);  // the quad batch feeds only the first three
   }
+  glEnable(GL_BLEND);
   return calls;
 }
 

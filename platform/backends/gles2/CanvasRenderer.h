@@ -1,6 +1,7 @@
 #pragma once
 // Draws the interface mesh over the frame in screen pixels: one call per run, pictures with their
-// colour, glyphs as distance fields with an outline.
+// colour, glyphs as distance fields with an outline, at each element's depth (the caller sets the
+// depth test).
 #include <GLES2/gl2.h>
 
 #include "platform/backends/gles2/ShaderProgram.h"
@@ -18,8 +19,8 @@ class CanvasRenderer {
 
   // Logs and returns false when the shader does not build.
   bool Init();
-  // Returns the draw calls made.
-  int Draw(const UiMesh& mesh, TextureCache& textures, int width, int height);
+  // Returns the draw calls made. Without blending for parts known to be opaque.
+  int Draw(const UiMesh& mesh, TextureCache& textures, int width, int height, bool blended);
 
  private:
   ShaderProgram pictures_;

@@ -26,16 +26,19 @@ void main() {
 }
 )";
 
+// uTint: the interface's full-screen shades folded in (rgb added, a the share of colour kept).
 const char* const SpriteFragmentShader = R"(
 precision mediump float;
 uniform sampler2D uTexture;
 uniform float uAlphaOnly;
+uniform vec4 uTint;
 varying vec2 vUv;
 varying vec4 vColor;
 void main() {
   vec4 texel = texture2D(uTexture, vUv);
   texel.rgb = mix(texel.rgb, vec3(1.0), uAlphaOnly);
   gl_FragColor = texel * vColor;
+  gl_FragColor.rgb = gl_FragColor.rgb * uTint.a + uTint.rgb;
 }
 )";
 
@@ -148,6 +151,10 @@ bool GlesRenderer::Init(const RendererSettings& settings) {
   if (!settings.fontPath.empty()) font_.Load(settings.fontPath, settings.overlayPixelHeight);
   interfaceFonts_.Load(settings.interfaceFonts);
   canvasMesh_ = std::make_unique<CanvasMesh>(interfaceFonts_);
+  // Opaque interface parts hide what lies behind them through the depth buffer, when there is one.
+  GLint depthBits = 0;
+  glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+  canvasMesh_->SetSplitsOpaqueParts(depthBits > 0);
   canvasRenderer_ = std::make_unique<CanvasRenderer>();
   return canvasRenderer_->Init();
 }
@@ -190,31 +197,64 @@ void GlesRenderer::UseTexture(const ShaderProgram& program, const std::shared_pt
   state.alphaOnly = texture->format() == TextureFormat::Alpha8;
   state.alphaCutoff = alphaCutoff;
   state.projection = projection;
+  state.tintKeep = tint_.keep;
+  state.tintAdd = tint_.add;
   batch_->SetState(state);
 }
 
 void GlesRenderer::RenderScene(const Scene& scene, int width, int height) {
+  tint_ = {};
+  const Camera* camera = Clear(scene, width, height, false);
+  glDisable(GL_DEPTH_TEST);
+  if (camera) DrawScene(scene, *camera, width, height);
+}
+
+void GlesRenderer::RenderFrame(const Scene& scene, int width, int height) {
+  const UiMesh& interface = canvasMesh_->Build(scene);
+  const UiMesh& opaque = canvasMesh_->opaqueParts();
+  tint_ = canvasMesh_->sceneTint();
+  const bool depthTested = !opaque.indices.empty();
+  const Camera* camera = Clear(scene, width, height, depthTested);
+  if (depthTested) {
+    // The opaque parts first, without blending: what they hide fails the depth test from then on.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    batch_->Flush();
+    interfaceDrawCalls_ += canvasRenderer_->Draw(opaque, *textures_, width, height, false);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+  if (camera && !tint_.IsOpaque()) DrawScene(scene, *camera, width, height);
+  batch_->Flush();
+  interfaceDrawCalls_ += canvasRenderer_->Draw(interface, *textures_, width, height, true);
+  glDisable(GL_DEPTH_TEST);
+  tint_ = {};
+}
+
+const Camera* GlesRenderer::Clear(const Scene& scene, int width, int height, bool depth) {
   glViewport(0, 0, width, height);
   const Camera* camera = Camera::Main(scene);
-  if (!camera) {
-    if (!warnedNoCamera_) Log::Warning("No main camera in the scene: nothing is drawn");
-    warnedNoCamera_ = true;
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    return;
-  }
-  const Color& background = camera->backgroundColor;
+  if (!camera && !warnedNoCamera_) Log::Warning("No main camera in the scene: nothing is drawn");
+  warnedNoCamera_ = warnedNoCamera_ || !camera;
+  const Color background = tint_.Apply(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
   glClearColor(background.r, background.g, background.b, 1);
   glClearStencil(0);
   glStencilMask(0xFF);
-  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glClearDepthf(1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0u));
+  return camera;
+}
+
+void GlesRenderer::DrawScene(const Scene& scene, const Camera& camera, int width, int height) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
 
-  const Projection projection = CameraProjection(*camera, width, height);
-  const DrawList list = DrawList::Collect(scene, *camera, sortingLayers_);
+  const Projection projection = CameraProjection(camera, width, height);
+  const DrawList list = DrawList::Collect(scene, camera, sortingLayers_);
   int stenciledGroup = -1;    // the group whose value the stencil holds in full right now
   int stencilTest = 0;        // what the batch currently tests: 0 nothing, else the value
   GLenum stencilFunc = GL_ALWAYS;
@@ -311,11 +351,6 @@ void GlesRenderer::DrawParticles(const ParticleSystem& system, const Projection&
     quad.color = ToColor32(particle.ColorOf(system.startColor));
     batch_->Add(quad);
   }
-}
-
-void GlesRenderer::RenderInterface(const Scene& scene, int width, int height) {
-  batch_->Flush();
-  interfaceDrawCalls_ += canvasRenderer_->Draw(canvasMesh_->Build(scene), *textures_, width, height);
 }
 
 void GlesRenderer::RenderOverlay(const std::vector<std::string>& lines, int width, int height) {

@@ -2,8 +2,10 @@
 // Draws a scene with OpenGL ES 2 into the current framebuffer: the main camera's view of the
 // sprite renderers and particle systems, masked renderers through the stencil (each group of
 // masks writes its own stencil value), the interface's canvases over it, then an optional text
-// overlay in screen pixels.
-// Init, NewFrame, RenderScene / RenderInterface / RenderOverlay, Shutdown; a GL context must be current.
+// overlay in screen pixels. The interface's opaque parts are drawn first into the depth buffer, so
+// that the scene and the interface behind them are not filled; its full-screen shades tint the scene
+// instead of being drawn over it.
+// Init, NewFrame, RenderFrame (or RenderScene alone) / RenderOverlay, Shutdown; a GL context must be current.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include "platform/backends/gles2/ShaderProgram.h"
 #include "platform/backends/gles2/TextureCache.h"
 #include "platform/core/Scene.h"
+#include "platform/render/ui/ShadeTint.h"
 
 namespace Engine {
 
@@ -50,8 +53,8 @@ class GlesRenderer {
   void NewFrame(Scene& scene);
   // The main camera's view over the whole width x height framebuffer.
   void RenderScene(const Scene& scene, int width, int height);
-  // Every enabled canvas of the scene over the whole width x height framebuffer.
-  void RenderInterface(const Scene& scene, int width, int height);
+  // The main camera's view with every enabled canvas of the scene over it.
+  void RenderFrame(const Scene& scene, int width, int height);
   // Lines of text at the top-left corner, over a dark band.
   void RenderOverlay(const std::vector<std::string>& lines, int width, int height);
   // Waits until the GPU has drawn everything asked so far. Without a window nothing else waits for
@@ -63,6 +66,9 @@ class GlesRenderer {
   TextureCache& textures() { return *textures_; }
 
  private:
+  // Clears colour and stencil (and depth when asked) to the camera's background; gives the camera.
+  const Camera* Clear(const Scene& scene, int width, int height, bool depth);
+  void DrawScene(const Scene& scene, const Camera& camera, int width, int height);
   void DrawSprite(const SpriteRenderer& renderer, const Projection& projection);
   void DrawParticles(const ParticleSystem& system, const Projection& projection);
   void WriteMaskGroup(const std::vector<const SpriteMask*>& masks, int stencilValue, const Projection& projection);
@@ -82,6 +88,7 @@ class GlesRenderer {
   std::shared_ptr<Texture2D> white_;  // for untextured quads: the overlay band
   std::shared_ptr<Texture2D> dot_;    // the particles' look when they have no sprite
   ParticleSimulation particles_;
+  ShadeTint tint_;  // what the interface's shades do to the scene being drawn
   bool warnedNoCamera_ = false;
 };
 

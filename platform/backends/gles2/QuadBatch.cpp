@@ -54,6 +54,7 @@ void QuadBatch::Flush() {
   glUniform1i(program.Uniform("uTexture"), 0);
   glUniform1f(program.Uniform("uAlphaOnly"), state_.alphaOnly ? 1.0f : 0.0f);
   glUniform1f(program.Uniform("uCutoff"), state_.alphaCutoff);
+  glUniform4f(program.Uniform("uTint"), state_.tintAdd.x, state_.tintAdd.y, state_.tintAdd.z, state_.tintKeep);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, state_.texture);
 

@@ -23,6 +23,9 @@ struct BatchState {
   bool alphaOnly = false;  // the texture holds only alpha: colour comes from the vertices
   float alphaCutoff = 0;   // mask pass: texels at or below it are left out
   Projection projection;
+  // Full-screen shades of the interface folded into the colour: rgb * keep + add.
+  float tintKeep = 1;
+  Vec3 tintAdd;
   friend bool operator==(const BatchState&, const BatchState&) = default;
 };
 

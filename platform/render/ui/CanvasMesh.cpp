@@ -50,23 +50,105 @@ const UiMesh& CanvasMesh::Build(const Scene& scene) {
 
 void CanvasMesh::BuildOnce(const Scene& scene) {
   pieces_.Clear();
+  opaquePieces_.Clear();
   ++build_;
   textsLaidOut_ = 0;
-  for (Canvas* canvas : Canvas::Enabled(scene)) {
+  const std::vector<Canvas*> canvases = Canvas::Enabled(scene);
+  size_t count = 0;
+  for (Canvas* canvas : canvases) count += canvas->Graphics().size();
+  // Depths between the scene (0) and the near plane (-1), nearer for later elements.
+  const float depthStep = 1.0f / static_cast<float>(count + 1);
+  size_t placed = 0;
+  std::vector<Shade> shades;
+  for (Canvas* canvas : canvases) {
+    const Rect area = canvas->rect();
+    const Affine2& toScreen = canvas->canvasToScreen();
+    const Vec2 corner0 = toScreen.Apply({area.x, area.y});
+    const Vec2 corner1 = toScreen.Apply({area.x + area.width, area.y + area.height});
+    const Rect screen{std::min(corner0.x, corner1.x), std::min(corner0.y, corner1.y), std::fabs(corner1.x - corner0.x),
+                      std::fabs(corner1.y - corner0.y)};
     const std::vector<RectTransform*>& elements = canvas->Elements();
     const std::vector<Graphic*>& graphics = canvas->Graphics();
     for (size_t i = 0; i < elements.size() && i < graphics.size(); ++i) {
       const Graphic* graphic = graphics[i];
       if (!graphic) continue;
+      const size_t firstVertex = pieces_.vertices.size();
+      const size_t firstOpaque = opaquePieces_.vertices.size();
       pieces_.StartPiece();
+      opaquePieces_.StartPiece();
       if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+        if (IsShade(*image, *elements[i], screen)) {
+          shades.push_back({image->EffectiveColor(), firstVertex, firstOpaque});
+          continue;
+        }
         AddImage(*image, *elements[i]);
       } else if (const auto* text = dynamic_cast<const TextGraphic*>(graphic)) {
         AddText(*text, *elements[i]);
       }
+      const float depth = -depthStep * static_cast<float>(++placed);
+      for (size_t v = firstVertex; v < pieces_.vertices.size(); ++v) pieces_.vertices[v].z = depth;
+      for (size_t v = firstOpaque; v < opaquePieces_.vertices.size(); ++v) opaquePieces_.vertices[v].z = depth;
     }
   }
+  FoldShades(shades);
   Compose();
+}
+
+bool CanvasMesh::IsShade(const Image& image, const RectTransform& element, const Rect& screen) {
+  if ((image.sprite && image.sprite->texture()) || image.type != Image::Type::Simple) return false;
+  const Rect rect = element.rect();
+  const Affine2& toScreen = element.localToScreen();
+  const Vec2 a = toScreen.Apply({rect.x, rect.y}), b = toScreen.Apply({rect.x + rect.width, rect.y});
+  const Vec2 c = toScreen.Apply({rect.x + rect.width, rect.y + rect.height}), d = toScreen.Apply({rect.x, rect.y + rect.height});
+  constexpr float Slack = 0.01f;  // pixels
+  const bool upright = std::fabs(a.y - b.y) < Slack && std::fabs(c.y - d.y) < Slack && std::fabs(a.x - d.x) < Slack &&
+                       std::fabs(b.x - c.x) < Slack;
+  if (!upright) return false;
+  const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+  const float bottom = std::min(a.y, d.y), top = std::max(a.y, d.y);
+  return left <= screen.x + Slack && bottom <= screen.y + Slack && right >= screen.x + screen.width - Slack &&
+         top >= screen.y + screen.height - Slack;
+}
+
+namespace {
+
+void TintVertices(UiMesh& mesh, size_t begin, size_t end, const ShadeTint& tint) {
+  if (tint.IsNone()) return;
+  for (const UiDrawRun& run : mesh.runs) {
+    const size_t from = std::max(begin, run.firstVertex), to = std::min(end, run.firstVertex + run.vertexCount);
+    for (size_t v = from; v < to; ++v) {
+      UiVertex& vertex = mesh.vertices[v];
+      // A picture's texels multiply its colour: the shade's own colour goes into the added one.
+      vertex.color = run.glyphs ? tint.Apply(vertex.color) : tint.Scale(vertex.color);
+      vertex.outlineColor = tint.Apply(vertex.outlineColor);
+    }
+  }
+}
+
+}  // namespace
+
+void CanvasMesh::FoldShades(const std::vector<Shade>& shades) {
+  // From the front: what lies between two shades takes the tint of every shade in front of it.
+  ShadeTint tint;
+  size_t piecesEnd = pieces_.vertices.size(), opaqueEnd = opaquePieces_.vertices.size();
+  firstShownPiecesVertex_ = firstShownOpaqueVertex_ = 0;
+  for (auto shade = shades.rbegin(); shade != shades.rend(); ++shade) {
+    TintVertices(pieces_, shade->firstPiecesVertex, piecesEnd, tint);
+    TintVertices(opaquePieces_, shade->firstOpaqueVertex, opaqueEnd, tint);
+    tint = tint.After(shade->color);
+    piecesEnd = shade->firstPiecesVertex;
+    opaqueEnd = shade->firstOpaqueVertex;
+    if (tint.IsOpaque()) {
+      firstShownPiecesVertex_ = piecesEnd;
+      firstShownOpaqueVertex_ = opaqueEnd;
+      break;
+    }
+  }
+  if (!tint.IsOpaque()) {
+    TintVertices(pieces_, 0, piecesEnd, tint);
+    TintVertices(opaquePieces_, 0, opaqueEnd, tint);
+  }
+  sceneTint_ = tint;
 }
 
 void CanvasMesh::Compose() {
@@ -78,7 +160,7 @@ void CanvasMesh::Compose() {
   std::vector<Piece> pieces;
   pieces.reserve(pieces_.runs.size());
   for (const UiDrawRun& run : pieces_.runs) {
-    if (run.indexCount == 0) continue;
+    if (run.indexCount == 0 || run.firstVertex < firstShownPiecesVertex_) continue;
     Piece piece{&run, 1e30f, 1e30f, -1e30f, -1e30f};
     for (size_t i = run.firstVertex; i < run.firstVertex + run.vertexCount; ++i) {
       const UiVertex& vertex = pieces_.vertices[i];
@@ -110,6 +192,11 @@ void CanvasMesh::Compose() {
   std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   mesh_.Clear();
   for (const auto& [key, index] : order) mesh_.Append(pieces_, *pieces[index].run);
+  // Opaque parts front to back, so that each pixel is filled once.
+  opaque_.Clear();
+  for (auto run = opaquePieces_.runs.rbegin(); run != opaquePieces_.runs.rend(); ++run) {
+    if (run->indexCount > 0 && run->firstVertex >= firstShownOpaqueVertex_) opaque_.Append(opaquePieces_, *run);
+  }
 }
 
 void CanvasMesh::AddImage(const Image& image, const RectTransform& element) {
@@ -117,7 +204,8 @@ void CanvasMesh::AddImage(const Image& image, const RectTransform& element) {
   if (color.a <= 0) return;
   const bool pictured = image.sprite && image.sprite->texture();
   const TextureRegion region = pictured ? sprites_.Find(*image.sprite) : sprites_.White();
-  AddImageMesh(pieces_, image, element.rect(), element.localToScreen(), ToColor32(color), region);
+  AddImageMesh(pieces_, image, element.rect(), element.localToScreen(), ToColor32(color), region,
+               splitsOpaqueParts_ ? &opaquePieces_ : nullptr);
 }
 
 CanvasMesh::CachedText& CanvasMesh::LaidOut(const TextGraphic& text, const Rect& rect) {

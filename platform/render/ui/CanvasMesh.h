@@ -5,14 +5,20 @@
 // element while it stays shown) and cut. Elements are then regrouped so that those drawn the same way share a run, while anything that
 // overlaps keeps its order: each element goes one layer above the highest overlapping element
 // before it that draws differently, and layers draw in turn.
+// Two things spare the GPU pixels it would fill for nothing: a flat shade over the whole screen is
+// not drawn but folded into the colours of everything behind it (the scene's tint included), and,
+// when asked, the opaque parts of pictures come apart, to be drawn first into the depth buffer so
+// that nothing behind them is filled; every element gets a depth by its place in the drawing order.
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Scene.h"
 #include "platform/core/ui/Affine2.h"
 #include "platform/core/ui/TextGraphic.h"
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/text/TextLayout.h"
+#include "platform/render/ui/ShadeTint.h"
 #include "platform/render/ui/SpriteAtlas.h"
 #include "platform/render/ui/UiMesh.h"
 
@@ -27,6 +33,11 @@ class CanvasMesh {
 
   const UiMesh& Build(const Scene& scene);
   const UiMesh& mesh() const { return mesh_; }
+  // The opaque parts of the last build, front to back (empty unless split).
+  const UiMesh& opaqueParts() const { return opaque_; }
+  // What the shades of the last build do to the scene behind the interface.
+  const ShadeTint& sceneTint() const { return sceneTint_; }
+  void SetSplitsOpaqueParts(bool splits) { splitsOpaqueParts_ = splits; }
   // How many texts were laid out anew in the last build.
   int textsLaidOut() const { return textsLaidOut_; }
 
@@ -47,9 +58,17 @@ class CanvasMesh {
     bool warned = false;  // a counting text that overflows is named once, not every frame
   };
 
+  // A full-screen flat colour and where the vertices in front of it start.
+  struct Shade {
+    Color color;
+    size_t firstPiecesVertex = 0, firstOpaqueVertex = 0;
+  };
+
   void BuildOnce(const Scene& scene);
+  void FoldShades(const std::vector<Shade>& shades);
   void Compose();
   void AddImage(const Image& image, const RectTransform& element);
+  static bool IsShade(const Image& image, const RectTransform& element, const Rect& screen);
   void AddText(const TextGraphic& text, const RectTransform& element);
   struct GlyphLook {
     Color32 fill, outlineColor;
@@ -61,8 +80,14 @@ class CanvasMesh {
 
   FontLibrary& fonts_;
   SpriteAtlas sprites_;
-  UiMesh pieces_;  // one run per element, in hierarchy order
+  UiMesh pieces_;       // one run per element, in hierarchy order
+  UiMesh opaquePieces_;  // their opaque parts, in the same order
   UiMesh mesh_;
+  UiMesh opaque_;
+  ShadeTint sceneTint_;
+  // Vertices behind an opaque shade are not drawn.
+  size_t firstShownPiecesVertex_ = 0, firstShownOpaqueVertex_ = 0;
+  bool splitsOpaqueParts_ = false;
   std::unordered_map<int, CachedText> texts_;  // by the text component's instance id
   int64_t build_ = 0;
   int textsLaidOut_ = 0;

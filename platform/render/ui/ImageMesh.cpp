@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -30,6 +31,7 @@ UiVertex Vertex(Vec2 local, Vec2 uv, const Affine2& toScreen, Color32 color) {
   vertex.u = uv.x;
   vertex.v = uv.y;
   vertex.color = color;
+  vertex.outlineColor = {0, 0, 0, 0};  // nothing added to the picture's colour
   return vertex;
 }
 
@@ -60,7 +62,7 @@ void AddRect(UiMesh& mesh, const Mapping& map, const Rect& part, const Affine2& 
 // Three columns and rows: the corners keep their size, the edges stretch one way, the middle both.
 // Borders shrink in proportion when the rectangle is smaller than both together.
 void AddSliced(UiMesh& mesh, const Sprite& sprite, const Rect& rect, const TextureRegion& region,
-               const Affine2& toScreen, Color32 color) {
+               const Affine2& toScreen, Color32 color, UiMesh* opaqueCenter) {
   const SpriteBorder& border = sprite.border;
   const Rect& picture = sprite.rect();
   const float shrinkX = border.left + border.right > rect.width ? rect.width / (border.left + border.right) : 1;
@@ -82,9 +84,18 @@ void AddSliced(UiMesh& mesh, const Sprite& sprite, const Rect& rect, const Textu
   for (uint16_t row = 0; row < 3; ++row) {
     for (uint16_t column = 0; column < 3; ++column) {
       const auto at = [&](uint16_t r, uint16_t c) { return static_cast<uint16_t>(first + r * 4 + c); };
+      if (opaqueCenter && row == 1 && column == 1) continue;
       mesh.Triangle(at(row, column), at(row, column + 1), at(row + 1, column + 1));
       mesh.Triangle(at(row, column), at(row + 1, column + 1), at(row + 1, column));
     }
+  }
+  if (opaqueCenter) {
+    const uint16_t center = opaqueCenter->Begin(region.texture, false, 4);
+    for (const auto& [column, row] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{2, 2}, std::pair{1, 2}}) {
+      const auto c = static_cast<size_t>(column), r = static_cast<size_t>(row);
+      opaqueCenter->Add(Vertex({xs[c], ys[r]}, {us[c], vs[r]}, toScreen, color));
+    }
+    opaqueCenter->Quad(center);
   }
 }
 
@@ -152,18 +163,22 @@ void AddFilled(UiMesh& mesh, const Image& image, const Mapping& map, const Affin
 }  // namespace
 
 void AddImageMesh(UiMesh& mesh, const Image& image, const Rect& rect, const Affine2& toScreen, Color32 color,
-                  const TextureRegion& region) {
+                  const TextureRegion& region, UiMesh* opaqueParts) {
   const Sprite* sprite = image.sprite.get();
   const bool sliced = image.type == Image::Type::Sliced && sprite && !(sprite->border == SpriteBorder{});
+  const bool opaqueColor = opaqueParts && color.a == 255;
+  // A picture opaque throughout goes whole; a sliced one with see-through edges only its middle.
+  UiMesh& whole = opaqueColor && region.opaque ? *opaqueParts : mesh;
   if (sliced) {
-    AddSliced(mesh, *sprite, rect, region, toScreen, color);
+    AddSliced(whole, *sprite, rect, region, toScreen, color,
+              opaqueColor && !region.opaque && region.opaqueCenter ? opaqueParts : nullptr);
     return;
   }
   const Mapping map{image.preserveAspect ? FitAspect(rect, sprite) : rect, region};
   if (image.type == Image::Type::Filled) {
-    AddFilled(mesh, image, map, toScreen, color);
+    AddFilled(whole, image, map, toScreen, color);
   } else {
-    AddRect(mesh, map, map.rect, toScreen, color);
+    AddRect(whole, map, map.rect, toScreen, color);
   }
 }
 

@@ -8,8 +8,10 @@
 
 namespace Engine {
 
-// rect: the image's rectangle in its own units; toScreen places those units on the screen.
+// rect: the image's rectangle in its own units; toScreen places those units on the screen. With
+// opaqueParts, the parts through which nothing behind shows (an opaque colour over opaque texels)
+// go there instead of into mesh.
 void AddImageMesh(UiMesh& mesh, const Image& image, const Rect& rect, const Affine2& toScreen, Color32 color,
-                  const TextureRegion& region);
+                  const TextureRegion& region, UiMesh* opaqueParts = nullptr);
 
 }  // namespace Engine

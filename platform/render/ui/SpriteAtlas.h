@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Sprite.h"
 #include "platform/render/AtlasTexture.h"
@@ -14,6 +15,10 @@ namespace Engine {
 struct TextureRegion {
   std::shared_ptr<Texture2D> texture;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  // Every texel the region's filtering reads is fully opaque: the whole region, or the part inside
+  // the sprite's nine-slice borders.
+  bool opaque = false;
+  bool opaqueCenter = false;
 };
 
 class SpriteAtlas {
@@ -29,12 +34,19 @@ class SpriteAtlas {
   const std::shared_ptr<Texture2D>& texture() const { return atlas_.texture(); }
 
  private:
+  struct Opacity {
+    Rect rect;
+    SpriteBorder border;
+    bool opaque = false, opaqueCenter = false;
+  };
   struct Packed {
     std::weak_ptr<Texture2D> source;
     uint64_t version = 0;
     int x = -1, y = -1;  // -1: drawn from its own texture
+    std::vector<Opacity> opacity;  // of each sprite drawn from the picture, found once
   };
   void Copy(const Texture2D& source, int x, int y);
+  const Opacity& OpacityOf(Packed& packed, const Sprite& sprite) const;
 
   AtlasTexture atlas_;
   std::unordered_map<const Texture2D*, Packed> packed_;

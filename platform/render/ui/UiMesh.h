@@ -11,8 +11,12 @@
 namespace Engine {
 
 struct UiVertex {
-  float x = 0, y = 0, u = 0, v = 0;
+  float x = 0, y = 0;
+  // Clip-space depth, nearer for elements in front (-1 to 0); the scene lies at 0.
+  float z = 0;
+  float u = 0, v = 0;
   Color32 color;
+  // Glyphs: the outline's colour. Pictures: a colour added to the picture's (shades folded in).
   Color32 outlineColor;
   // Glyphs only: the distance value of the edge, the width of the anti-aliasing ramp and of the
   // outline, in distance units (0 to 1).
