@@ -26,7 +26,7 @@ struct PictureRead {
 class PictureLoader {
  public:
   virtual ~PictureLoader() = default;
-  // A hint: the picture may be shown soon. Pictures already in memory are skipped.
+  // A hint: the picture may be shown soon. Pictures in memory or on the GPU are skipped.
   virtual void Prefetch(const std::shared_ptr<Texture2D>& texture) = 0;
   // Puts the pixels into the texture now, waiting for a read that is under way.
   virtual void Finish(const Texture2D& texture) = 0;
@@ -34,7 +34,8 @@ class PictureLoader {
   static PictureLoader& Current();
   // Nothing puts the default back but nullptr.
   static void Install(std::shared_ptr<PictureLoader> loader);
-  // Prefetch of the sprites' pictures (absent sprites are skipped).
+  // Prefetch of the sprites' pictures (absent sprites, and pictures in memory or on the GPU, are
+  // skipped: a level's hints name pictures already shown by the levels before).
   static void PrefetchSprites(const std::vector<const Sprite*>& sprites);
 };
 

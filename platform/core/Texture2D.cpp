@@ -35,12 +35,14 @@ void Texture2D::AdoptPixels(std::vector<uint8_t> pixels) const {
     data_.assign(ByteSize(), 0);
   }
   loaded_ = true;
+  released_ = false;
 }
 
 void Texture2D::ReleasePixels() {
   if (!source_) return;
   data_ = {};
   loaded_ = false;
+  released_ = true;
 }
 
 void Texture2D::MarkChanged(RectInt rect) {

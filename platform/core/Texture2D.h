@@ -45,10 +45,14 @@ class Texture2D {
 
   // False only for a picture whose pixels are not in memory now.
   bool HasPixels() const { return !source_ || loaded_; }
+  // True from a release until the pixels are read again: the copy they went to (the GPU's) still
+  // shows them, so read-ahead hints skip the picture.
+  bool Released() const { return released_; }
   const PixelSource& Source() const { return source_; }
   // The pixels a loader read; any other size than the texture's reads as transparent.
   void AdoptPixels(std::vector<uint8_t> pixels) const;
-  // Lets go of a picture's pixels (its GPU copy stays); they are read again if ever needed.
+  // Lets go of a picture's pixels once they are copied elsewhere (its GPU copy); they are read
+  // again if ever needed.
   void ReleasePixels();
 
   // Marks a rectangle (clipped to the texture) or everything as changed.
@@ -77,6 +81,7 @@ class Texture2D {
   mutable std::vector<uint8_t> data_;
   PixelSource source_;
   mutable bool loaded_ = false;
+  mutable bool released_ = false;
   RectInt changed_;
   std::vector<RectInt> changedRects_;  // overlapping or touching changes merged
   uint64_t version_ = 0;

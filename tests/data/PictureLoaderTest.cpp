@@ -84,3 +84,27 @@ TEST(PictureLoader, HintedPicturesAreReadAheadEachOnce) {
   for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) EXPECT_NE((*it)->data()[0], 0);
   EXPECT_EQ(reads->load(), 64);
 }
+
+// A level's hints name every surface up to it, most of them shown before: a picture whose pixels
+// went to the GPU is not read again for a hint, only when something needs its pixels.
+TEST(PictureLoader, HintsSkipPicturesAlreadyOnTheGpu) {
+  class HintLog : public Engine::LazyPictureLoader {
+   public:
+    void Prefetch(const std::shared_ptr<Engine::Texture2D>& texture) override { hinted.push_back(texture.get()); }
+    std::vector<const Engine::Texture2D*> hinted;
+  };
+  auto log = std::make_shared<HintLog>();
+  const Engine::ScopedPictureLoader loader(log);
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  const auto shown = CountedPicture(reads);
+  const auto fresh = CountedPicture(reads);
+  const auto shownSprite = Engine::Sprite::Create(shown, Engine::Rect{0, 0, 2, 2}, Engine::Vec2{0.5f, 0.5f}, 100, "shown");
+  const auto freshSprite = Engine::Sprite::Create(fresh, Engine::Rect{0, 0, 2, 2}, Engine::Vec2{0.5f, 0.5f}, 100, "fresh");
+  EXPECT_NE(shown->data()[0], 0);
+  shown->ReleasePixels();  // uploaded
+  Engine::PictureLoader::PrefetchSprites({shownSprite.get(), freshSprite.get(), nullptr});
+  EXPECT_EQ(log->hinted, std::vector<const Engine::Texture2D*>{fresh.get()});
+  EXPECT_NE(shown->data()[0], 0);  // needed again, say by a new renderer
+  EXPECT_FALSE(shown->Released());
+  EXPECT_EQ(reads->load(), 2);
+}

@@ -19,7 +19,7 @@ ThreadedPictureLoader::~ThreadedPictureLoader() {
 }
 
 void ThreadedPictureLoader::Prefetch(const std::shared_ptr<Texture2D>& texture) {
-  if (!texture || texture->HasPixels()) return;
+  if (!texture || texture->HasPixels() || texture->Released()) return;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     const Texture2D* key = texture.get();

@@ -21,7 +21,13 @@ bool SdlPlatform::HasDisplay() {
 
 bool SdlPlatform::Init(const WindowSettings& settings) {
   offscreen_ = settings.offscreen;
-  if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (offscreen_) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Offscreen runs (screenshots, tests, benchmarks) share the machine: the software rasteriser
+    // draws on this thread instead of waiting each frame for one thread per core, which gives
+    // steadier frames and less memory when the cores are busy. Set LP_NUM_THREADS to choose.
+    setenv("LP_NUM_THREADS", "0", 0);
+  }
   // Fingers are handled as fingers; SDL's copies of them as mouse events would count twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
