@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backends/desktop/ThreadedPictureLoader.h"
@@ -107,4 +109,35 @@ TEST(PictureLoader, HintsSkipPicturesAlreadyOnTheGpu) {
   EXPECT_NE(shown->data()[0], 0);  // needed again, say by a new renderer
   EXPECT_FALSE(shown->Released());
   EXPECT_EQ(reads->load(), 2);
+}
+
+namespace {
+
+bool Eventually(const std::function<bool()>& condition) {
+  for (int i = 0; i < 5000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return condition();
+}
+
+}  // namespace
+
+// Read-ahead holds at most its budget: the newest hints are read first, older ones wait their turn
+// until pictures are asked for, and a newer hint pushes out the read hinted longest ago.
+TEST(PictureLoader, ReadAheadStaysWithinItsBudgetNewestHintsFirst) {
+  auto loader = std::make_shared<Engine::ThreadedPictureLoader>(32);  // two 16-byte pictures
+  const Engine::ScopedPictureLoader installed(loader);
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  const auto a = CountedPicture(reads), b = CountedPicture(reads), c = CountedPicture(reads), d = CountedPicture(reads);
+  for (const auto& picture : {a, b, c}) loader->Prefetch(picture);
+  ASSERT_TRUE(Eventually([&] { return loader->WaitingBytes() == 32; }));
+  EXPECT_EQ(reads->load(), 2);  // c and b; a waits for room
+
+  EXPECT_EQ(c->data()[0], 1);  // the newest hint was read first
+  ASSERT_TRUE(Eventually([&] { return reads->load() == 3 && loader->WaitingBytes() == 32; }));
+
+  loader->Prefetch(d);  // pushes out a, the oldest hint still waiting
+  ASSERT_TRUE(Eventually([&] { return reads->load() == 4 && loader->WaitingBytes() == 32; }));
+  EXPECT_EQ(b->data()[0], 2);
+  EXPECT_EQ(d->data()[0], 4);
+  EXPECT_EQ(a->data()[0], 5);  // read again, on the spot
+  EXPECT_EQ(loader->WaitingBytes(), 0u);
 }

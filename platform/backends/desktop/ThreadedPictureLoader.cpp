@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-ThreadedPictureLoader::ThreadedPictureLoader() : thread_([this] { Run(); }) {}
+ThreadedPictureLoader::ThreadedPictureLoader(size_t budgetBytes) : budgetBytes_(budgetBytes), thread_([this] { Run(); }) {}
 
 ThreadedPictureLoader::~ThreadedPictureLoader() {
   {
@@ -23,13 +23,15 @@ void ThreadedPictureLoader::Prefetch(const std::shared_ptr<Texture2D>& texture) 
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     const Texture2D* key = texture.get();
+    const uint64_t hint = ++hints_;
     const auto done = done_.find(key);
-    if (done != done_.end() && done->second.texture.lock() == texture) return;
+    if (done != done_.end() && done->second.texture.lock() == texture) {
+      done->second.hint = hint;
+      return;
+    }
     if (reading_ == key) return;
-    const bool queued = std::any_of(queued_.begin(), queued_.end(),
-                                    [&](const Job& job) { return job.texture.lock() == texture; });
-    if (queued) return;
-    queued_.push_back(Job{texture, texture->Source()});
+    std::erase_if(queued_, [&](const Job& job) { return job.texture.lock() == texture; });
+    queued_.push_back(Job{texture, texture->Source(), texture->ByteSize(), hint});
   }
   changed_.notify_all();
 }
@@ -42,7 +44,8 @@ void ThreadedPictureLoader::Finish(const Texture2D& texture) {
   if (done != done_.end()) {
     const bool same = done->second.texture.lock().get() == &texture;
     PictureRead read = std::move(done->second.read);
-    done_.erase(done);
+    Forget(done);
+    changed_.notify_all();
     if (same) {
       lock.unlock();
       read.Into(texture);
@@ -54,13 +57,40 @@ void ThreadedPictureLoader::Finish(const Texture2D& texture) {
   PictureRead::From(texture.Source()).Into(texture);
 }
 
+size_t ThreadedPictureLoader::WaitingBytes() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return waitingBytes_;
+}
+
+void ThreadedPictureLoader::Forget(std::unordered_map<const Texture2D*, Done>::iterator done) {
+  waitingBytes_ -= done->second.bytes;
+  done_.erase(done);
+}
+
+bool ThreadedPictureLoader::MakeRoom() {
+  if (queued_.empty()) return false;
+  for (auto it = done_.begin(); it != done_.end();) {
+    const auto next = std::next(it);
+    if (it->second.texture.expired()) Forget(it);
+    it = next;
+  }
+  const Job& job = queued_.back();
+  while (waitingBytes_ > 0 && waitingBytes_ + job.bytes > budgetBytes_) {
+    const auto oldest = std::min_element(done_.begin(), done_.end(),
+                                         [](const auto& a, const auto& b) { return a.second.hint < b.second.hint; });
+    if (oldest->second.hint > job.hint) return false;
+    Forget(oldest);
+  }
+  return true;
+}
+
 void ThreadedPictureLoader::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+    changed_.wait(lock, [this] { return stopping_ || MakeRoom(); });
     if (stopping_) return;
-    Job job = std::move(queued_.front());
-    queued_.pop_front();
+    Job job = std::move(queued_.back());
+    queued_.pop_back();
     const std::shared_ptr<Texture2D> texture = job.texture.lock();
     if (!texture) continue;
     reading_ = texture.get();
@@ -68,7 +98,10 @@ void ThreadedPictureLoader::Run() {
     // The source is a file's path and size: reading it touches nothing the frame uses.
     PictureRead read = PictureRead::From(job.source);
     lock.lock();
-    done_[texture.get()] = Done{texture, std::move(read)};
+    const auto stale = done_.find(texture.get());
+    if (stale != done_.end()) Forget(stale);
+    done_[texture.get()] = Done{texture, std::move(read), job.bytes, job.hint};
+    waitingBytes_ += job.bytes;
     reading_ = nullptr;
     changed_.notify_all();
   }

@@ -89,6 +89,8 @@ TextureRegion SpriteAtlas::Find(const Sprite& sprite) {
       packed.x = x + Pad;
       packed.y = y + Pad;
       Copy(*source, packed.x, packed.y);
+      // A picture never changes: the atlas's copy is enough, and its file can give the pixels again.
+      if (source->Source()) source->ReleasePixels();
     }
   } else if (packed.version != source->version()) {
     packed.version = source->version();
