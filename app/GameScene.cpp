@@ -8,6 +8,8 @@
 #include "app/GameInterface.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MetaScene.h"
+#include "game/screens/UICoreGame.h"
+#include "game/services/UIConsentDialog.h"
 #ifdef SPOTLESS_VIDEO_CODEC
 #include "platform/backends/ffmpeg/FfmpegVideoCodec.h"
 #endif
@@ -35,7 +37,10 @@ AppController& GameScene::Assemble(Engine::Scene& scene, const std::string& defi
 
   CoreController& core = CleaningScene::Assemble(scene, camera);
   AppController& app = MetaScene::Assemble(scene, record, core, definitionFile);
-  GameInterface::Assemble(scene, app);
+  UICoreGame& hud = GameInterface::Assemble(scene, app);
+  if (Engine::GameObject* consent = scene.Find("ConsentDialog")) {
+    hud.consentDialog = consent->GetComponent<UIConsentDialog>();
+  }
   DebugPanelView::ConnectInterface(scene);
   return app;
 }

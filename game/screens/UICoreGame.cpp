@@ -41,6 +41,7 @@ void UICoreGame::VisitRefs(Engine::RefVisitor& visit) {
   visit(leaderboardButton);
   visit(toolTip);
   visit(toolTipAnim);
+  visit(consentDialog);
 }
 
 void UICoreGame::Show() {
@@ -123,6 +124,7 @@ void UICoreGame::GiveIdleRewards() {
   AppController& app = *appController;
   if (!app.idleController || !app.idleController->ShouldGiveIdleRewards()) return;
   if (!rewardsPopup || rewardsPopup->gameObject().activeSelf()) return;
+  if (consentDialog && consentDialog->IsOpen()) return;
   inReward = true;
   const int64_t amount = app.idleController->GetPendingIdleRewards().count;
   Engine::Ref<AppController> owner(&app);

@@ -14,6 +14,7 @@
 #include "game/screens/UIStickers.h"
 #include "game/screens/UISurfaces.h"
 #include "game/screens/UIUpgradeButton.h"
+#include "game/services/UIConsentDialog.h"
 #include "platform/core/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Image.h"
@@ -66,6 +67,9 @@ class UICoreGame final : public Engine::ComponentT<UICoreGame, UIMenu> {
   Engine::Ref<Engine::GameObject> leaderboardButton;
   Engine::Ref<TextWrapper> toolTip;
   Engine::Ref<Engine::Animator> toolTipAnim;
+  // The privacy question, asked over everything at the first start: the idle earnings wait until it
+  // is answered rather than open under it.
+  Engine::Ref<UIConsentDialog> consentDialog;
 
   // Game time at which the level-up became available; -1 while it is not.
   float levelReadySince = -1;

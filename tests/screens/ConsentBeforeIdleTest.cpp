@@ -1,0 +1,46 @@
+// On a first start the privacy question and the idle earnings would open together, one over the
+// other: the earnings wait until the question is answered.
+#include <gtest/gtest.h>
+
+#include "app/ConsentDialogView.h"
+#include "app/GameScene.h"
+#include "data/TempDataFolder.h"
+#include "platform/backends/headless/HeadlessRunner.h"
+#include "screens/ScreensFixture.h"
+
+namespace {
+
+class ConsentBeforeIdle : public ScreensFixture {};
+
+TEST_F(ConsentBeforeIdle, TheIdlePopupOpensOnceThePrivacyQuestionIsAnswered) {
+  UIConsentDialog& dialog = ConsentDialogView::Build(scene);
+  bool answered = false;
+  dialog.Open([&](bool) { answered = true; });
+  Data().lastIdleGetTime = Now - 3600 * Engine::UtcClock::TicksPerSecond;
+  StartApp();
+  hud = &GameInterface::Assemble(scene, *app);
+  hud->consentDialog = &dialog;
+  Wait(0.5f);
+  UIRewardsPopup& popup = *hud->rewardsPopup;
+  EXPECT_FALSE(popup.gameObject().activeSelf()) << "not under the question";
+  EXPECT_FALSE(hud->inReward);
+
+  Tap(dialog.acceptButton->gameObject());
+  ASSERT_TRUE(answered);
+  Step();
+  EXPECT_TRUE(popup.gameObject().activeSelf()) << "the earnings come next";
+  EXPECT_TRUE(hud->inReward);
+}
+
+TEST(ConsentBeforeIdleInTheGame, TheHudKnowsTheQuestion) {
+  TempDataFolder folder;
+  Engine::Scene scene;
+  scene.input().SetScreenSize({1080, 1920});
+  GameScene::Assemble(scene);
+  Engine::HeadlessRunner(scene).Frame(1.0f / 60.0f);
+  const UICoreGame* hud = scene.FindObjectOfType<UICoreGame>();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(hud->consentDialog);
+}
+
+}  // namespace
