@@ -140,18 +140,23 @@ class Recorder {
     }
   }
 
+  bool CanRise(const BaseLevelHandler& handler) const {
+    const UpgradableLevelsBase* table = app_.coreGame->def->GetLevelsDef(handler.type);
+    return table && (table->maxLevel <= 0 || handler.levelIdx < table->maxLevel);
+  }
+
   bool HasUpgradeLeft() const {
     for (const auto& handler : app_.CurrentLevelsHandler->levelsHandlers) {
-      const UpgradableLevelsBase* table = app_.coreGame->def->GetLevelsDef(handler->type);
-      if (table && (table->maxLevel <= 0 || handler->levelIdx < table->maxLevel)) return true;
+      if (CanRise(*handler)) return true;
     }
     return false;
   }
 
+  // Of the upgrades still for sale: a stat at its cap has a price but cannot be bought.
   int64_t CheapestCost() const {
     int64_t cheapest = std::numeric_limits<int64_t>::max();
     for (const auto& handler : app_.CurrentLevelsHandler->levelsHandlers) {
-      cheapest = std::min(cheapest, app_.GetLevelCost(*handler).count);
+      if (CanRise(*handler)) cheapest = std::min(cheapest, app_.GetLevelCost(*handler).count);
     }
     return cheapest;
   }

@@ -154,6 +154,31 @@ TEST(PlayerRun, BrokenDefinitionsStallWithTheLevelAndTheReason) {
   }
 }
 
+// The price a stall names is that of an upgrade still for sale, not of one at its cap.
+TEST(PlayerRun, AStallNamesThePriceOfAnUpgradeStillForSale) {
+  TempDataFolder folder;
+  Json def = AuthoredDefinition();
+  for (const char* stat : {"autoCleanSizeLevels", "autoCleanSpeedLevels", "autoCleanCountLevels", "sectionRewardsLevels",
+                           "idleLevels"}) {
+    def[stat]["costs"] = Json::array({2000000000});
+  }
+  // Bought at once, then at its cap.
+  def["handCleanSizeLevels"]["costs"] = Json::array({1});
+  def["handCleanSizeLevels"]["postCostInc"] = 0;
+  def["handCleanSizeLevels"]["maxLevel"] = 1;
+  folder.Write("variant.json", def.dump());
+  PlayerRunSettings settings;
+  settings.profile = StandardProfiles()[2];
+  settings.variant = "capped";
+  settings.definitionFile = folder.File("variant.json");
+  settings.dataDir = folder.Path().string();
+  settings.playHours = 1;
+  const PlayerTimeline timeline = RunPlayer(settings, StallLimits{2 * 60, 600 * 60, 5 * 60});
+  ASSERT_TRUE(timeline.stalled);
+  EXPECT_EQ(timeline.stallReason.rfind("nothing bought in 5 minutes of play: the cheapest upgrade costs 2000000000", 0), 0u)
+      << timeline.stallReason;
+}
+
 TEST(PlayerProfile, ReadsCustomProfilesAndNamesWhatIsWrong) {
   std::string error;
   const auto lazy = ParseProfile("lazy:3:0.3:no:5:240", error);
