@@ -7,6 +7,7 @@
 #include "game/screens/UICityPopup.h"
 #include "game/screens/UICoreGame.h"
 #include "game/screens/UIGridLayout.h"
+#include "game/screens/UIGridPages.h"
 #include "game/screens/UILevelUpPopup.h"
 #include "game/screens/UIRewardsPopup.h"
 #include "game/screens/UIRootController.h"
@@ -311,7 +312,20 @@ UICoreGame& Assemble(Engine::Scene& scene, AppController& app) {
     UIStickers& stickers = album->AddComponent<UIStickers>();
     stickers.slotPrefab = &stickerSlot;
     stickers.slotsCont = album->GetComponent<Engine::RectTransform>();
-    Grid(album, {140, 160}, 9);
+    Grid(album, {140, 160}, 6);
+    // Five rows of six at full size, a page at a time.
+    UIGridPages& pages = album->AddComponent<UIGridPages>();
+    pages.perPage = 30;
+    pages.previousButton = Find(hudRoot, "AlbumPanel/Content/Previous");
+    pages.nextButton = Find(hudRoot, "AlbumPanel/Content/Next");
+    pages.pageText = Get<TextWrapper>(hudRoot, "AlbumPanel/Content/Page");
+    Engine::Ref<UIGridPages> paged(&pages);
+    OnClick(hudRoot, "AlbumPanel/Content/Previous", [paged] {
+      if (paged) paged->Move(-1);
+    });
+    OnClick(hudRoot, "AlbumPanel/Content/Next", [paged] {
+      if (paged) paged->Move(1);
+    });
     hud.stickers = &stickers;
   }
   if (Engine::GameObject* cities = Find(hudRoot, "CitiesPanel/Content/Slots")) {

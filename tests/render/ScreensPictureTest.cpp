@@ -12,6 +12,7 @@
 #include "app/ScreenLayout.h"
 #include "data/TempDataFolder.h"
 #include "game/screens/UICoreGame.h"
+#include "game/screens/UIGridPages.h"
 #include "game/screens/UIToggleMenu.h"
 #include "game/services/UIConsentDialog.h"
 #include "platform/backends/headless/HeadlessRunner.h"
@@ -122,8 +123,22 @@ TEST_F(ScreensPicture, TheAlbumWithTheStickersFound) {
   panel->GetComponent<UIToggleMenu>()->ToggleState();
   Draw(20);
   const Engine::FramePixels pixels = Picture("album");
-  const Engine::Color32 slot = At(pixels, 0.5f, 0.5f);
+  const Engine::Color32 slot = At(pixels, 0.43f, 0.42f);
   EXPECT_GT(slot.r + slot.g + slot.b, 300) << "sticker slots on the album's panel";
+  const Engine::Color32 next = At(pixels, 0.889f, 0.841f);
+  EXPECT_GT(next.b, next.r + 60) << "the blue arrow to the next page";
+
+  // A press and release on the arrow shows the next page.
+  auto* pages = ScreenLayout::Get<UIGridPages>(hud->gameObject(), "AlbumPanel/Content/Slots");
+  ASSERT_NE(pages, nullptr);
+  ASSERT_GT(pages->PageCount(), 1);
+  const Engine::Rect arrow =
+      ScreenLayout::Get<Engine::RectTransform>(hud->gameObject(), "AlbumPanel/Content/Next")->ScreenRect();
+  const Engine::Vec2 middle{arrow.x + arrow.width / 2, arrow.y + arrow.height / 2};
+  view.Frame(scene, FrameSeconds, Engine::PointerSample{true, middle});
+  view.Frame(scene, FrameSeconds, Engine::PointerSample{false, middle});
+  EXPECT_EQ(pages->page(), 1);
+  EXPECT_FALSE(pages->gameObject().children().front()->activeSelf()) << "the first page's slots are put away";
 }
 
 TEST_F(ScreensPicture, ACityPopupWithItsBackdropAndStickers) {
