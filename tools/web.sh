@@ -4,8 +4,8 @@
 #   bash tools/web.sh serve [PORT]                build, then serve it on this machine's network
 #   bash tools/web.sh test [SCREENSHOT_FOLDER]    build, then wash a wall and resume in headless chromium
 #   bash tools/web.sh size                        build, then what arrives before the first frame, gzipped
-#   bash tools/web.sh frametime [FRAMES]          the bot's game logic per frame: browser against desktop
-#                                                 (the desktop's build/ must be built)
+#   bash tools/web.sh frametime [FRAMES]          the bot's game logic per frame at the same phone screen:
+#                                                 the page against the native offscreen run (needs build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Debian's emscripten optimiser finds its JavaScript parser (acorn) only there.
@@ -49,24 +49,17 @@ case "$command" in
     exec node tools/webtest/play.mjs "$page" "$@"
     ;;
   frametime)
+    # The same fresh game, the bot playing, on the same phone screen: offscreen on this machine
+    # against the page in headless chromium (both drawing with software GL).
     frames="${1:-1200}"
-    data=$(mktemp -d)
-    trap 'rm -rf "$data"' EXIT
-    # Two headless desktop runs, 60 frames and 60 + FRAMES, so that the start-up cancels out.
-    run() {
-      local start
-      start=$(date +%s%N)
-      build/app/spotless --headless --autoplay --frames "$1" --seed 1 --data-dir "$data/$1" > /dev/null 2>&1
-      echo $(($(date +%s%N) - start))
-    }
-    short=$(run 60)
-    long=$(run $((60 + frames)))
-    native=$(awk -v ns=$((long - short)) -v n="$frames" 'BEGIN { printf "%.4f", ns / n / 1e6 }')
-    echo "desktop: $native ms per frame over $frames frames (headless)"
+    cmake --build build --target bench_phone_logic > /dev/null
+    native=$(build/bench/bench_phone_logic "$frames")
+    echo "$native"
     (cd tools/webtest && npm ci --no-audit --no-fund --silent)
     browser=$(node tools/webtest/frametime.mjs "$page" "$frames" | grep '^browser:')
     echo "$browser"
-    awk -v b="$(echo "$browser" | awk '{ print $2 }')" -v d="$native" 'BEGIN { printf "browser / desktop: %.2f\n", b / d }'
+    awk -v b="$(echo "$browser" | awk '{ print $2 }')" -v n="$(echo "$native" | awk '{ print $2 }')" \
+      'BEGIN { printf "browser / native game logic per frame: %.2f (goal: at most 3)\n", b / n }'
     ;;
   *) echo "usage: bash tools/web.sh build|serve [PORT]|test [SCREENSHOT_FOLDER]|size|frametime [FRAMES]" >&2; exit 2 ;;
 esac

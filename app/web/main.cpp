@@ -19,8 +19,10 @@
 #include "game/meta/SavedData.h"
 #include "platform/backends/gles2/GlesRenderer.h"
 #include "platform/backends/web/WebAssetPackages.h"
+#include "platform/backends/web/WebAudio.h"
 #include "platform/backends/web/WebPlatform.h"
 #include "platform/backends/web/WebStorage.h"
+#include "platform/backends/web/WebVibrator.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
@@ -59,6 +61,7 @@ EM_JS(void, ShowWaiting, (const char* title, double share, const char* failure),
 
 struct WebGame {
   Engine::WebPlatform platform;
+  Engine::WebAudio audio;
   Engine::GlesRenderer renderer;
   std::shared_ptr<Engine::WebFileWriter> writer = std::make_shared<Engine::WebFileWriter>();
   std::unique_ptr<Engine::Scene> scene;
@@ -128,6 +131,8 @@ void Frame() {
   }
   game.packages->NewFrame();
   Engine::Scene& scene = *game.scene;
+  // The music goes on while the game holds for a city's pictures.
+  game.audio.NewFrame(scene);
   const double now = emscripten_get_now();
   if (!PicturesHere()) {
     game.lastMs = now;
@@ -162,6 +167,8 @@ int main() {
   settings.sortingLayers = CleaningTemplates::SortingLayers();
   settings.overlayPixelHeight = static_cast<float>(std::max(16, game.platform.height() / 34));
   if (!game.renderer.Init(settings)) return 1;
+  game.audio.Init();
+  Engine::Vibrator::Install(std::make_shared<Engine::WebVibrator>());
   game.packages = std::make_shared<Engine::WebAssetPackages>(Engine::AssetDatabase::Root());
   Engine::AssetPackages::Install(game.packages);
   Engine::WebStorage::Mount(Engine::DataFolder::Path());

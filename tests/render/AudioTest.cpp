@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/backends/sdl2/AudioSourceMixer.h"
+#include "platform/core/AudioSourceMixer.h"
 #include "platform/core/Files.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/WaveFile.h"

@@ -31,6 +31,20 @@ try {
   let nextCityRequests = 0;
   await context.route("**/cities/newyork.data", (route) => (++nextCityRequests === 1 ? route.abort() : route.continue()));
 
+  // What the game asks of the vibration motor.
+  await context.addInitScript(() => {
+    window.spotlessVibrations = [];
+    const vibrate = navigator.vibrate ? navigator.vibrate.bind(navigator) : () => true;
+    navigator.vibrate = (pattern) => {
+      window.spotlessVibrations.push(pattern);
+      return vibrate(pattern);
+    };
+  });
+  const audio = () => page.evaluate(() => {
+    const sound = window.Module.spotlessAudio;
+    return sound ? { state: sound.context.state, buffers: sound.buffers } : null;
+  });
+
   const started = Date.now();
   await page.goto(phone.url());
   await waitFrames(1);
@@ -54,6 +68,15 @@ try {
     await page.waitForTimeout(800);
   };
   // A fresh game first asks about advertising: "No thanks" sits left under the text.
+  // A phone's browser keeps a page's sound suspended until the first touch (this headless one
+  // counts the page's opening as one, so it is suspended here by hand).
+  await page.evaluate(() => window.Module.spotlessAudio.context.suspend());
+  await page.waitForTimeout(300);
+  const suspended = await audio();
+  await page.waitForTimeout(500);
+  const silent = await audio();
+  check(silent.state === "suspended" && silent.buffers === suspended.buffers,
+        `nothing is queued while the sound waits for a touch (${JSON.stringify(silent)})`);
   if (fresh.section === 0 && fresh.currency === 0) await tap(126, 503);
   // Rows across the wall, each pass a little lower than the last so that no strip stays dirty.
   const sweep = async (top, bottom, rowStep) => {
@@ -71,6 +94,11 @@ try {
   console.log("washed a little: " + JSON.stringify(washed));
   check(washed.cleanRatio > fresh.cleanRatio, `the clean ratio rose (${fresh.cleanRatio} -> ${washed.cleanRatio})`);
   if (shots) await page.screenshot({ path: `${shots}/web_washing.png` });
+  const sound = await audio();
+  check(sound.state === "running" && sound.buffers > silent.buffers + 10,
+        `the first touch started the sound (${JSON.stringify(sound)})`);
+  const vibrations = await page.evaluate(() => window.spotlessVibrations);
+  check(vibrations.length > 0, `washing asked the phone to vibrate (${JSON.stringify(vibrations.slice(0, 3))} ...)`);
 
   let done = washed;
   const deadline = Date.now() + WashingSeconds * 1000;

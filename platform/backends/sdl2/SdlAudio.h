@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/backends/sdl2/AudioSourceMixer.h"
+#include "platform/core/AudioSourceMixer.h"
 #include "platform/core/Scene.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "platform/backends/sdl2/AudioSourceMixer.h"
+#include "platform/core/AudioSourceMixer.h"
 
 #include <algorithm>
 #include <cmath>
