@@ -6,16 +6,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
-#include "app/Templates.h"
-#include "platform/backends/gles2/GlesRenderer.h"
-#include "platform/backends/sdl2/SdlPlatform.h"
-#include "platform/core/DataFolder.h"
-#include "platform/core/Log.h"
+#include "support/OffscreenGame.h"
 
 namespace {
 
@@ -34,17 +29,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_phone_logic [FRAMES]\n");
     return 2;
   }
-  Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Error);
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "spotless-bench-phone-logic";
-  std::filesystem::remove_all(data);
-  std::filesystem::create_directories(data);
-  Engine::DataFolder::SetPath(data.string());
-  Engine::SdlPlatform offscreen;
-  if (!offscreen.Init({true, kWidth, kHeight, "bench"})) return 1;
-  Engine::GlesRenderer renderer;
-  Engine::RendererSettings settings;
-  settings.sortingLayers = CleaningTemplates::SortingLayers();
-  if (!renderer.Init(settings)) return 1;
+  OffscreenGame game("phone-logic", kWidth, kHeight);
+  if (!game.ready()) return 1;
 
   Engine::Scene scene;
   scene.input().SetScreenSize({kWidth, kHeight});
@@ -54,20 +40,15 @@ int main(int argc, char** argv) {
   double logicMs = 0;
   for (int frame = 0; frame < kSkippedFrames + frames; ++frame) {
     const auto start = Clock::now();
-    offscreen.NewFrame(scene, false);
+    game.platform.NewFrame(scene, false);
     const Engine::PointerSample pointer = bot.NextPointer(kFrameSeconds);
     scene.input().FeedPointer(pointer.pressed, pointer.screenPosition);
     scene.Step(kFrameSeconds);
     if (frame >= kSkippedFrames) logicMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    renderer.NewFrame(scene);
-    renderer.RenderScene(scene, kWidth, kHeight);
-    renderer.RenderInterface(scene, kWidth, kHeight);
-    renderer.Finish();
+    game.renderer.NewFrame(scene);
+    game.renderer.RenderFrame(scene, kWidth, kHeight);
+    game.renderer.Finish();
   }
   std::printf("native: %.4f ms per frame over %d frames (offscreen, %d x %d)\n", logicMs / frames, frames, kWidth, kHeight);
-  renderer.Shutdown();
-  offscreen.Shutdown();
-  std::error_code ignored;
-  std::filesystem::remove_all(data, ignored);
   return 0;
 }

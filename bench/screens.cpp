@@ -7,18 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
-#include "app/Templates.h"
 #include "game/screens/UICoreGame.h"
-#include "platform/backends/gles2/GlesRenderer.h"
-#include "platform/backends/sdl2/SdlPlatform.h"
-#include "platform/core/DataFolder.h"
-#include "platform/core/Log.h"
 #include "platform/core/ui/Canvas.h"
+#include "support/OffscreenGame.h"
 
 namespace {
 
@@ -45,18 +40,9 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main() {
-  Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Error);
-  // A fresh player in a folder of its own, removed at the end.
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "spotless-bench-screens";
-  std::filesystem::remove_all(data);
-  std::filesystem::create_directories(data);
-  Engine::DataFolder::SetPath(data.string());
-  Engine::SdlPlatform offscreen;
-  if (!offscreen.Init({true, kWidth, kHeight, "bench"})) return 1;
-  Engine::GlesRenderer renderer;
-  Engine::RendererSettings settings;
-  settings.sortingLayers = CleaningTemplates::SortingLayers();
-  if (!renderer.Init(settings)) return 1;
+  OffscreenGame game("screens", kWidth, kHeight);
+  if (!game.ready()) return 1;
+  Engine::GlesRenderer& renderer = game.renderer;
   std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
   Engine::Scene scene;
@@ -124,8 +110,5 @@ int main() {
   }
   const double added = Median(total[0]) / Median(total[1]) - 1;
   std::printf("the interface adds %.1f %% to the frame (goal: at most 25 %%)\n", added * 100);
-  renderer.Shutdown();
-  std::error_code ignored;
-  std::filesystem::remove_all(data, ignored);
   return 0;
 }
