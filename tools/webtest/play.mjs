@@ -82,10 +82,8 @@ try {
   const sweep = async (top, bottom, rowStep) => {
     for (let y = top; y <= bottom; y += rowStep) {
       await finger("touchStart", 2, y);
-      for (let x = 2; x <= 388; x += 24) {
-        await finger("touchMove", x, y);
-        await page.waitForTimeout(16);
-      }
+      // Each move is handed over once the page took it, a frame or so.
+      for (let x = 2; x <= 388; x += 32) await finger("touchMove", x, y);
       await finger("touchEnd", 0, 0);
     }
   };
@@ -103,7 +101,7 @@ try {
   let done = washed;
   const deadline = Date.now() + WashingSeconds * 1000;
   for (let pass = 0; done.section === fresh.section && Date.now() < deadline; ++pass) {
-    await sweep(150 + (pass % 4) * 3, 730, 11);
+    await sweep(150 + (pass % 4) * 4, 730, 16);
     done = await state();
     console.log(`pass ${pass}: ` + JSON.stringify(done));
   }
