@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/backends/desktop/ThreadedFileWriter.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/backends/sdl2/SdlPlatform.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/FileWriter.h"
 #include "platform/core/Files.h"
@@ -116,6 +118,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "spotless: --window needs a display and there is none here (DISPLAY and WAYLAND_DISPLAY are "
                  "unset); use --offscreen or --headless\n");
+    return 1;
+  }
+  std::error_code noAssets;
+  if (!std::filesystem::is_directory(Engine::AssetDatabase::Root(), noAssets)) {
+    std::fprintf(stderr,
+                 "spotless: no 'assets' folder beside the executable, above it or in the current folder: run the "
+                 "game from the folder it was built in (bash tools/dev.sh play)\n");
     return 1;
   }
   if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);

@@ -77,3 +77,16 @@ TEST_F(GameRun, MissingGameDefinitionFailsWithAMessage) {
   EXPECT_NE(Log().find("no definition named 'core_game'"), std::string::npos) << Log();
   EXPECT_NE(Log().find("cannot start without its game definition"), std::string::npos) << Log();
 }
+
+// An executable with no assets anywhere near it says so in one line instead of naming every file.
+TEST_F(GameRun, MissingAssetsFolderFailsWithOneLine) {
+  namespace fs = std::filesystem;
+  const fs::path bare = folder.Path() / "bare";
+  fs::create_directories(bare);
+  fs::copy_file(SPOTLESS_EXECUTABLE, bare / "spotless");
+  const std::string command = "cd '" + bare.native() + "' && ./spotless --headless --frames 2 --seed 1 --data-dir '" +
+                              folder.Path().string() + "' > '" + folder.File("run.log") + "' 2>&1";
+  EXPECT_NE(std::system(command.c_str()), 0) << Log();
+  EXPECT_EQ(Log(), "spotless: no 'assets' folder beside the executable, above it or in the current folder: run the "
+                   "game from the folder it was built in (bash tools/dev.sh play)\n");
+}
