@@ -31,6 +31,19 @@ std::string ReadText(const fs::path& path) {
 
 Json AuthoredDefinition() { return Json::parse(ReadText("assets/definitions/core_game.json")); }
 
+// One expert player on a variant of the game definition, for an hour at most.
+PlayerTimeline PlayVariant(const Json& def, const StallLimits& limits) {
+  TempDataFolder folder;
+  folder.Write("variant.json", def.dump());
+  PlayerRunSettings settings;
+  settings.profile = StandardProfiles()[2];
+  settings.variant = "variant";
+  settings.definitionFile = folder.File("variant.json");
+  settings.dataDir = folder.Path().string();
+  settings.playHours = 1;
+  return RunPlayer(settings, limits);
+}
+
 struct SimulateRun : ::testing::Test {
   TempDataFolder folder;
 
@@ -136,17 +149,9 @@ TEST(PlayerRun, BrokenDefinitionsStallWithTheLevelAndTheReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempDataFolder folder;
     Json def = AuthoredDefinition();
     c.Break(def);
-    folder.Write("variant.json", def.dump());
-    PlayerRunSettings settings;
-    settings.profile = StandardProfiles()[2];
-    settings.variant = "broken";
-    settings.definitionFile = folder.File("variant.json");
-    settings.dataDir = folder.Path().string();
-    settings.playHours = 1;
-    const PlayerTimeline timeline = RunPlayer(settings, StallLimits{2 * 60, 4 * 60, 30 * 60});
+    const PlayerTimeline timeline = PlayVariant(def, StallLimits{2 * 60, 4 * 60, 30 * 60});
     EXPECT_TRUE(timeline.stalled);
     EXPECT_EQ(timeline.stallLevel, c.level);
     EXPECT_EQ(timeline.stallReason.rfind(c.reason, 0), 0u) << timeline.stallReason;
@@ -156,7 +161,6 @@ TEST(PlayerRun, BrokenDefinitionsStallWithTheLevelAndTheReason) {
 
 // The price a stall names is that of an upgrade still for sale, not of one at its cap.
 TEST(PlayerRun, AStallNamesThePriceOfAnUpgradeStillForSale) {
-  TempDataFolder folder;
   Json def = AuthoredDefinition();
   for (const char* stat : {"autoCleanSizeLevels", "autoCleanSpeedLevels", "autoCleanCountLevels", "sectionRewardsLevels",
                            "idleLevels"}) {
@@ -166,14 +170,7 @@ TEST(PlayerRun, AStallNamesThePriceOfAnUpgradeStillForSale) {
   def["handCleanSizeLevels"]["costs"] = Json::array({1});
   def["handCleanSizeLevels"]["postCostInc"] = 0;
   def["handCleanSizeLevels"]["maxLevel"] = 1;
-  folder.Write("variant.json", def.dump());
-  PlayerRunSettings settings;
-  settings.profile = StandardProfiles()[2];
-  settings.variant = "capped";
-  settings.definitionFile = folder.File("variant.json");
-  settings.dataDir = folder.Path().string();
-  settings.playHours = 1;
-  const PlayerTimeline timeline = RunPlayer(settings, StallLimits{2 * 60, 600 * 60, 5 * 60});
+  const PlayerTimeline timeline = PlayVariant(def, StallLimits{2 * 60, 600 * 60, 5 * 60});
   ASSERT_TRUE(timeline.stalled);
   EXPECT_EQ(timeline.stallReason.rfind("nothing bought in 5 minutes of play: the cheapest upgrade costs 2000000000", 0), 0u)
       << timeline.stallReason;
