@@ -161,9 +161,22 @@ std::vector<const UIRewardsPopup*> AutoplayBot::Popups(const UICoreGame& hud) {
   return {hud.rewardsPopup.Get(), hud.levelUpPopup.Get(), hud.levelUpPopupTicket.Get()};
 }
 
+bool AutoplayBot::Reachable(const Engine::GameObject& target) const {
+  const auto* rect = target.GetComponent<Engine::RectTransform>();
+  if (!rect) return false;
+  const Engine::Rect area = rect->ScreenRect();
+  const auto hits = Engine::EventSystem::RaycastAll(scene_, {area.x + area.width / 2, area.y + area.height / 2});
+  for (const Engine::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject; hit; hit = hit->parent()) {
+    if (hit == &target) return true;
+  }
+  return false;
+}
+
 std::optional<Engine::PointerSample> AutoplayBot::TakeReward(const UICoreGame& hud) {
   for (const UIRewardsPopup* popup : Popups(hud)) {
     if (!popup || !popup->gameObject().activeSelf() || popup->IsHiding() || popup->collected) continue;
+    // Idle earnings may come in under a level-up still open: the one in front is taken first.
+    if (!popup->collectBtn || !Reachable(*popup->collectBtn)) continue;
     paying_ = popup == hud.rewardsPopup.Get() ? Paying::Idle : Paying::Levels;
     const bool doubled = paying_ == Paying::Levels ? app_.PendingLevelUp && app_.PendingLevelUp->doubled
                                                    : app_.idleController && app_.idleController->doubled;

@@ -61,6 +61,8 @@ class AutoplayBot {
   static bool PopupShowing(const UICoreGame& hud);
   // Collect (or double, for a bot that watches videos) on the popup that offers it.
   std::optional<Engine::PointerSample> TakeReward(const UICoreGame& hud);
+  // Whether a press at the object's centre lands on it, not on something shown over it.
+  bool Reachable(const Engine::GameObject& target) const;
   // After each wall: open the upgrades panel, press the cheapest affordable button, close it.
   std::optional<Engine::PointerSample> BuyCheapestUpgrade(const UICoreGame& hud);
   const UIUpgradeButton* CheapestButton(const UICoreGame& hud) const;
