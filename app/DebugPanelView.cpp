@@ -6,6 +6,7 @@
 #include "app/ScreenLayout.h"
 #include "game/screens/DebugFingerTracking.h"
 #include "game/screens/UIDebug.h"
+#include "game/screens/UIGridLayout.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Image.h"
@@ -74,29 +75,15 @@ Engine::Button& SmallButton(Engine::Scene& scene, GameObject& parent, const std:
   return button;
 }
 
-// Lays its children out in rows of a few columns, again whenever their number changes.
-class SwitchGrid final : public Engine::ComponentT<SwitchGrid> {
- public:
-  int columns = 2;
-  Vec2 cell{460, 70};
-
- protected:
-  void Update() override {
-    const auto& children = gameObject().children();
-    if (children.size() == laidOut_) return;
-    laidOut_ = children.size();
-    for (size_t i = 0; i < children.size(); ++i) {
-      auto* rect = children[i]->GetComponent<Engine::RectTransform>();
-      if (!rect) continue;
-      const float column = static_cast<float>(i % static_cast<size_t>(columns));
-      const float row = static_cast<float>(i / static_cast<size_t>(columns));
-      rect->SetAnchoredPosition({(column - (static_cast<float>(columns) - 1) / 2) * cell.x, -row * cell.y});
-    }
-  }
-
- private:
-  size_t laidOut_ = 0;
-};
+// Rows of a few columns of controls that keep their size, from the element's top down (an element
+// one row high: the first row on its middle).
+void Rows(GameObject& element, int columns, Vec2 pitch) {
+  auto& grid = element.AddComponent<UIGridLayout>();
+  grid.keepSizes = true;
+  grid.columns = columns;
+  grid.cellSize = pitch;
+  grid.spacing = {};
+}
 
 }  // namespace
 
@@ -132,8 +119,8 @@ void DebugPanelView::Build(Engine::Scene& scene, AppController& app, const std::
   debug.camera = Engine::Camera::Main(scene);
   if (debug.camera) debug.uniBgColor = debug.camera->backgroundColor;
 
-  GameObject& switches = Element(scene, "Switches", locked, {0, 650}, {920, 300});
-  switches.AddComponent<SwitchGrid>();
+  GameObject& switches = Element(scene, "Switches", locked, {0, 650}, {920, 70});
+  Rows(switches, 2, {460, 70});
   UIDebug* panel = &debug;
   Switch(scene, switches, "Interface", {}, true, [panel](bool on) { panel->ToggleUi(on); });
   Switch(scene, switches, "Finger marker", {}, false, [panel](bool on) { panel->ToggleFingerTracking(on); });
@@ -141,9 +128,8 @@ void DebugPanelView::Build(Engine::Scene& scene, AppController& app, const std::
   Switch(scene, switches, "Show opener", {}, true, [panel](bool on) { panel->ToggleToggleVisible(on); });
 
   Label(scene, "SurfacesHeading", locked, "", 36, {0, 470}, {900, 50}, true).text = "Force a wall";
-  GameObject& surfaces = Element(scene, "Surfaces", locked, {0, 410}, {920, 600});
-  surfaces.AddComponent<SwitchGrid>().columns = 3;
-  surfaces.GetComponent<SwitchGrid>()->cell = {290, 60};
+  GameObject& surfaces = Element(scene, "Surfaces", locked, {0, 410}, {920, 60});
+  Rows(surfaces, 3, {290, 60});
   debug.surfaceToggleDefault = &Switch(scene, surfaces, "Any", {}, true, nullptr);
 
   GameObject& colour = Element(scene, "Colour", locked, {0, -260}, {900, 100});
@@ -155,10 +141,8 @@ void DebugPanelView::Build(Engine::Scene& scene, AppController& app, const std::
   Label(scene, "Text", info, "", 30, {}, {900, 110}, false).color = Ink;
   debug.infos = info.GetComponentInChildren<TextWrapper>(true);
 
-  GameObject& buttons = Element(scene, "Buttons", locked, {0, -500}, {920, 300});
-  auto& grid = buttons.AddComponent<SwitchGrid>();
-  grid.columns = 3;
-  grid.cell = {310, 96};
+  GameObject& buttons = Element(scene, "Buttons", locked, {0, -500}, {920, 96});
+  Rows(buttons, 3, {310, 96});
   debug.abCohortDefault = &SmallButton(scene, buttons, "Default cohort", {}, nullptr);
   AppController* controller = &app;
   // The one cohort the game knows: the heads-up display then levels up by itself.

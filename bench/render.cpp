@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/gles2/GlesRenderer.h"
-#include "platform/backends/sdl2/SdlPlatform.h"
-#include "platform/core/Log.h"
 #include "support/BenchScene.h"
+#include "support/OffscreenGame.h"
 
 namespace {
 
@@ -186,13 +184,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
-  Engine::SdlPlatform offscreen;
-  if (!offscreen.Init({true, kWidth, kHeight, "bench"})) return 1;
-  Engine::GlesRenderer gles;
-  if (!gles.Init({})) return 1;
-  platform = &offscreen;
-  renderer = &gles;
+  OffscreenGame gpu("render", kWidth, kHeight);
+  if (!gpu.ready()) return 1;
+  platform = &gpu.platform;
+  renderer = &gpu.renderer;
   std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   {
     // The software rasteriser compiles its drawing code on first use: not part of any variant.
@@ -218,7 +213,6 @@ int main(int argc, char** argv) {
     std::printf("mask bytes uploaded per frame: ours %9.0f  baseline %9.0f  %6.1f x fewer\n", reporter.bytes[oursFrame],
                 reporter.bytes[baseFrame], reporter.bytes[baseFrame] / reporter.bytes[oursFrame]);
   }
-  gles.Shutdown();
   benchmark::Shutdown();
   return 0;
 }

@@ -16,16 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/gles2/GlesRenderer.h"
-#include "platform/backends/sdl2/SdlPlatform.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Image.h"
-#include "platform/core/Log.h"
 #include "platform/core/ui/Canvas.h"
 #include "platform/core/ui/RectTransform.h"
 #include "platform/core/ui/RichText.h"
 #include "platform/core/ui/UiText.h"
 #include "support/BenchScene.h"
+#include "support/OffscreenGame.h"
 
 namespace {
 
@@ -183,13 +181,10 @@ constexpr Layout kLayouts[] = {{"FullSizeCards", 1.0f}, {"HalfSizeCards", 0.5f}}
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
-  Engine::SdlPlatform offscreen;
-  if (!offscreen.Init({true, kWidth, kHeight, "bench"})) return 1;
-  Engine::GlesRenderer gles;
-  if (!gles.Init({})) return 1;
-  platform = &offscreen;
-  renderer = &gles;
+  OffscreenGame gpu("ui-draw", kWidth, kHeight);
+  if (!gpu.ready()) return 1;
+  platform = &gpu.platform;
+  renderer = &gpu.renderer;
   std::printf("renderer: %s, %d widgets at %d x %d\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               Shop::Widgets, kWidth, kHeight);
   {
@@ -231,7 +226,6 @@ int main(int argc, char** argv) {
     std::printf("  processor time: scene alone %6.2f ms, with the interface %6.2f ms: %+6.1f %%\n", aloneCpu, shownCpu,
                 (shownCpu / aloneCpu - 1) * 100);
   }
-  gles.Shutdown();
   benchmark::Shutdown();
   return 0;
 }

@@ -27,9 +27,14 @@ void UIGridLayout::Arrange() {
   const Engine::Vec2 full{static_cast<float>(perRow) * cellSize.x + static_cast<float>(perRow - 1) * spacing.x,
                           static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
   float fit = 1;
+  float top = full.y / 2;
   if (const auto* own = gameObject().GetComponent<Engine::RectTransform>(); own && full.x > 0 && full.y > 0) {
     const Engine::Rect area = own->rect();
-    if (area.width > 0 && area.height > 0) fit = std::min({1.0f, area.width / full.x, area.height / full.y});
+    if (keepSizes) {
+      top = area.height / 2;
+    } else if (area.width > 0 && area.height > 0) {
+      fit = std::min({1.0f, area.width / full.x, area.height / full.y});
+    }
   }
   const Engine::Vec2 cell{cellSize.x * fit, cellSize.y * fit};
   const Engine::Vec2 gap{spacing.x * fit, spacing.y * fit};
@@ -43,12 +48,13 @@ void UIGridLayout::Arrange() {
     // The last row is centred when it is not full.
     const int inRow = row == rows - 1 ? count - row * perRow : perRow;
     const float rowWidth = static_cast<float>(inRow) * cell.x + static_cast<float>(inRow - 1) * gap.x;
-    const float height = static_cast<float>(rows) * cell.y + static_cast<float>(rows - 1) * gap.y;
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetSizeDelta(cellSize);
-    rect->SetLocalScale({fit, fit});
+    if (!keepSizes) {
+      rect->SetSizeDelta(cellSize);
+      rect->SetLocalScale({fit, fit});
+    }
     rect->SetAnchoredPosition({-rowWidth / 2 + cell.x / 2 + static_cast<float>(column) * (cell.x + gap.x),
-                               height / 2 - cell.y / 2 - static_cast<float>(row) * (cell.y + gap.y)});
+                               top * fit - cell.y / 2 - static_cast<float>(row) * (cell.y + gap.y)});
     ++index;
   }
   arranged_ = count;
