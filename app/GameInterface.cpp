@@ -92,6 +92,22 @@ void Grid(Engine::GameObject* object, Engine::Vec2 cell, int columns) {
   grid.columns = columns;
 }
 
+// A list shown a page at a time, with the arrows and page text found under the path.
+void Pages(Engine::GameObject& list, Engine::GameObject& root, const std::string& path, int perPage) {
+  UIGridPages& pages = list.AddComponent<UIGridPages>();
+  pages.perPage = perPage;
+  pages.previousButton = Find(root, path + "Previous");
+  pages.nextButton = Find(root, path + "Next");
+  pages.pageText = Get<TextWrapper>(root, path + "Page");
+  Engine::Ref<UIGridPages> paged(&pages);
+  OnClick(root, path + "Previous", [paged] {
+    if (paged) paged->Move(-1);
+  });
+  OnClick(root, path + "Next", [paged] {
+    if (paged) paged->Move(1);
+  });
+}
+
 // The fields every reward popup shares.
 void WireRewards(UIRewardsPopup& popup, Engine::GameObject& root) {
   popup.currency = Counter(root, "Panel/Reward/Value");
@@ -143,7 +159,8 @@ UILevelUpPopup& LevelUpPopup(Engine::Scene& scene, Engine::GameObject& canvas, c
     popup.surfacesGroup = Find(root, "Panel/Cities");
     popup.newSurfaces = Counter(root, "Panel/Cities/Count", "popup.newCities");
     popup.surfacesCont = Get<Engine::RectTransform>(root, "Panel/Cities/Slots");
-    Grid(popup.surfacesCont ? &popup.surfacesCont->gameObject() : nullptr, {300, 200}, 2);
+    // Slots keep the proportions of the city list's, shrunk to fit.
+    Grid(popup.surfacesCont ? &popup.surfacesCont->gameObject() : nullptr, {470, 250}, 2);
     popup.stickersGroup = Find(root, "Panel/Stickers");
     popup.newStickers = Counter(root, "Panel/Stickers/Count", "popup.stickersToFind");
     popup.stickersCont = Get<Engine::RectTransform>(root, "Panel/Stickers/Slots");
@@ -313,19 +330,7 @@ UICoreGame& Assemble(Engine::Scene& scene, AppController& app) {
     stickers.slotPrefab = &stickerSlot;
     stickers.slotsCont = album->GetComponent<Engine::RectTransform>();
     Grid(album, {140, 160}, 6);
-    // Five rows of six at full size, a page at a time.
-    UIGridPages& pages = album->AddComponent<UIGridPages>();
-    pages.perPage = 30;
-    pages.previousButton = Find(hudRoot, "AlbumPanel/Content/Previous");
-    pages.nextButton = Find(hudRoot, "AlbumPanel/Content/Next");
-    pages.pageText = Get<TextWrapper>(hudRoot, "AlbumPanel/Content/Page");
-    Engine::Ref<UIGridPages> paged(&pages);
-    OnClick(hudRoot, "AlbumPanel/Content/Previous", [paged] {
-      if (paged) paged->Move(-1);
-    });
-    OnClick(hudRoot, "AlbumPanel/Content/Next", [paged] {
-      if (paged) paged->Move(1);
-    });
+    Pages(*album, hudRoot, "AlbumPanel/Content/", 30);  // five rows of six at full size
     hud.stickers = &stickers;
   }
   if (Engine::GameObject* cities = Find(hudRoot, "CitiesPanel/Content/Slots")) {
@@ -334,6 +339,7 @@ UICoreGame& Assemble(Engine::Scene& scene, AppController& app) {
     surfaces.slotsCont = cities->GetComponent<Engine::RectTransform>();
     surfaces.cityPopup = &city;
     Grid(cities, {470, 250}, 2);
+    Pages(*cities, hudRoot, "CitiesPanel/Content/", 6);
     hud.surfaces = &surfaces;
   }
 
