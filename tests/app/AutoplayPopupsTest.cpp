@@ -1,29 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "AssembledGame.h"
 #include "app/AutoplayBot.h"
-#include "app/GameScene.h"
-#include "data/TempDataFolder.h"
 #include "game/screens/UICoreGame.h"
 #include "game/screens/UIRewardsPopup.h"
-#include "platform/core/Log.h"
 
 // Idle earnings can open while a level-up popup is still up, one drawn over the other: the bot
 // takes the one in front first, then the other, as a player would.
 TEST(AutoplayPopups, TheBotTakesThePopupInFrontFirst) {
-  const TempDataFolder data;
-  Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
-  Engine::Scene scene;
-  AppController& app = GameScene::Assemble(scene);
-  Engine::HeadlessRunner runner(scene);
-  runner.Frame(1.0f / 60.0f);
-  UICoreGame* hud = scene.FindObjectOfType<UICoreGame>();
+  AssembledGame game;
+  UICoreGame* hud = game.scene.FindObjectOfType<UICoreGame>();
   ASSERT_NE(hud, nullptr);
   bool levelUpCollected = false, idleCollected = false;
   hud->levelUpPopup->ShowWithRewards(100, "", [&] { levelUpCollected = true; }, nullptr);
   hud->rewardsPopup->ShowWithRewards(50, "", [&] { idleCollected = true; }, nullptr);
-  AutoplayBot bot(scene, app, nullptr);
+  AutoplayBot bot(game.scene, game.app, nullptr);
   for (int i = 0; i < 600 && !(levelUpCollected && idleCollected); ++i) {
-    runner.Frame(1.0f / 60.0f, bot.NextPointer(1.0f / 60.0f));
+    game.runner.Frame(1.0f / 60.0f, bot.NextPointer(1.0f / 60.0f));
   }
   EXPECT_TRUE(levelUpCollected);
   EXPECT_TRUE(idleCollected);

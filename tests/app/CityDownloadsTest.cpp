@@ -2,23 +2,15 @@
 
 #include <string>
 
+#include "AssembledGame.h"
 #include "app/CityDownloads.h"
-#include "app/GameScene.h"
-#include "data/TempDataFolder.h"
 #include "game/flow/CoreController.h"
-#include "game/meta/AppController.h"
-#include "platform/backends/headless/HeadlessRunner.h"
-#include "platform/core/Log.h"
 #include "support/FakeAssetPackages.h"
 
 // New York's pictures are on their way (as in the browser, where only Paris comes with the page).
 TEST(CityDownloads, TheGameHoldsOnlyForPicturesItMayShowAndFetchesTheNextCityAhead) {
-  const TempDataFolder data;
-  Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
-  Engine::Scene scene;
-  AppController& app = GameScene::Assemble(scene);
-  Engine::HeadlessRunner runner(scene);
-  runner.Frame(1.0f / 60.0f);
+  AssembledGame game;
+  AppController& app = game.app;
   const ScopedFakeAssetPackages packages([](const std::string& path) { return path.find("/newyork_") != std::string::npos; });
   CityDownloads downloads;
 
