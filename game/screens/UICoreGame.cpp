@@ -123,7 +123,9 @@ void UICoreGame::Update() {
 void UICoreGame::GiveIdleRewards() {
   AppController& app = *appController;
   if (!app.idleController || !app.idleController->ShouldGiveIdleRewards()) return;
-  if (!rewardsPopup || rewardsPopup->gameObject().activeSelf()) return;
+  // Opened under a level-up (or its ticket, whose washing its shade would stop) it could not be
+  // reached: it waits for the popup open, as it waits for the privacy question.
+  if (!rewardsPopup || PopupOpen()) return;
   if (consentDialog && consentDialog->IsOpen()) return;
   inReward = true;
   const int64_t amount = app.idleController->GetPendingIdleRewards().count;
