@@ -1,7 +1,8 @@
 // The browser build end to end, in the installed chromium without a display: the page loads, a
 // finger washes the wall until it pays, the next city arrives in the background (its first fetch
-// made to fail, so the retry is seen), a reload resumes the save, and a tab closed for two hours
-// pays its idle coins when it is opened again.
+// made to fail, so the retry is seen), a reload resumes the save, a tab closed for two hours pays
+// its idle coins when it is opened again, and a save in a city whose pictures the server holds back
+// waits with a loading line until a retry brings them.
 //   node tools/webtest/play.mjs BUILD_FOLDER [SCREENSHOT_FOLDER]
 import { openPhone } from "./browser.mjs";
 
@@ -79,12 +80,17 @@ try {
         `nothing is queued while the sound waits for a touch (${JSON.stringify(silent)})`);
   if (fresh.section === 0 && fresh.currency === 0) await tap(126, 503);
   // Rows across the wall, each pass a little lower than the last so that no strip stays dirty.
+  let nearlyCleanShot = !shots;
   const sweep = async (top, bottom, rowStep) => {
     for (let y = top; y <= bottom; y += rowStep) {
       await finger("touchStart", 2, y);
       // Each move is handed over once the page took it, a frame or so.
       for (let x = 2; x <= 388; x += 32) await finger("touchMove", x, y);
       await finger("touchEnd", 0, 0);
+      if (!nearlyCleanShot && (await state()).cleanRatio >= 0.85) {
+        await page.screenshot({ path: `${shots}/web_wall_nearly_clean.png` });
+        nearlyCleanShot = true;
+      }
     }
   };
   await sweep(380, 500, 20);
@@ -107,7 +113,6 @@ try {
   }
   check(done.section !== fresh.section, `the wall got clean and the next one came (wall ${fresh.section} -> ${done.section})`);
   check(done.currency > washed.currency, `the clean wall paid (coins ${washed.currency} -> ${done.currency})`);
-  if (shots) await page.screenshot({ path: `${shots}/web_wall_done.png` });
 
   await page.waitForFunction(() => (window.Module.spotlessPackages || []).some((p) => p && p.written), null,
                              { timeout: 60000, polling: 200 });
@@ -148,6 +153,48 @@ try {
   console.log("collected: " + JSON.stringify(collected));
   check(collected.currency >= reopened.currency + ClosedHours * 60,
         `the closed hours paid their idle coins (${reopened.currency} -> ${collected.currency})`);
+
+  // A save already in New York, whose pictures the server will not give for now: the page holds
+  // with a loading line naming the city and the failure, then plays once a retry brings them.
+  await page.evaluate(() => new Promise((resolve) => {
+    window.Module.pauseMainLoop();
+    const path = "/home/web_user/.local/share/spotless-city/savedData.json";
+    const record = JSON.parse(FS.readFile(path, { encoding: "utf8" }));
+    const set = (type, value) => {
+      const at = record.inventory.keys.findIndex((key) => key.type === type);
+      if (at < 0) {
+        record.inventory.keys.push({ type, id: "" });
+        record.inventory.values.push(value);
+      } else {
+        record.inventory.values[at] = value;
+      }
+    };
+    set(11, 2);  // the player's level: New York's first
+    set(12, 0);  // its first wall
+    FS.writeFile(path, JSON.stringify(record));
+    FS.syncfs(false, resolve);
+  }));
+  await context.unroute("**/cities/newyork.data");
+  await context.route("**/cities/newyork.data", (route) => route.fulfill({ status: 503, body: "busy" }));
+  await page.reload();
+  await page.waitForFunction(() => /HTTP 503/.test(document.getElementById("status").textContent), null,
+                             { timeout: 30000, polling: 100 });
+  const holding = await page.evaluate(() => ({ line: document.getElementById("status").textContent,
+                                               frames: window.spotlessGame ? window.spotlessGame.frames : 0 }));
+  if (shots) await page.screenshot({ path: `${shots}/web_city_on_its_way.png` });
+  check(holding.frames === 0 && /New York/.test(holding.line),
+        `the game holds while New York's pictures cannot be had ("${holding.line}")`);
+  await context.unroute("**/cities/newyork.data");
+  await waitFrames(30);
+  const inNewYork = await state();
+  const loadingShown = await page.evaluate(() => document.getElementById("loading").style.display !== "none");
+  check(inNewYork.level === 2 && !loadingShown, `a retry brought New York and the game plays there (level ${inNewYork.level})`);
+  if (shots) {
+    // The record was taken before the idle coins were saved: they are offered again.
+    await tap(116, 585);
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: `${shots}/web_new_york.png` });
+  }
 } catch (error) {
   console.error("FAILED: " + error.message);
   failed = true;
