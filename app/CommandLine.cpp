@@ -29,6 +29,18 @@ bool ParseMinutes(const std::string& text, double& out) {
   return true;
 }
 
+// "WIDTHxHEIGHT", each side from 64 to 8192 pixels.
+bool ParseSize(const std::string& text, ScreenSize& out) {
+  const size_t cross = text.find('x');
+  if (cross == std::string::npos) return false;
+  int w = 0;
+  int h = 0;
+  if (!ParsePositiveInt(text.substr(0, cross), w) || !ParsePositiveInt(text.substr(cross + 1), h)) return false;
+  if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+  out = {w, h};
+  return true;
+}
+
 bool ParseSeed(const std::string& text, uint64_t& out) {
   if (text.empty() || text[0] == '-') return false;
   char* end = nullptr;
@@ -54,6 +66,7 @@ std::string UsageText() {
          "  --minutes N       with --autoplay: stop after N minutes of game time\n"
          "  --ads MODE        stand-in rewarded videos: ready, slow (long loads) or failing\n"
          "  --watch-videos    with --autoplay: the bot watches rewarded videos to double and for free upgrades\n"
+         "  --size WxH        the window's or picture's size in pixels (default 540x960; 1920x1080 lies down)\n"
          "  --language CODE   show the texts in this language (en, fr, de, es, pt, nl)\n"
          "  --seed N          the same flags and seed give the same run (default: a fresh seed, printed)\n"
          "  --verbose         information lines on the console too (the log file in the data folder has them)\n"
@@ -143,6 +156,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       options.minutes = minutes;
+    } else if (flag == "--size") {
+      if (!value(text)) return result;
+      ScreenSize size;
+      if (!ParseSize(text, size)) {
+        result.error = "option --size needs WIDTHxHEIGHT in pixels, each from 64 to 8192, such as 1080x1920, not '" +
+                       text + "'";
+        return result;
+      }
+      options.size = size;
     } else if (flag == "--verbose") {
       options.verbose = true;
     } else if (flag == "--seed") {

@@ -7,6 +7,11 @@
 
 enum class BackendChoice { Automatic, Window, Offscreen, Headless };
 
+struct ScreenSize {
+  int width = 540;
+  int height = 960;
+};
+
 struct AppOptions {
   BackendChoice backend = BackendChoice::Automatic;
   std::optional<int> frames;  // stop after this many frames
@@ -21,6 +26,7 @@ struct AppOptions {
   std::string language;           // a locale's code (en, fr...); empty: the device's language
   bool verbose = false;           // information lines on the console too, not only warnings and errors
   std::optional<uint64_t> seed;   // the same flags and seed give the same run; none: a fresh one
+  std::optional<ScreenSize> size;  // the window's or picture's pixels; headless, the screen's shape
 };
 
 struct ParseResult {

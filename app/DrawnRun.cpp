@@ -22,7 +22,8 @@ constexpr float LongestFrameSeconds = 0.1f;
 
 int DrawnRun::Run(const AppOptions& options, bool offscreen) {
   GameView view;
-  if (!view.Open(offscreen)) return 1;
+  const ScreenSize size = options.size.value_or(ScreenSize{});
+  if (!view.Open(offscreen, size.width, size.height)) return 1;
   if (options.backend == BackendChoice::Window && view.offscreen()) {
     std::fprintf(stderr, "spotless: --window asked for a window and none could be opened (see above)\n");
     view.Close();

@@ -16,6 +16,11 @@ TEST(CommandLine, ChoosesTheDrawingBackendAndTheScreenshot) {
   EXPECT_EQ(parsed.options.backend, BackendChoice::Offscreen) << "the same choice twice is one choice";
   EXPECT_EQ(parsed.options.screenshot, "frame.png");
   EXPECT_EQ(ParseCommandLine({"--window"}).options.backend, BackendChoice::Window);
+  const ParseResult sized = ParseCommandLine({"--size", "1920x1080"});
+  ASSERT_EQ(sized.error, "");
+  ASSERT_TRUE(sized.options.size);
+  EXPECT_EQ(sized.options.size->width, 1920);
+  EXPECT_EQ(sized.options.size->height, 1080);
 }
 
 TEST(CommandLine, ReadsTheAutoplayRun) {
@@ -71,6 +76,11 @@ TEST(CommandLine, NamesWhatIsWrong) {
       {{"--frames", "2", "--frames", "3"}, "option --frames is given twice ('2', then '3'): give it once"},
       {{"--seed", "1", "--headless", "--seed", "1"}, "option --seed is given twice ('1', then '1'): give it once"},
       {{"--language", "fr", "--language"}, "option --language is given twice: give it once"},
+      {{"--size", "1080"}, "option --size needs WIDTHxHEIGHT in pixels, each from 64 to 8192, such as 1080x1920, not '1080'"},
+      {{"--size", "1080x-5"},
+       "option --size needs WIDTHxHEIGHT in pixels, each from 64 to 8192, such as 1080x1920, not '1080x-5'"},
+      {{"--size", "10x1920"},
+       "option --size needs WIDTHxHEIGHT in pixels, each from 64 to 8192, such as 1080x1920, not '10x1920'"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args[0];
 }
