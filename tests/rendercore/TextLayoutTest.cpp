@@ -109,7 +109,18 @@ TEST_F(Layout, AutoSizePicksTheLargestSizeThatFitsAndClipsBelowTheMinimum) {
   style.autoSize = false;
   EXPECT_FALSE(Lay("Collect 1,250 coins", style, {300, 100}).fits) << "one size up no longer fits";
 
+  // A word that fits its box in two pieces at a large size is kept whole at a smaller one.
   style.autoSize = true;
+  style.maxSize = 40;
+  const Engine::LaidOutText whole = Lay("Überspringen", style, {240, 100});
+  EXPECT_TRUE(whole.fits);
+  float lowestTop = 1e9f, highestBottom = -1e9f;  // one line: every glyph spans a common band
+  for (const Engine::PlacedGlyph& glyph : whole.glyphs) {
+    lowestTop = std::min(lowestTop, glyph.y1), highestBottom = std::max(highestBottom, glyph.y0);
+  }
+  EXPECT_GT(lowestTop, highestBottom) << "shrunk onto one line, size " << whole.size;
+  style.maxSize = 80;
+
   const Engine::LaidOutText tooLong = Lay("a text far too long for this little box, even at the smallest size", style,
                                           {60, 14});
   EXPECT_FALSE(tooLong.fits);

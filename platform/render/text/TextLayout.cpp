@@ -41,8 +41,9 @@ class Measure {
 
 // Greedy filling: words go on the line while they fit; a word wider than the whole line is cut
 // between letters.
-std::vector<Line> BreakLines(std::u32string_view text, Measure& measure, float maxWidth, bool wrap) {
+std::vector<Line> BreakLines(std::u32string_view text, Measure& measure, float maxWidth, bool wrap, bool& cutWord) {
   std::vector<Line> lines;
+  cutWord = false;
   size_t paragraph = 0;
   while (paragraph <= text.size()) {
     size_t paragraphEnd = text.find(U'\n', paragraph);
@@ -62,6 +63,7 @@ std::vector<Line> BreakLines(std::u32string_view text, Measure& measure, float m
         // Alone on its line and still too wide: as many letters as fit, at least one.
         size_t cut = i + 1;
         while (cut < wordEnd && measure.Width(text, line.begin, cut + 1) <= maxWidth + Slack) ++cut;
+        cutWord = true;
         line.end = cut;
         line.width = measure.Width(text, line.begin, cut);
         lines.push_back(line);
@@ -84,13 +86,14 @@ std::vector<Line> BreakLines(std::u32string_view text, Measure& measure, float m
 struct Block {
   std::vector<Line> lines;
   float width = 0, height = 0;
+  bool cutWord = false;  // a word wider than the box was split between letters
 };
 
 Block Arrange(SdfFont& font, std::u32string_view text, float size, Vec2 box, bool wrap) {
   const float scale = size / SdfFont::BaseSize;
   Measure measure(font, scale);
   Block block;
-  block.lines = BreakLines(text, measure, box.x, wrap);
+  block.lines = BreakLines(text, measure, box.x, wrap, block.cutWord);
   for (const Line& line : block.lines) block.width = std::max(block.width, line.width);
   const float lineStep = font.lineHeight() * scale;
   block.height = static_cast<float>(block.lines.size() - 1) * lineStep + (font.ascent() - font.descent()) * scale;
@@ -98,6 +101,28 @@ Block Arrange(SdfFont& font, std::u32string_view text, float size, Vec2 box, boo
 }
 
 bool Fits(const Block& block, Vec2 box) { return block.width <= box.x + Slack && block.height <= box.y + Slack; }
+
+// The largest whole size in [low, high] at which the text fits, low when none does; with
+// wholeWords, a size that splits a word does not count as fitting.
+float LargestFitting(SdfFont& font, std::u32string_view text, float low, float high, Vec2 box, bool wrap,
+                     bool wholeWords) {
+  auto fits = [&](float size) {
+    const Block block = Arrange(font, text, size, box, wrap);
+    return Fits(block, box) && !(wholeWords && block.cutWord);
+  };
+  if (fits(high)) return high;
+  float fitting = low;
+  float tooBig = high;
+  while (tooBig - fitting > 1) {
+    const float middle = std::floor((fitting + tooBig) / 2);
+    if (fits(middle)) {
+      fitting = middle;
+    } else {
+      tooBig = middle;
+    }
+  }
+  return fitting;
+}
 
 }  // namespace
 
@@ -112,23 +137,14 @@ LaidOutText LayOutText(SdfFont& font, std::u32string_view text, const TextStyle&
   float size = style.size;
   Block block;
   if (style.autoSize) {
-    // The largest whole size that fits; the minimum when none does.
+    // The largest whole size that fits with every word whole ("Überspr-ingen" reads badly), else
+    // the largest that fits at all; the minimum when none does.
     const float low = std::max(1.0f, std::min(style.minSize, style.maxSize));
     const float high = std::max(low, style.maxSize);
-    size = high;
+    size = LargestFitting(font, text, low, high, box, style.wrap, true);
     block = Arrange(font, text, size, box, style.wrap);
-    if (!Fits(block, box)) {
-      float fitting = low;
-      float tooBig = high;
-      while (tooBig - fitting > 1) {
-        const float middle = std::floor((fitting + tooBig) / 2);
-        if (Fits(Arrange(font, text, middle, box, style.wrap), box)) {
-          fitting = middle;
-        } else {
-          tooBig = middle;
-        }
-      }
-      size = fitting;
+    if (!Fits(block, box) || block.cutWord) {
+      size = LargestFitting(font, text, low, high, box, style.wrap, false);
       block = Arrange(font, text, size, box, style.wrap);
     }
   } else {
