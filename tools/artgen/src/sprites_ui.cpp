@@ -103,17 +103,11 @@ Canvas drawScratchCard() {
         float s = rng.range(4, 13);
         fill(c, star(at, 4, s, s * 0.22f), Color{1, 1, 1, rng.range(0.5f, 0.95f)});
     }
-    // Embossed question mark and label.
-    Shape q = textShape("?", {256, 330}, 230);
+    // Embossed question mark; no words on the card, as it is shown in every language.
+    Shape q = textShape("?", {256, 374}, 230);
     fill(c, translate(q, {5, 7}), Color{0.2f, 0.24f, 0.3f, 0.45f}, 6);
-    fill(c, q, vertical(100, 330, hex(0xffffff), hex(0xc4ccd6)));
+    fill(c, q, vertical(144, 374, hex(0xffffff), hex(0xc4ccd6)));
     stroke(c, q, 4, hex(0x6b7785));
-    Shape label = box({86, 390, 426, 462}, 36);
-    drawStyled(c, label, hex(0xff5d8f), {.outlineWidth = 4, .outlineDarken = 0.45f, .highlight = 0.3f, .shadowBlur = 10,
-                                         .shadowOffset = {0, 6}, .rim = 4});
-    Shape word = textShape("SCRATCH!", {256, 441}, 38, 0, 2);
-    fill(c, translate(word, {0, 3}), Color{0.4f, 0.05f, 0.15f, 0.5f});
-    fill(c, word, kWhite);
     stroke(c, box({6, 6, 506, 506}, 28), 6, Color{1, 1, 1, 0.55f});
     return c;
 }
