@@ -152,6 +152,7 @@ LaidOutText LayOutText(SdfFont& font, std::u32string_view text, const TextStyle&
   }
   out.size = size;
   out.fits = Fits(block, box);
+  out.splitWord = block.cutWord;
 
   const float scale = size / SdfFont::BaseSize;
   Measure measure(font, scale);

@@ -36,6 +36,7 @@ struct LaidOutText {
   std::vector<PlacedGlyph> glyphs;
   float size = 0;    // the size used (auto-size picks it)
   bool fits = true;  // false: some of the text was left out
+  bool splitWord = false;  // a word wider than the box was split between letters
 };
 
 LaidOutText LayOutText(SdfFont& font, std::u32string_view text, const TextStyle& style, Vec2 box);

@@ -23,6 +23,8 @@ constexpr float SyntheticBold = 0.07f;
 // The ramp of a text's drop shadow, in distance units: a soft edge of about two atlas pixels.
 constexpr float ShadowSoftness = 0.12f;
 
+}  // namespace
+
 TextStyle StyleOf(const TextGraphic& text) {
   TextStyle style;
   style.size = text.fontSize;
@@ -35,8 +37,6 @@ TextStyle StyleOf(const TextGraphic& text) {
   style.vertical = static_cast<VerticalAlign>(index / 3);
   return style;
 }
-
-}  // namespace
 
 const UiMesh& CanvasMesh::Build(const Scene& scene) {
   const int pictures = sprites_.generation();

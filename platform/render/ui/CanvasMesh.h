@@ -27,6 +27,9 @@ namespace Engine {
 class Image;
 class RectTransform;
 
+// How a label is set: its size, auto-size range, wrapping and alignment.
+TextStyle StyleOf(const TextGraphic& text);
+
 class CanvasMesh {
  public:
   explicit CanvasMesh(FontLibrary& fonts) : fonts_(fonts) {}
