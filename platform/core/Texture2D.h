@@ -54,6 +54,8 @@ class Texture2D {
   // Lets go of a picture's pixels once they are copied elsewhere (its GPU copy); they are read
   // again if ever needed.
   void ReleasePixels();
+  // The copy a release counted on is gone: hints read the picture again.
+  void DropCopy() { released_ = false; }
 
   // Marks a rectangle (clipped to the texture) or everything as changed.
   void MarkChanged(RectInt rect);

@@ -118,6 +118,33 @@ TEST_F(MaskedSurfaces, UploadsOnlyTheChangedRectanglesOncePerFrame) {
   EXPECT_TRUE(Near(Draw().At(PixelX(0), PixelY(0)), Black));
 }
 
+// A picture no longer drawn gives its GPU copy back and is read from its file when shown again;
+// a texture written at run time (a clean mask) has no file and keeps its copy.
+TEST_F(Renderer, PicturesNotDrawnForAWhileGiveBackTheirGpuCopy) {
+  int reads = 0;
+  auto picture = std::make_shared<Engine::Texture2D>(10, 10, Engine::TextureFormat::RGBA32, "wall", [&reads] {
+    ++reads;
+    std::vector<uint8_t> pixels(400, 0);
+    for (size_t i = 1; i < pixels.size(); i += 4) pixels[i] = pixels[i + 2] = 255;  // green, opaque
+    return pixels;
+  });
+  auto written = Solid(10, 10, Red);
+  Engine::SpriteRenderer& wall = AddSprite("wall", SpriteOf(picture), {0, 0});
+  Engine::SpriteRenderer& mask = AddSprite("mask", SpriteOf(written), {0.6f, 0});
+  Draw();
+  EXPECT_TRUE(picture->Released()) << "drawn once, its pixels live on the GPU only";
+  wall.gameObject().SetActive(false);
+  mask.gameObject().SetActive(false);
+  for (uint64_t frame = 0; frame <= Engine::TextureCache::DefaultKeepFrames; ++frame) Draw();
+  EXPECT_EQ(renderer.textures().Find(*picture), 0u);
+  EXPECT_FALSE(picture->Released()) << "hints may read it again";
+  EXPECT_NE(renderer.textures().Find(*written), 0u);
+
+  wall.gameObject().SetActive(true);
+  EXPECT_TRUE(Near(Draw().At(PixelX(0), PixelY(0)), Green));
+  EXPECT_EQ(reads, 2);
+}
+
 TEST_F(Renderer, DrawsParticlesWhereTheyFly) {
   Engine::GameObject& emitter = scene.CreateObject("spray");
   emitter.transform().localPosition = {0, -1, 0};

@@ -16,9 +16,13 @@ void TextureCache::NewFrame() {
   ++frame_;
   uploadedBytes_ = 0;
   uploads_ = 0;
-  std::erase_if(entries_, [](auto& item) {
-    if (!item.second.texture.expired()) return false;
-    glDeleteTextures(1, &item.second.id);
+  std::erase_if(entries_, [this](auto& item) {
+    const Entry& entry = item.second;
+    const std::shared_ptr<Texture2D> texture = entry.texture.lock();
+    const bool unused = !texture || (texture->Source() && frame_ - entry.frame > keepFrames_);
+    if (!unused) return false;
+    glDeleteTextures(1, &entry.id);
+    if (texture) texture->DropCopy();
     return true;
   });
 }

@@ -1,6 +1,8 @@
 #pragma once
 // GPU copies of the engine's textures. A texture seen for the first time is uploaded whole; after
-// that only the rectangles its writers marked as changed go up, once per frame.
+// that only the rectangles its writers marked as changed go up, once per frame. A picture not
+// drawn for a while (a city's wall no section shows any more) gives its GPU copy back; its file
+// gives the pixels again when it is drawn or hinted at later.
 #include <GLES2/gl2.h>
 
 #include <cstdint>
@@ -14,7 +16,10 @@ namespace Engine {
 
 class TextureCache {
  public:
-  TextureCache() = default;
+  // About two seconds at 60 frames a second: longer than any gap between two draws of a shown picture.
+  static constexpr uint64_t DefaultKeepFrames = 120;
+
+  explicit TextureCache(uint64_t keepFrames = DefaultKeepFrames) : keepFrames_(keepFrames) {}
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
@@ -23,7 +28,8 @@ class TextureCache {
   GLuint Bind(const std::shared_ptr<Texture2D>& texture);
   // The GPU texture when it exists (0 otherwise), without uploading.
   GLuint Find(const Texture2D& texture) const;
-  // Starts a frame: counters reset; textures nobody holds any more are freed.
+  // Starts a frame: counters reset; textures nobody holds any more are freed, and so are the GPU
+  // copies of pictures not drawn for keepFrames frames.
   void NewFrame();
 
   uint64_t uploadedBytes() const { return uploadedBytes_; }  // this frame
@@ -41,6 +47,7 @@ class TextureCache {
 
   std::unordered_map<const Texture2D*, Entry> entries_;
   std::vector<uint8_t> scratch_;
+  const uint64_t keepFrames_;
   uint64_t frame_ = 0;
   uint64_t uploadedBytes_ = 0;
   int uploads_ = 0;
