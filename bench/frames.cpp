@@ -23,6 +23,7 @@
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/GameView.h"
+#include "platform/backends/desktop/LargeBuffers.h"
 #include "platform/backends/desktop/ThreadedFileWriter.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/DataFolder.h"
@@ -179,6 +180,8 @@ int InChild(const char* name, int (*run)(const Options&), const Options& options
     if (!mkdtemp(folder)) _exit(1);
     Engine::DataFolder::SetPath(folder);
     Engine::FrameProfile::Enable(true);
+    // As the game's main does.
+    Engine::ReturnLargeBuffersToTheSystem();
     int result = 0;
     {
       // As the game does: saves leave the frame's thread.
