@@ -92,6 +92,12 @@ bool Start() {
                           BotSkill{}, 0);
   }
   game.stats = PageAsks("stats") != 0;
+  // A closed tab gets no frame after it: the record is saved and sent to the storage at once, as
+  // the desktop saves it when the game closes.
+  game.platform.onHidden = [] {
+    if (game.app && game.app->savedDataController) game.app->savedDataController->SaveData();
+    game.writer->SyncIfWritten();
+  };
   game.lastMs = emscripten_get_now();
   ShowStarted();
   return true;

@@ -153,6 +153,26 @@ try {
   console.log("collected: " + JSON.stringify(collected));
   check(collected.currency >= reopened.currency + ClosedHours * 60,
         `the closed hours paid their idle coins (${reopened.currency} -> ${collected.currency})`);
+  // Left straight after collecting (the page hidden, its frames stopped) and then closed: the coins
+  // are kept, and not offered again.
+  const syncsBefore = await page.evaluate(() => window.Module.spotlessStorage.syncs);
+  await page.evaluate(() => {
+    Object.defineProperty(document, "hidden", { value: true });
+    Object.defineProperty(document, "visibilityState", { value: "hidden" });
+    window.Module.pauseMainLoop();
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await page.waitForFunction((syncs) => window.Module.spotlessStorage.syncs > syncs, syncsBefore,
+                             { timeout: 20000, polling: 100 });
+  await page.close();
+  page = await phone.reopen();
+  await waitFrames(60);
+  const kept = await state();
+  await tap(116, 585);
+  const notAgain = await state();
+  check(kept.currency === collected.currency && notAgain.currency === collected.currency,
+        `a tab closed at once keeps what it collected and is not offered it again (coins ${kept.currency}, ` +
+        `then ${notAgain.currency})`);
 
   // A save already in New York, whose pictures the server will not give for now: the page holds
   // with a loading line naming the city and the failure, then plays once a retry brings them.

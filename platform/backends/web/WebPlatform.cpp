@@ -122,6 +122,12 @@ void WebPlatform::Move(double cssX, double cssY) {
   position_ = {static_cast<float>(cssX * pixelRatio_), static_cast<float>(height_ - cssY * pixelRatio_)};
 }
 
+void WebPlatform::Visible(bool visible) {
+  visibilityChanged_ = true;
+  visible_ = visible;
+  if (!visible && onHidden) onHidden();
+}
+
 void WebPlatform::NewFrame(Scene& scene, bool feedPointer) {
   UpdateSize();
   if (visibilityChanged_) {

@@ -3,6 +3,7 @@
 // sized to the element and the screen's pixel ratio; touch (the first finger is the primary
 // pointer), the mouse and Escape fed to the scene once per frame; a hidden page pauses the game.
 // Init, NewFrame, Shutdown; the browser calls the frame loop, so nothing here blocks.
+#include <functional>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -32,7 +33,9 @@ class WebPlatform {
   void Press(bool pressed, double cssX, double cssY);
   void Move(double cssX, double cssY);
   void BackKey() { backKey_ = true; }
-  void Visible(bool visible) { visibilityChanged_ = true, visible_ = visible; }
+  void Visible(bool visible);
+  // Called at once when the page is hidden (the tab closed or left), since no frame may follow.
+  std::function<void()> onHidden;
   // The finger that is the primary pointer, or -1.
   long primaryTouch = -1;
   bool mousePressed = false;
