@@ -182,8 +182,8 @@ UICityPopup& CityPopup(Engine::Scene& scene, Engine::GameObject& canvas, UIStick
   popup.stickersCont = Get<Engine::RectTransform>(root, "Panel/Stickers");
   Grid(popup.stickersCont ? &popup.stickersCont->gameObject() : nullptr, {130, 150}, 6);
   popup.stickerSlotPrefab = &stickerSlot;
-  popup.lockedFront = Find(root, "Panel/View/Locked");
-  popup.locekdLevel = Counter(root, "Panel/View/Locked/Level", "collection.unlockAfterLevel");
+  popup.lockedFront = Find(root, "Panel/Locked");
+  popup.locekdLevel = Counter(root, "Panel/Locked/Level", "collection.unlockAfterLevel");
   popup.completedObj = Find(root, "Panel/Completed");
   Engine::Ref<UICityPopup> self(&popup);
   OnClick(root, "Panel/Previous", [self] {
