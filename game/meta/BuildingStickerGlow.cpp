@@ -17,7 +17,7 @@ void BuildingStickerGlow::Start() {
   restScale_ = transform().localScale;
   // A sticker already found shows lit at once, without fading in.
   lit_ = animator_ && animator_->GetBool(BuildingSticker::OnBool) ? 1.0f : 0.0f;
-  triggersSeen_ = animator_ ? animator_->firedTriggers().size() : 0;
+  triggersSeen_ = animator_ ? animator_->firedCount() : 0;
   if (auto* own = gameObject().GetComponent<Engine::SpriteRenderer>()) own->color = unlitColor;
   Apply();
 }
@@ -29,9 +29,11 @@ void BuildingStickerGlow::Update() {
   const float step = fadeSeconds > 0 ? dt / fadeSeconds : 1.0f;
   lit_ = lit_ < target ? std::min(target, lit_ + step) : std::max(target, lit_ - step);
   const std::vector<std::string>& fired = animator_->firedTriggers();
-  for (; triggersSeen_ < fired.size(); ++triggersSeen_) {
-    if (fired[triggersSeen_] == BuildingSticker::FoundTrigger) bounceLeft_ = bounceSeconds;
+  const size_t fresh = static_cast<size_t>(std::min<uint64_t>(animator_->firedCount() - triggersSeen_, fired.size()));
+  if (std::find(fired.end() - static_cast<std::ptrdiff_t>(fresh), fired.end(), BuildingSticker::FoundTrigger) != fired.end()) {
+    bounceLeft_ = bounceSeconds;
   }
+  triggersSeen_ = animator_->firedCount();
   bounceLeft_ = std::max(0.0f, bounceLeft_ - dt);
   Apply();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // How a building sticker shows its animator: a dim sign while "on" is false, the lit copy fading
 // in once it is true, and a bounce each time "found" fires.
+#include <cstdint>
+
 #include "platform/core/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -29,7 +31,7 @@ class BuildingStickerGlow final : public Engine::ComponentT<BuildingStickerGlow>
   Engine::Ref<Engine::Animator> animator_;
   Engine::Ref<Engine::SpriteRenderer> litRenderer_;
   Engine::Vec3 restScale_{1, 1, 1};
-  size_t triggersSeen_ = 0;
+  uint64_t triggersSeen_ = 0;
   float lit_ = 0;
   float bounceLeft_ = 0;
 };

@@ -24,9 +24,12 @@ Animator::Animator(const Animator& other)
       bools_(other.bools_),
       ints_(other.ints_) {}
 
+// A trigger is set or not: setting it again before a transition uses it changes nothing.
 void Animator::SetTrigger(const std::string& name) {
-  pending_.push_back(name);
+  if (std::find(pending_.begin(), pending_.end(), name) == pending_.end()) pending_.push_back(name);
+  if (fired_.size() >= 2 * FiredKept) fired_.erase(fired_.begin(), fired_.begin() + FiredKept);
   fired_.push_back(name);
+  ++firedCount_;
 }
 
 void Animator::ResetTrigger(const std::string& name) { std::erase(pending_, name); }

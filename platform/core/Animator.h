@@ -4,6 +4,7 @@
 // object's IAnimationEventReceiver components. Runs on unscaled time unless told otherwise, so the
 // interface animates during a pause. Without a controller it only keeps the parameters and the
 // triggers fired, for whoever reads them.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,8 +42,11 @@ class Animator final : public ComponentT<Animator> {
   // The controller's parameters, in authored order; none without a controller.
   const std::vector<AnimatorControllerParameter>& parameters() const;
 
-  // Every trigger ever set, in order.
+  // The triggers set lately, oldest first (at least the last FiredKept), and how many were ever set:
+  // a reader keeps the count it has seen; a run of days must not keep every trigger.
+  static constexpr size_t FiredKept = 32;
   const std::vector<std::string>& firedTriggers() const { return fired_; }
+  uint64_t firedCount() const { return firedCount_; }
   // The triggers set and not yet used by a transition; taking them clears them.
   std::vector<std::string> TakeTriggers();
 
@@ -72,6 +76,7 @@ class Animator final : public ComponentT<Animator> {
   std::map<std::string, int> ints_;
   std::vector<std::string> pending_;
   std::vector<std::string> fired_;
+  uint64_t firedCount_ = 0;
 
   // Playing state (not copied).
   std::shared_ptr<const AnimatorController> playing_;

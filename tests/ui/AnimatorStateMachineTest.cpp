@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/TempDataFolder.h"
 #include "platform/core/AnimationEvent.h"
@@ -224,4 +225,18 @@ TEST_F(AnimatorStateMachineTest, ControllersAndClipsLoadFromJsonAndBadPartsAreDr
   EXPECT_NEAR(title->color.a, 0, 1e-5f);
   EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
             std::vector<std::string>{"Animation event Sparkle of clip fade_out has no receiver on popup"});
+}
+
+// A backdrop's animator is told "CleanWall" for every wall of a week-long run: what it keeps stays
+// small, while a reader counting the triggers still sees each one.
+TEST(AnimatorTriggers, ATriggerSetAgainIsOneAndTheHistoryStaysBounded) {
+  Engine::Scene scene;
+  Animator& animator = scene.CreateObject("Backdrop").AddComponent<Animator>();
+  for (int i = 0; i < 10000; ++i) animator.SetTrigger(i % 2 ? "CleanWall" : "reset");
+  animator.SetTrigger("CleanLevel");
+  EXPECT_EQ(animator.TakeTriggers(), (std::vector<std::string>{"reset", "CleanWall", "CleanLevel"}));
+  EXPECT_EQ(animator.firedCount(), 10001u);
+  EXPECT_LE(animator.firedTriggers().size(), 2 * Animator::FiredKept);
+  ASSERT_GE(animator.firedTriggers().size(), Animator::FiredKept);
+  EXPECT_EQ(animator.firedTriggers().back(), "CleanLevel");
 }
