@@ -7,6 +7,7 @@
 #include "game/screens/DebugFingerTracking.h"
 #include "game/screens/UIDebug.h"
 #include "game/screens/UIGridLayout.h"
+#include "game/screens/UIGridPages.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Image.h"
@@ -85,6 +86,24 @@ void Rows(GameObject& element, int columns, Vec2 pitch) {
   grid.spacing = {};
 }
 
+constexpr int SurfacesPerPage = 12;
+
+// The page text and the arrows of the wall list, on a row at the position.
+void SurfacePages(Engine::Scene& scene, GameObject& parent, GameObject& list, Vec2 position) {
+  GameObject& row = Element(scene, "SurfacePages", parent, position, {920, 84});
+  auto& pages = list.AddComponent<UIGridPages>();
+  pages.perPage = SurfacesPerPage;
+  Label(scene, "Page", row, "", 32, {}, {200, 60}, true).color = Ink;
+  pages.pageText = row.GetComponentInChildren<TextWrapper>(true);
+  Engine::Ref<UIGridPages> paged(&pages);
+  pages.previousButton = &SmallButton(scene, row, "Previous", {-310, 0}, [paged] {
+    if (paged) paged->Move(-1);
+  }).gameObject();
+  pages.nextButton = &SmallButton(scene, row, "Next", {310, 0}, [paged] {
+    if (paged) paged->Move(1);
+  }).gameObject();
+}
+
 }  // namespace
 
 void DebugPanelView::Build(Engine::Scene& scene, AppController& app, const std::string& password) {
@@ -127,21 +146,23 @@ void DebugPanelView::Build(Engine::Scene& scene, AppController& app, const std::
   Switch(scene, switches, "Hide backdrop", {}, false, [panel](bool on) { panel->ToggleShowBg(on); });
   Switch(scene, switches, "Show opener", {}, true, [panel](bool on) { panel->ToggleToggleVisible(on); });
 
-  Label(scene, "SurfacesHeading", locked, "", 36, {0, 470}, {900, 50}, true).text = "Force a wall";
-  GameObject& surfaces = Element(scene, "Surfaces", locked, {0, 410}, {920, 60});
-  Rows(surfaces, 3, {290, 60});
+  Label(scene, "SurfacesHeading", locked, "", 36, {0, 490}, {900, 50}, true).text = "Force a wall";
+  // Forty walls and more: a page of them at a time, each name on a switch of full width.
+  GameObject& surfaces = Element(scene, "Surfaces", locked, {0, 420}, {920, 64});
+  Rows(surfaces, 2, {460, 64});
   debug.surfaceToggleDefault = &Switch(scene, surfaces, "Any", {}, true, nullptr);
+  SurfacePages(scene, locked, surfaces, {0, -20});
 
-  GameObject& colour = Element(scene, "Colour", locked, {0, -260}, {900, 100});
+  GameObject& colour = Element(scene, "Colour", locked, {0, -140}, {900, 100});
   Label(scene, "Label", colour, "", 32, {-330, 0}, {240, 60}, false).text = "Sky colour";
   debug.bgHex = &Field(scene, colour, {20, 0}, {360, 84}, false);
   debug.bgColorImg = &Picture(Element(scene, "Swatch", colour, {300, 0}, {84, 84}), "ui_toggle_box");
 
-  GameObject& info = Element(scene, "Info", locked, {0, -380}, {900, 110});
+  GameObject& info = Element(scene, "Info", locked, {0, -270}, {900, 110});
   Label(scene, "Text", info, "", 30, {}, {900, 110}, false).color = Ink;
   debug.infos = info.GetComponentInChildren<TextWrapper>(true);
 
-  GameObject& buttons = Element(scene, "Buttons", locked, {0, -500}, {920, 96});
+  GameObject& buttons = Element(scene, "Buttons", locked, {0, -410}, {920, 96});
   Rows(buttons, 3, {310, 96});
   debug.abCohortDefault = &SmallButton(scene, buttons, "Default cohort", {}, nullptr);
   AppController* controller = &app;

@@ -12,6 +12,7 @@
 #include "data/TempDataFolder.h"
 #include "game/flow/CoreController.h"
 #include "game/screens/UIDebug.h"
+#include "game/screens/UIGridPages.h"
 #include "game/services/UIConsentDialog.h"
 #include "platform/core/Camera.h"
 #include "platform/core/LayerMask.h"
@@ -110,7 +111,11 @@ TEST_F(ServicePanels, TheDebugPanelOpensWithQuickTapsAndItsPasswordAndDrivesTheS
   const CoreController* core = scene.FindObjectOfType<CoreController>();
   size_t surfaces = 0;
   for (const LevelDef& level : core->def->levels) surfaces += level.newSurfaces.size();
-  EXPECT_EQ(debug->surfaceToggleDefault->transform().parent()->gameObject().children().size(), surfaces + 1);
+  Engine::GameObject& walls = debug->surfaceToggleDefault->transform().parent()->gameObject();
+  EXPECT_EQ(walls.children().size(), surfaces + 1);
+  const auto* pages = walls.GetComponent<UIGridPages>();
+  ASSERT_NE(pages, nullptr);
+  EXPECT_GT(pages->PageCount(), 1) << "the walls are listed a page at a time";
   EXPECT_EQ(debug->infos->text().rfind("Version : 1.2.0-0-", 0), 0u) << debug->infos->text();
   EXPECT_NE(debug->infos->text().find("\n A/B Cohort : "), std::string::npos);
 
