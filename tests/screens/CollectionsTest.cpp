@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/meta/BuildingSticker.h"
+#include "platform/core/ui/Canvas.h"
 #include "screens/ScreensFixture.h"
 
 namespace {
@@ -53,6 +56,14 @@ TEST_F(CollectionsTest, ALockedCityShowsItsCoverAndUnlockIndexAndArrowsWrap) {
   Step();
   EXPECT_EQ(city.cityName->text(), UICityPopup::LockedName);
   EXPECT_TRUE(city.lockedFront->activeSelf());
+  // The cover is drawn over the copied backdrop, not under it.
+  const auto& drawOrder = city.bgCont->canvas()->Elements();
+  const auto cover = std::find(drawOrder.begin(), drawOrder.end(), city.lockedFront->GetComponent<Engine::RectTransform>());
+  ASSERT_NE(cover, drawOrder.end());
+  for (const Engine::Image* backdrop : city.bgCont->gameObject().GetComponentsInChildren<Engine::Image>()) {
+    EXPECT_LT(std::find(drawOrder.begin(), drawOrder.end(), backdrop->gameObject().GetComponent<Engine::RectTransform>()),
+              cover) << backdrop->gameObject().name;
+  }
   EXPECT_EQ(city.locekdLevel->currentValue, 1);
   EXPECT_EQ(SlotOf(tokyo).lockLevelCounter->currentValue, 2) << "the list shows the level as the player counts";
   EXPECT_EQ(city.stickersCont->gameObject().GetComponentsInChildren<UIStickerSlot>().size(), tokyo->stickers.size());
