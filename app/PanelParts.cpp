@@ -44,7 +44,12 @@ Engine::Button& CaptionButton(Engine::Scene& scene, const char* name, GameObject
   image.color = color;
   auto& button = object.AddComponent<Engine::Button>();
   button.targetGraphic = &image;
-  Engine::UiText& caption = Label(scene, "Label", object, key, 46, {0, 4}, {size.x - 20, size.y - 20}, true);
+  // One line, shrunk to keep clear of the button's rounded ends in every language.
+  Engine::UiText& caption = Label(scene, "Label", object, key, 46, {0, 4}, {size.x - 50, size.y - 20}, true);
+  caption.wrap = false;
+  caption.autoSize = true;
+  caption.minSize = 28;
+  caption.maxSize = 46;
   caption.color = {1, 1, 1, 1};
   caption.font = "display";
   return button;
