@@ -1,5 +1,5 @@
-// Every label of every screen layout that shows a localised key, laid out in each shipped language
-// in its box on a 9:16 phone: a translation too long for its box, or one that only fits by
+// Every label of every screen layout (and of the privacy question) that shows a localised key, laid
+// out in each shipped language in its box on a 9:16 phone: a translation too long for its box, or one that only fits by
 // splitting a word, fails here instead of on a player's screen.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ConsentDialogView.h"
 #include "app/ScreenLayout.h"
 #include "platform/backends/gles2/GlesRenderer.h"
 #include "platform/core/AssetDatabase.h"
@@ -57,32 +58,35 @@ TEST(LocalizedTextsFit, EveryLayoutKeyInEveryLanguageFitsItsBoxWithWordsWhole) {
   scene.input().SetScreenSize({1080, 1920});
   Engine::GameObject& canvasObject = scene.CreateObject("canvas");
   canvasObject.AddComponent<Engine::RectTransform>();
-  Engine::Canvas& canvas = canvasObject.AddComponent<Engine::Canvas>();
+  canvasObject.AddComponent<Engine::Canvas>();
   std::vector<std::string> layouts;
   for (const auto& file : std::filesystem::directory_iterator(Engine::AssetDatabase::Root() + "/ui")) {
     if (file.path().extension() == ".json") layouts.push_back(file.path().stem().string());
   }
   ASSERT_FALSE(layouts.empty());
   for (const std::string& layout : layouts) ActivateAll(ScreenLayout::Build(scene, layout, canvasObject));
-  canvas.UpdateLayout();
+  ActivateAll(ConsentDialogView::Build(scene).gameObject());
 
   int checked = 0;
-  for (Engine::Graphic* graphic : canvas.Graphics()) {
-    const auto* text = dynamic_cast<const Engine::TextGraphic*>(graphic);
-    const auto* localized = text ? text->gameObject().GetComponent<LocalizedText>() : nullptr;
-    if (!localized || localized->key.empty()) continue;
-    const Engine::Rect box = text->gameObject().GetComponent<Engine::RectTransform>()->rect();
-    const Engine::FontLibrary::Face face = fonts.Find(text->font, text->bold);
-    ASSERT_NE(face.font, nullptr) << "fonts-dejavu-core is installed by tools/dev.sh";
-    for (const auto& locale : locales->locales) {
-      const std::string shown = Filled(LocalizationUtils::Localize(locale.get(), localized->key));
-      const Engine::LaidOutText laid =
-          Engine::LayOutText(*face.font, Engine::DecodeUtf8(shown), Engine::StyleOf(*text), {box.width, box.height});
-      EXPECT_TRUE(laid.fits && !laid.splitWord)
-          << locale->languageCode << " '" << shown << "' (" << localized->key << ") in " << PathOf(text->gameObject())
-          << ", " << box.width << " x " << box.height << (laid.fits ? ": a word split" : ": cut off");
-      ++checked;
+  for (Engine::Canvas* canvas : Engine::Canvas::Enabled(scene)) {
+    canvas->UpdateLayout();
+    for (Engine::Graphic* graphic : canvas->Graphics()) {
+      const auto* text = dynamic_cast<const Engine::TextGraphic*>(graphic);
+      const auto* localized = text ? text->gameObject().GetComponent<LocalizedText>() : nullptr;
+      if (!localized || localized->key.empty()) continue;
+      const Engine::Rect box = text->gameObject().GetComponent<Engine::RectTransform>()->rect();
+      const Engine::FontLibrary::Face face = fonts.Find(text->font, text->bold);
+      ASSERT_NE(face.font, nullptr) << "fonts-dejavu-core is installed by tools/dev.sh";
+      for (const auto& locale : locales->locales) {
+        const std::string shown = Filled(LocalizationUtils::Localize(locale.get(), localized->key));
+        const Engine::LaidOutText laid =
+            Engine::LayOutText(*face.font, Engine::DecodeUtf8(shown), Engine::StyleOf(*text), {box.width, box.height});
+        EXPECT_TRUE(laid.fits && !laid.splitWord)
+            << locale->languageCode << " '" << shown << "' (" << localized->key << ") in " << PathOf(text->gameObject())
+            << ", " << box.width << " x " << box.height << (laid.fits ? ": a word split" : ": cut off");
+        ++checked;
+      }
     }
   }
-  EXPECT_GE(checked, 6 * 15) << "the layouts' labels were found";
+  EXPECT_GE(checked, 6 * 19) << "the labels were found";
 }
