@@ -127,7 +127,19 @@ TEST(PictureLoader, ReadAheadStaysWithinItsBudgetNewestHintsFirst) {
   const Engine::ScopedPictureLoader installed(loader);
   auto reads = std::make_shared<std::atomic<int>>(0);
   const auto a = CountedPicture(reads), b = CountedPicture(reads), c = CountedPicture(reads), d = CountedPicture(reads);
+  // The reading thread is held on a first picture while the three hints queue, so that it meets
+  // them all at once (otherwise it may take a before b and c are hinted).
+  auto open = std::make_shared<std::atomic<bool>>(false), held = std::make_shared<std::atomic<bool>>(false);
+  const auto gate = std::make_shared<Engine::Texture2D>(2, 2, Engine::TextureFormat::RGBA32, "gate", [open, held] {
+    held->store(true);
+    while (!open->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::vector<uint8_t>(16, 0);
+  });
+  loader->Prefetch(gate);
+  ASSERT_TRUE(Eventually([&] { return held->load(); }));
   for (const auto& picture : {a, b, c}) loader->Prefetch(picture);
+  open->store(true);
+  EXPECT_EQ(gate->data()[0], 0);  // asked for, so it holds none of the budget
   ASSERT_TRUE(Eventually([&] { return loader->WaitingBytes() == 32; }));
   EXPECT_EQ(reads->load(), 2);  // c and b; a waits for room
 
