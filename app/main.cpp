@@ -45,7 +45,9 @@ uint64_t FreshSeed() {
 // The bot plays for the minutes of game time asked (or the frames, when counted instead).
 int RunAutoplay(const AppOptions& options) {
   Engine::Scene scene;
-  if (options.size) scene.input().SetScreenSize({static_cast<float>(options.size->width), static_cast<float>(options.size->height)});
+  if (options.size) {
+    scene.input().SetScreenSize({static_cast<float>(options.size->width), static_cast<float>(options.size->height)});
+  }
   AppController& app = GameScene::Assemble(scene);
   if (!GameScene::CanStart(app)) return 1;
   Engine::HeadlessRunner runner(scene);

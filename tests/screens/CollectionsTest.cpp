@@ -58,11 +58,13 @@ TEST_F(CollectionsTest, ALockedCityShowsItsCoverAndUnlockIndexAndArrowsWrap) {
   EXPECT_TRUE(city.lockedFront->activeSelf());
   // The cover is drawn over the copied backdrop, not under it.
   const auto& drawOrder = city.bgCont->canvas()->Elements();
-  const auto cover = std::find(drawOrder.begin(), drawOrder.end(), city.lockedFront->GetComponent<Engine::RectTransform>());
+  auto placeOf = [&](const Engine::GameObject& object) {
+    return std::find(drawOrder.begin(), drawOrder.end(), object.GetComponent<Engine::RectTransform>());
+  };
+  const auto cover = placeOf(*city.lockedFront);
   ASSERT_NE(cover, drawOrder.end());
   for (const Engine::Image* backdrop : city.bgCont->gameObject().GetComponentsInChildren<Engine::Image>()) {
-    EXPECT_LT(std::find(drawOrder.begin(), drawOrder.end(), backdrop->gameObject().GetComponent<Engine::RectTransform>()),
-              cover) << backdrop->gameObject().name;
+    EXPECT_LT(placeOf(backdrop->gameObject()), cover) << backdrop->gameObject().name;
   }
   EXPECT_EQ(city.locekdLevel->currentValue, 1);
   EXPECT_EQ(SlotOf(tokyo).lockLevelCounter->currentValue, 2) << "the list shows the level as the player counts";
