@@ -10,6 +10,7 @@
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
 #include "app/GameView.h"
+#include "platform/backends/desktop/LargeBuffers.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr float LongestFrameSeconds = 0.1f;
 }  // namespace
 
 int DrawnRun::Run(const AppOptions& options, bool offscreen) {
+  Engine::ReturnLargeBuffersToTheSystem();
   GameView view;
   const ScreenSize size = options.size.value_or(ScreenSize{});
   if (!view.Open(offscreen, size.width, size.height)) return 1;

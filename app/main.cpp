@@ -16,7 +16,6 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MetaSceneConf.h"
 #include "app/simulate/Simulate.h"
-#include "platform/backends/desktop/LargeBuffers.h"
 #include "platform/backends/desktop/ThreadedFileWriter.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/backends/sdl2/SdlPlatform.h"
@@ -79,7 +78,6 @@ int RunHeadless(const AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Engine::ReturnLargeBuffersToTheSystem();
   if (argc > 1 && std::string(argv[1]) == "simulate") {
     const SimulateParse simulate = ParseSimulateArgs(std::vector<std::string>(argv + 2, argv + argc));
     if (!simulate.error.empty()) {

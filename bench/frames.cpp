@@ -138,6 +138,8 @@ void Present(GameView& view) {
 }
 
 int Offscreen(const Options& options) {
+  // As the game's drawn runs do.
+  Engine::ReturnLargeBuffersToTheSystem();
   GameView view;
   if (!view.Open(true)) return 1;
   Engine::Scene scene;
@@ -180,8 +182,6 @@ int InChild(const char* name, int (*run)(const Options&), const Options& options
     if (!mkdtemp(folder)) _exit(1);
     Engine::DataFolder::SetPath(folder);
     Engine::FrameProfile::Enable(true);
-    // As the game's main does.
-    Engine::ReturnLargeBuffersToTheSystem();
     int result = 0;
     {
       // As the game does: saves leave the frame's thread.
