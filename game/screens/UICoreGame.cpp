@@ -58,7 +58,9 @@ void UICoreGame::Start() {
   app.onLevelChanged.AddListener(*this, [this] { OnLevelChanged(); });
   app.onGainCurrency.AddListener(*this, [this](const GainCurrencyEvent& gain) { PopCurrency(gain.amount, gain.from.Get()); });
   app.onNewStickerFound.AddListener(*this, [this](const StickerDefScript&) { OnNewStickerFound(); });
+  // Shown before this first frame: count up from 0 to the coins on hand now, not at the next payment.
   if (currencyCounter) currencyCounter->Init(0);
+  UpdateCurrency();
   if (levelCounter) levelCounter->Init(Engine::WrappingAdd(app.GetPlayerLevel(), 1));
   OnLevelChanged();
   InitVibrate();

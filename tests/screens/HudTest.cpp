@@ -141,3 +141,14 @@ TEST_F(HudTest, TapsFasterThanTheAnimationsKeepTheMenuStackWhole) {
 }
 
 }  // namespace
+
+// The screen is shown before its own first frame sets the counter to 0: the coins on hand must
+// still count up to the saved amount, not wait for the next payment.
+TEST_F(HudTest, TheCoinsCounterCountsUpToTheSavedAmountAtStart) {
+  Data().inventory.SetCount(SavedDataTUType::CURRENCY, 500);
+  StartScreens();
+  ASSERT_TRUE(hud->currencyCounter);
+  EXPECT_EQ(hud->currencyCounter->targetValue, 500);
+  Wait(3.0f);
+  EXPECT_EQ(hud->currencyCounter->currentValue, 500);
+}
