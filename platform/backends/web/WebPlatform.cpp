@@ -72,7 +72,7 @@ bool WebPlatform::Init(const std::string& canvas) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.alpha = EM_FALSE;
-  attributes.depth = EM_FALSE;
+  attributes.depth = EM_TRUE;  // opaque interface parts hide what lies behind them
   attributes.stencil = EM_TRUE;  // masked sprites
   attributes.antialias = EM_FALSE;
   attributes.majorVersion = 1;
