@@ -198,6 +198,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     result.error = "option --minutes counts the bot's game time: use it with --autoplay";
   } else if (options.watchVideos && !options.autoplay) {
     result.error = "option --watch-videos tells the bot to watch videos: use it with --autoplay";
+  } else if (options.stats && options.backend == BackendChoice::Headless) {
+    result.error = "option --stats draws its text over the game: use it with --window or --offscreen, not --headless";
   } else if (!options.screenshot.empty() && options.backend == BackendChoice::Headless) {
     result.error = "option --screenshot draws a frame: use it with --window or --offscreen, not --headless";
   } else if (!options.screenshot.empty() && options.frames == 0) {

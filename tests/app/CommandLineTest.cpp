@@ -63,6 +63,8 @@ TEST(CommandLine, NamesWhatIsWrong) {
       {{"--autoplay", "--minutes", "nan"},
        "option --minutes needs a number of minutes above 0 and at most a week, not 'nan'"},
       {{"--minutes", "3"}, "option --minutes counts the bot's game time: use it with --autoplay"},
+      {{"--headless", "--stats"},
+       "option --stats draws its text over the game: use it with --window or --offscreen, not --headless"},
       {{"--headless", "--screenshot", "a.png"},
        "option --screenshot draws a frame: use it with --window or --offscreen, not --headless"},
       {{"--frames", "0", "--screenshot", "a.png"}, "option --screenshot writes frame N of --frames N: N must be 1 or more"},
