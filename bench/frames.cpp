@@ -4,7 +4,8 @@
 // drawing),
 // the first frame apart, the peak memory of the run, and each figure against its target.
 // Each run happens in a child process with a fresh data folder, so peaks and files do not mix.
-//   bench_frames [--minutes N] [--frames N] [--only headless|offscreen]
+// The drawn run may start at a later level (where walls of every city so far come up).
+//   bench_frames [--minutes N] [--frames N] [--level N] [--only headless|offscreen]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +40,7 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 struct Options {
   double minutes = 30;
   int drawnFrames = 3000;
+  int drawnLevel = 0;
   std::string only;
 };
 
@@ -95,7 +97,9 @@ void Print(const char* title, Samples& samples) {
                 values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()), total);
   }
   const long over = std::count_if(frames.begin(), frames.end(), [](double v) { return v > 2.0; });
-  std::printf("  frames over 2 ms: %ld\n", over);
+  const std::vector<double>& reads = samples.ms[2 + static_cast<int>(Engine::ProfileArea::Pictures)];
+  const long slowReads = std::count_if(reads.begin(), reads.end(), [](double v) { return v > 2.0; });
+  std::printf("  frames over 2 ms: %ld (%ld of them reading pictures for over 2 ms)\n", over, slowReads);
 }
 
 // Real time of one frame, the bot's screen operations (the player's presses) included.
@@ -149,6 +153,7 @@ int Offscreen(const Options& options) {
   std::optional<AutoplayBot> bot;
   samples.Add(Timed([&] {
                 app = &GameScene::Assemble(scene);
+                for (int level = 0; level < options.drawnLevel; ++level) app->DebugNextLevel();
                 bot.emplace(scene, *app, nullptr);
                 view.Frame(scene, FrameSeconds, bot->NextPointer(FrameSeconds));
                 Present(view);
@@ -162,8 +167,8 @@ int Offscreen(const Options& options) {
                 false);
   }
   char title[96];
-  std::snprintf(title, sizeof title, "offscreen autoplay at %d x %d, %d frames", view.width(), view.height(),
-                options.drawnFrames);
+  std::snprintf(title, sizeof title, "offscreen autoplay at %d x %d from level %d, %d frames", view.width(),
+                view.height(), options.drawnLevel, options.drawnFrames);
   Print(title, samples);
   const double median = Percentile(samples.ms[0], 0.5);
   const double p99 = Percentile(samples.ms[0], 0.99);
@@ -212,6 +217,8 @@ int main(int argc, char** argv) {
       options.minutes = std::atof(argv[i + 1]);
     } else if (flag == "--frames") {
       options.drawnFrames = std::max(2, std::atoi(argv[i + 1]));
+    } else if (flag == "--level") {
+      options.drawnLevel = std::max(0, std::atoi(argv[i + 1]));
     } else if (flag == "--only") {
       options.only = argv[i + 1];
     } else {

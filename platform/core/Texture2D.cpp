@@ -40,7 +40,9 @@ void Texture2D::AdoptPixels(std::vector<uint8_t> pixels) const {
 
 void Texture2D::ReleasePixels() {
   if (!source_) return;
-  data_ = {};
+  // A swap, not "= {}": assigning an empty list keeps the buffer, and every picture ever drawn
+  // stayed in memory next to its GPU copy.
+  std::vector<uint8_t>().swap(data_);
   loaded_ = false;
   released_ = true;
 }

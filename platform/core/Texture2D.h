@@ -43,6 +43,8 @@ class Texture2D {
     return static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(BytesPerPixel());
   }
 
+  // Memory the pixels take now: nothing for a picture whose pixels were let go.
+  size_t HeldBytes() const { return data_.capacity(); }
   // False only for a picture whose pixels are not in memory now.
   bool HasPixels() const { return !source_ || loaded_; }
   // True from a release until the pixels are read again: the copy they went to (the GPU's) still

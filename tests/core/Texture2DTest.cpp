@@ -49,3 +49,24 @@ TEST(Texture2DChanges, JoinsTheClosestWhenThereAreTooMany) {
 }
 
 }  // namespace
+
+TEST(Texture2DPixels, ALetGoPictureGivesItsMemoryBackAndReadsAgainWhenNeeded) {
+  int reads = 0;
+  Engine::Texture2D picture(64, 32, Engine::TextureFormat::RGBA32, "wall", [&reads] {
+    ++reads;
+    return std::vector<uint8_t>(64 * 32 * 4, 7);
+  });
+  EXPECT_EQ(picture.HeldBytes(), 0u);
+  EXPECT_EQ(picture.data()[0], 7);
+  EXPECT_EQ(picture.HeldBytes(), picture.ByteSize());
+  picture.ReleasePixels();
+  EXPECT_EQ(picture.HeldBytes(), 0u);
+  EXPECT_TRUE(picture.Released());
+  EXPECT_EQ(picture.data()[0], 7);
+  EXPECT_EQ(reads, 2);
+
+  // Pixels the game made have no file to come back from: they stay.
+  Engine::Texture2D mask(8, 8, Engine::TextureFormat::Alpha8, "mask", uint8_t{255});
+  mask.ReleasePixels();
+  EXPECT_EQ(mask.HeldBytes(), mask.ByteSize());
+}
