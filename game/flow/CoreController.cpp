@@ -75,6 +75,7 @@ void CoreController::Reset(int levelIdx, int sectionIdx, const LevelsHandler& up
     levelIdx = 0;
   }
   random = std::make_shared<Engine::Prng>(Engine::Prng::FromClock());
+  upcoming_.Forget();
   Withdraw();
   currentLevelIdx_ = levelIdx;
   currentLevel_ = def->GetGlobalLevel(levelIdx);
@@ -90,6 +91,7 @@ void CoreController::Reset(int levelIdx, int sectionIdx, const LevelsHandler& up
   SetupCleaners();
   UpdateUpgrades(upgradesLevels, autoOn);
   ResetBackground(currentSurface);
+  if (currentSectionIdx_ >= currentLevel_.sectionCount) PrefetchLevelUp();
 }
 
 void CoreController::ChangeLevel(int levelIdx) {
@@ -100,6 +102,7 @@ void CoreController::ChangeLevel(int levelIdx) {
   currentLevelIdx_ = levelIdx;
   currentLevel_ = def->GetGlobalLevel(levelIdx);
   currentSectionIdx_ = 0;
+  upcoming_.Redraw(*random, def->GetAllSurfacesUpToLevel(levelIdx));
   PrefetchPictures();
   // A running move realigns the sections at its end.
   if (!inTransition) ResetRoot();
@@ -109,8 +112,12 @@ void CoreController::ChangeLevel(int levelIdx) {
 }
 
 void CoreController::PrefetchPictures() const {
-  SurfacePictures::Prefetch(def->GetAllSurfacesUpToLevel(currentLevelIdx_));
   if (forcedSurface) SurfacePictures::Prefetch(*forcedSurface);
+}
+
+void CoreController::PrefetchLevelUp() const {
+  SurfacePictures::Prefetch(def->GetNewSurfaces(currentLevelIdx_, currentLevelIdx_ + 1));
+  PrefetchTicketPictures();
 }
 
 void CoreController::SetCanLevelUp() { currentSectionIdx_ = currentLevel_.sectionCount + 1; }

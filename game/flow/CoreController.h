@@ -21,6 +21,7 @@
 #include "game/flow/CleanerCrew.h"
 #include "game/flow/LevelUnlockTicket.h"
 #include "game/flow/SectionRing.h"
+#include "game/flow/UpcomingSurface.h"
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Camera.h"
@@ -118,14 +119,17 @@ class CoreController final : public Engine::ComponentT<CoreController>, private 
   void NextSection();
   Engine::Routine MoveToNextSection(Engine::Ref<CleanableSurface> surfaceToDestroy);
   void ResetRoot();
-  // Every surface the level may draw (and the forced one) is hinted to the picture loader.
+  // The forced surface is hinted to the picture loader (the drawn ones are, by upcoming_).
   void PrefetchPictures() const;
+  // Once the level-up can be taken: the ticket and the surfaces the next level unlocks.
+  void PrefetchLevelUp() const;
   // None without a main camera.
   std::optional<Engine::Vec3> GetInputWorldPos();
 
   void SetCameraX(float x);
   bool CanBuildSections() const;
 
+  UpcomingSurface upcoming_;
   int currentLevelIdx_ = 0;
   LevelDef currentLevel_;
   int currentSectionIdx_ = 0;

@@ -4,14 +4,12 @@
 #include "game/flow/CoreController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "toolkit/core/RandomExtensions.h"
 #include "toolkit/core/RandomPoolUtils.h"
 #include "toolkit/pooling/PoolsManager.h"
 #include "toolkit/vibration/VibrationManager.h"
 
 using Engine::Log;
 using Engine::Vec3;
-using Kesta::Toolkit::RandomExtensions;
 using Kesta::Toolkit::RandomPoolUtils;
 using Kesta::Toolkit::Pooling::PoolsManager;
 using Kesta::Toolkit::Vibration::VibrationManager;
@@ -40,10 +38,8 @@ void MarkWall(const Engine::Ref<CleanableSurface>& section, bool levelCleaned) {
 }  // namespace
 
 CleanableSurface* CoreController::CreateSection(int index) {
-  const std::vector<std::shared_ptr<const SurfaceDef>> candidates = def->GetAllSurfacesUpToLevel(currentLevelIdx_);
   // Never empty: Reset refuses a definition whose level 0 unlocks nothing, and levels only add.
-  std::shared_ptr<const SurfaceDef> surface =
-      candidates[static_cast<size_t>(RandomExtensions::ListIndex(*random, candidates))];
+  std::shared_ptr<const SurfaceDef> surface = upcoming_.Take(*random, def->GetAllSurfacesUpToLevel(currentLevelIdx_));
   int stickerCount = RandomPoolUtils::DrawElementFromPool(*random, def->stickersCount);
   if (forcedSurface) {
     surface = forcedSurface;
@@ -82,6 +78,7 @@ void CoreController::OnCurrentSectionCleaned() {
   const bool levelCleaned = currentLevel_.sectionCount == currentSectionIdx_ + 1;
   MarkWall(currentSurface, levelCleaned);
   MarkWall(nextSurface, levelCleaned);
+  if (levelCleaned) PrefetchLevelUp();
   NextSection();
   VibrationManager::Vibrate(VibrationManager::VibrationType::BIG);
 }

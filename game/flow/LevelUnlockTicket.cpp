@@ -1,6 +1,8 @@
 #include "game/flow/LevelUnlockTicket.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/PictureLoader.h"
+#include "platform/core/SpriteRenderer.h"
 #include "toolkit/pooling/PoolsManager.h"
 
 using Kesta::Toolkit::Pooling::PoolsManager;
@@ -20,6 +22,12 @@ CleanableSurface& LevelUnlockTicket::Lay(const SurfaceDef& city, Engine::Transfo
   levelUnlockHandCleaner->SetSize(levelUnlockCleanerSize, levelUnlockCleanerSize);
   shown_ = true;
   return *ticket;
+}
+
+void LevelUnlockTicket::PrefetchTicketPictures() const {
+  if (levelUnlockTranstionPrefab && levelUnlockTranstionPrefab->dirtSprite) {
+    Engine::PictureLoader::PrefetchSprites({levelUnlockTranstionPrefab->dirtSprite->sprite.get()});
+  }
 }
 
 void LevelUnlockTicket::PutCleanerAway() {

@@ -25,6 +25,8 @@ class LevelUnlockTicket {
   CleanableSurface& Lay(const SurfaceDef& city, Engine::Transform* parent, Engine::Vec3 position,
                         float fullCleanPercent, CleanController& cleanController);
   void PutCleanerAway();
+  // Hints the template's own dirt to the picture loader, before a ticket may be laid.
+  void PrefetchTicketPictures() const;
   void Withdraw() { shown_ = false; }
 
   void VisitRefs(Engine::RefVisitor& visit);

@@ -40,8 +40,12 @@ void PictureLoader::Install(std::shared_ptr<PictureLoader> loader) {
 void PictureLoader::PrefetchSprites(const std::vector<const Sprite*>& sprites) {
   for (const Sprite* sprite : sprites) {
     if (!sprite || !sprite->texture()) continue;
-    const Texture2D& texture = *sprite->texture();
-    if (!texture.HasPixels() && !texture.Released()) Current().Prefetch(sprite->texture());
+    Texture2D& texture = *sprite->texture();
+    if (texture.Released()) {
+      texture.KeepHintForWhenCopyGoes();
+    } else if (!texture.HasPixels()) {
+      Current().Prefetch(sprite->texture());
+    }
   }
 }
 

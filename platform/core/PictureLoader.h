@@ -34,8 +34,8 @@ class PictureLoader {
   static PictureLoader& Current();
   // Nothing puts the default back but nullptr.
   static void Install(std::shared_ptr<PictureLoader> loader);
-  // Prefetch of the sprites' pictures (absent sprites, and pictures in memory or on the GPU, are
-  // skipped: a level's hints name pictures already shown by the levels before).
+  // Prefetch of the sprites' pictures (absent sprites and pictures in memory are skipped; a
+  // picture on the GPU is hinted at again when its GPU copy goes).
   static void PrefetchSprites(const std::vector<const Sprite*>& sprites);
 };
 

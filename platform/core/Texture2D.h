@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -56,8 +57,14 @@ class Texture2D {
   // Lets go of a picture's pixels once they are copied elsewhere (its GPU copy); they are read
   // again if ever needed.
   void ReleasePixels();
-  // The copy a release counted on is gone: hints read the picture again.
-  void DropCopy() { released_ = false; }
+  // A hint that finds the pixels released is kept for when their copy goes.
+  void KeepHintForWhenCopyGoes() { hintWhenCopyGoes_ = released_; }
+  // The copy a release counted on is gone: hints read the picture again. True when a hint came
+  // meanwhile: the caller gives it again, so the picture is read before it is next drawn.
+  bool DropCopy() {
+    released_ = false;
+    return std::exchange(hintWhenCopyGoes_, false);
+  }
 
   // Marks a rectangle (clipped to the texture) or everything as changed.
   void MarkChanged(RectInt rect);
@@ -86,6 +93,7 @@ class Texture2D {
   PixelSource source_;
   mutable bool loaded_ = false;
   mutable bool released_ = false;
+  bool hintWhenCopyGoes_ = false;
   RectInt changed_;
   std::vector<RectInt> changedRects_;  // overlapping or touching changes merged
   uint64_t version_ = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/PictureLoader.h"
 #include "tests/flow/FlowFixture.h"
 
 using Engine::Vec3;
@@ -260,4 +261,50 @@ TEST_F(SectionFlowTest, CameraMoveClampsTheCurveAndKeepsItsHeightAndDepth) {
   Release(0.125f);
   EXPECT_FALSE(core->inTransition);
   EXPECT_EQ(core->camera->transform().position(), (Vec3{0, 1.5f, -10}));
+}
+
+namespace {
+
+class HintLog : public Engine::LazyPictureLoader {
+ public:
+  void Prefetch(const std::shared_ptr<Engine::Texture2D>& texture) override { hinted.push_back(texture.get()); }
+  std::vector<const Engine::Texture2D*> hinted;
+};
+
+std::shared_ptr<const Engine::Sprite> PictureFromFile(const std::string& name) {
+  auto texture = std::make_shared<Engine::Texture2D>(4, 4, Engine::TextureFormat::RGBA32, name,
+                                                     [] { return std::vector<uint8_t>(64, 255); });
+  return Engine::Sprite::Create(texture, Engine::Rect{0, 0, 4, 4}, Engine::Vec2{0.5f, 0.5f}, 100, name);
+}
+
+}  // namespace
+
+// Sections are drawn from the moment they are built, so the surface of the one built next is
+// drawn a section early and its pictures hinted at: the loader reads them while the player cleans.
+TEST_F(SectionFlowTest, TheNextSectionsSurfaceIsDrawnOneSectionEarlyAndHintedAt) {
+  auto log = std::make_shared<HintLog>();
+  const Engine::ScopedPictureLoader loader(log);
+  auto rome = MakeSurfaceDef("rome", {});
+  auto oslo = MakeSurfaceDef("oslo", {});
+  auto lima = MakeSurfaceDef("lima", {});
+  for (const auto& surface : {paris, tokyo, rome, oslo, lima}) surface->dirtSprite = PictureFromFile(surface->title);
+  def->levels = {LevelDef{3, {paris, tokyo, rome}}, LevelDef{3, {oslo, lima}}, LevelDef{4, {}}};
+  const auto builtNext = [&] {
+    const Engine::Texture2D* hinted = log->hinted.back();
+    PressOnCurrentWall(0.25f);
+    Release(0.5f);
+    return core->nextSurface->Def()->dirtSprite->texture().get() == hinted;
+  };
+
+  Reset(0, 0);
+  for (int section = 0; section < 6; ++section) EXPECT_TRUE(builtNext()) << "section " << section;
+  // A new level draws the next surface again, among the surfaces it adds too.
+  std::vector<std::shared_ptr<const SurfaceDef>> built;
+  core->ChangeLevel(1);
+  for (int section = 0; section < 12; ++section) {
+    EXPECT_TRUE(builtNext()) << "section " << section << " of level 1";
+    built.push_back(core->nextSurface->Def());
+  }
+  EXPECT_TRUE(std::find(built.begin(), built.end(), oslo) != built.end() ||
+              std::find(built.begin(), built.end(), lima) != built.end());
 }

@@ -6,6 +6,7 @@
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/PictureFile.h"
+#include "platform/core/PictureLoader.h"
 #include "tests/render/OffscreenView.h"
 
 namespace RenderTest {
@@ -119,8 +120,16 @@ TEST_F(MaskedSurfaces, UploadsOnlyTheChangedRectanglesOncePerFrame) {
 }
 
 // A picture no longer drawn gives its GPU copy back and is read from its file when shown again;
-// a texture written at run time (a clean mask) has no file and keeps its copy.
+// a texture written at run time (a clean mask) has no file and keeps its copy. A hint that came
+// while the copy was there is given again when it goes, so the picture is read ahead of its draw.
 TEST_F(Renderer, PicturesNotDrawnForAWhileGiveBackTheirGpuCopy) {
+  class HintLog : public Engine::LazyPictureLoader {
+   public:
+    void Prefetch(const std::shared_ptr<Engine::Texture2D>& texture) override { hinted.push_back(texture.get()); }
+    std::vector<const Engine::Texture2D*> hinted;
+  };
+  auto log = std::make_shared<HintLog>();
+  const Engine::ScopedPictureLoader loader(log);
   int reads = 0;
   auto picture = std::make_shared<Engine::Texture2D>(10, 10, Engine::TextureFormat::RGBA32, "wall", [&reads] {
     ++reads;
@@ -133,11 +142,14 @@ TEST_F(Renderer, PicturesNotDrawnForAWhileGiveBackTheirGpuCopy) {
   Engine::SpriteRenderer& mask = AddSprite("mask", SpriteOf(written), {0.6f, 0});
   Draw();
   EXPECT_TRUE(picture->Released()) << "drawn once, its pixels live on the GPU only";
+  Engine::PictureLoader::PrefetchSprites({wall.sprite.get()});
+  EXPECT_TRUE(log->hinted.empty()) << "on the GPU: nothing to read yet";
   wall.gameObject().SetActive(false);
   mask.gameObject().SetActive(false);
   for (uint64_t frame = 0; frame <= Engine::TextureCache::DefaultKeepFrames; ++frame) Draw();
   EXPECT_EQ(renderer.textures().Find(*picture), 0u);
   EXPECT_FALSE(picture->Released()) << "hints may read it again";
+  EXPECT_EQ(log->hinted, std::vector<const Engine::Texture2D*>{picture.get()});
   EXPECT_NE(renderer.textures().Find(*written), 0u);
 
   wall.gameObject().SetActive(true);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/core/PictureLoader.h"
+
 namespace Engine {
 
 namespace {
@@ -22,7 +24,8 @@ void TextureCache::NewFrame() {
     const bool unused = !texture || (texture->Source() && frame_ - entry.frame > keepFrames_);
     if (!unused) return false;
     glDeleteTextures(1, &entry.id);
-    if (texture) texture->DropCopy();
+    // A picture hinted at while its copy was here is read again before it is drawn.
+    if (texture && texture->DropCopy()) PictureLoader::Current().Prefetch(texture);
     return true;
   });
 }

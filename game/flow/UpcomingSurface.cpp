@@ -1,0 +1,28 @@
+#include "game/flow/UpcomingSurface.h"
+
+#include <algorithm>
+
+#include "game/definitions/SurfacePictures.h"
+#include "toolkit/core/RandomExtensions.h"
+
+using Kesta::Toolkit::RandomExtensions;
+
+namespace {
+
+std::shared_ptr<const SurfaceDef> Draw(Engine::Prng& random, const UpcomingSurface::Candidates& candidates) {
+  return candidates[static_cast<size_t>(RandomExtensions::ListIndex(random, candidates))];
+}
+
+}  // namespace
+
+std::shared_ptr<const SurfaceDef> UpcomingSurface::Take(Engine::Prng& random, const Candidates& candidates) {
+  const bool drawn = upcoming_ && std::find(candidates.begin(), candidates.end(), upcoming_) != candidates.end();
+  std::shared_ptr<const SurfaceDef> taken = drawn ? upcoming_ : Draw(random, candidates);
+  Redraw(random, candidates);
+  return taken;
+}
+
+void UpcomingSurface::Redraw(Engine::Prng& random, const Candidates& candidates) {
+  upcoming_ = Draw(random, candidates);
+  if (upcoming_) SurfacePictures::Prefetch(*upcoming_);
+}
