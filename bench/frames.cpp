@@ -153,9 +153,13 @@ int Offscreen(const Options& options) {
   std::optional<AutoplayBot> bot;
   samples.Add(Timed([&] {
                 app = &GameScene::Assemble(scene);
-                for (int level = 0; level < options.drawnLevel; ++level) app->DebugNextLevel();
                 bot.emplace(scene, *app, nullptr);
                 view.Frame(scene, FrameSeconds, bot->NextPointer(FrameSeconds));
+                // The game starts on its first frame; a later level is then a new game there.
+                if (options.drawnLevel > 0) {
+                  for (int level = 0; level < options.drawnLevel; ++level) app->DebugNextLevel();
+                  view.Frame(scene, FrameSeconds, bot->NextPointer(FrameSeconds));
+                }
                 Present(view);
               }),
               true);
