@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "data/HintLog.h"
 #include "platform/backends/desktop/ThreadedPictureLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/PictureLoader.h"
@@ -90,11 +91,6 @@ TEST(PictureLoader, HintedPicturesAreReadAheadEachOnce) {
 // A level's hints name every surface up to it, most of them shown before: a picture whose pixels
 // went to the GPU is not read again for a hint, only when something needs its pixels.
 TEST(PictureLoader, HintsSkipPicturesAlreadyOnTheGpu) {
-  class HintLog : public Engine::LazyPictureLoader {
-   public:
-    void Prefetch(const std::shared_ptr<Engine::Texture2D>& texture) override { hinted.push_back(texture.get()); }
-    std::vector<const Engine::Texture2D*> hinted;
-  };
   auto log = std::make_shared<HintLog>();
   const Engine::ScopedPictureLoader loader(log);
   auto reads = std::make_shared<std::atomic<int>>(0);

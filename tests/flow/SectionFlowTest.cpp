@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/HintLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/PictureLoader.h"
 #include "tests/flow/FlowFixture.h"
@@ -264,12 +265,6 @@ TEST_F(SectionFlowTest, CameraMoveClampsTheCurveAndKeepsItsHeightAndDepth) {
 }
 
 namespace {
-
-class HintLog : public Engine::LazyPictureLoader {
- public:
-  void Prefetch(const std::shared_ptr<Engine::Texture2D>& texture) override { hinted.push_back(texture.get()); }
-  std::vector<const Engine::Texture2D*> hinted;
-};
 
 std::shared_ptr<const Engine::Sprite> PictureFromFile(const std::string& name) {
   auto texture = std::make_shared<Engine::Texture2D>(4, 4, Engine::TextureFormat::RGBA32, name,

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/HintLog.h"
 #include "data/TempDataFolder.h"
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/Log.h"
@@ -123,11 +124,6 @@ TEST_F(MaskedSurfaces, UploadsOnlyTheChangedRectanglesOncePerFrame) {
 // a texture written at run time (a clean mask) has no file and keeps its copy. A hint that came
 // while the copy was there is given again when it goes, so the picture is read ahead of its draw.
 TEST_F(Renderer, PicturesNotDrawnForAWhileGiveBackTheirGpuCopy) {
-  class HintLog : public Engine::LazyPictureLoader {
-   public:
-    void Prefetch(const std::shared_ptr<Engine::Texture2D>& texture) override { hinted.push_back(texture.get()); }
-    std::vector<const Engine::Texture2D*> hinted;
-  };
   auto log = std::make_shared<HintLog>();
   const Engine::ScopedPictureLoader loader(log);
   int reads = 0;
