@@ -9,7 +9,10 @@ using Kesta::Toolkit::RandomExtensions;
 
 namespace {
 
+// None from no candidates (a definition whose levels unlock nothing is refused by Reset, but a
+// level change does not check it).
 std::shared_ptr<const SurfaceDef> Draw(Engine::Prng& random, const UpcomingSurface::Candidates& candidates) {
+  if (candidates.empty()) return nullptr;
   return candidates[static_cast<size_t>(RandomExtensions::ListIndex(random, candidates))];
 }
 

@@ -13,8 +13,8 @@ class UpcomingSurface {
  public:
   using Candidates = std::vector<std::shared_ptr<const SurfaceDef>>;
 
-  // The surface of the section being built (candidates are never empty); the one after it is
-  // drawn and its pictures hinted at.
+  // The surface of the section being built (none without candidates); the one after it is drawn
+  // and its pictures hinted at.
   std::shared_ptr<const SurfaceDef> Take(Engine::Prng& random, const Candidates& candidates);
   // Draws the next one again among new candidates (a level that unlocks surfaces).
   void Redraw(Engine::Prng& random, const Candidates& candidates);

@@ -303,3 +303,11 @@ TEST_F(SectionFlowTest, TheNextSectionsSurfaceIsDrawnOneSectionEarlyAndHintedAt)
   EXPECT_TRUE(std::find(built.begin(), built.end(), oslo) != built.end() ||
               std::find(built.begin(), built.end(), lima) != built.end());
 }
+
+TEST_F(SectionFlowTest, ALevelChangeOnADefinitionThatUnlocksNothingDrawsNothing) {
+  Reset(0, 0);
+  def->levels = {LevelDef{3, {}}};
+  core->ChangeLevel(0);
+  EXPECT_EQ(core->CurrentLevelIdx(), 0);
+  EXPECT_EQ(Sections().size(), 3u);
+}
