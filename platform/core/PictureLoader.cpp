@@ -31,6 +31,11 @@ void PictureRead::Into(const Texture2D& texture) {
   texture.AdoptPixels(std::move(pixels));
 }
 
+uint64_t PictureLoader::NextHintOrder() {
+  static uint64_t hints = 0;
+  return ++hints;
+}
+
 PictureLoader& PictureLoader::Current() { return *Installed(); }
 
 void PictureLoader::Install(std::shared_ptr<PictureLoader> loader) {
@@ -42,7 +47,7 @@ void PictureLoader::PrefetchSprites(const std::vector<const Sprite*>& sprites) {
     if (!sprite || !sprite->texture()) continue;
     Texture2D& texture = *sprite->texture();
     if (texture.Released()) {
-      texture.KeepHintForWhenCopyGoes();
+      texture.KeepHintForWhenCopyGoes(NextHintOrder());
     } else if (!texture.HasPixels()) {
       Current().Prefetch(sprite->texture());
     }

@@ -4,6 +4,7 @@
 // needs them and never ahead, so a run that draws nothing reads no picture. A drawing backend
 // installs one that reads ahead on a thread of its own: the game hints which pictures may show
 // soon (a city's, during the level-up transition), and their first frame finds them ready.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,10 +28,15 @@ class PictureLoader {
  public:
   virtual ~PictureLoader() = default;
   // A hint: the picture may be shown soon. Pictures in memory or on the GPU are skipped.
-  virtual void Prefetch(const std::shared_ptr<Texture2D>& texture) = 0;
+  void Prefetch(const std::shared_ptr<Texture2D>& texture) { Hint(texture, NextHintOrder()); }
+  // A hint numbered by NextHintOrder: one that came earlier and is given again (its GPU copy went
+  // before it was read) keeps its place behind the hints that came after it.
+  virtual void Hint(const std::shared_ptr<Texture2D>& texture, uint64_t order) = 0;
   // Puts the pixels into the texture now, waiting for a read that is under way.
   virtual void Finish(const Texture2D& texture) = 0;
 
+  // Hints are numbered in the order they come, from 1.
+  static uint64_t NextHintOrder();
   static PictureLoader& Current();
   // Nothing puts the default back but nullptr.
   static void Install(std::shared_ptr<PictureLoader> loader);
@@ -41,7 +47,7 @@ class PictureLoader {
 
 class LazyPictureLoader : public PictureLoader {
  public:
-  void Prefetch(const std::shared_ptr<Texture2D>& /*texture*/) override {}
+  void Hint(const std::shared_ptr<Texture2D>& /*texture*/, uint64_t /*order*/) override {}
   void Finish(const Texture2D& texture) override;
 };
 

@@ -57,13 +57,16 @@ class Texture2D {
   // Lets go of a picture's pixels once they are copied elsewhere (its GPU copy); they are read
   // again if ever needed.
   void ReleasePixels();
-  // A hint that finds the pixels released is kept for when their copy goes.
-  void KeepHintForWhenCopyGoes() { hintWhenCopyGoes_ = released_; }
-  // The copy a release counted on is gone: hints read the picture again. True when a hint came
-  // meanwhile: the caller gives it again, so the picture is read before it is next drawn.
-  bool DropCopy() {
+  // A hint that finds the pixels released is kept, with its order, for when their copy goes.
+  void KeepHintForWhenCopyGoes(uint64_t order) {
+    if (released_) hintWhenCopyGoes_ = order;
+  }
+  // The copy a release counted on is gone: hints read the picture again. The order of a hint that
+  // came meanwhile (0 when none): the caller gives it again, so the picture is read before it is
+  // next drawn.
+  uint64_t DropCopy() {
     released_ = false;
-    return std::exchange(hintWhenCopyGoes_, false);
+    return std::exchange(hintWhenCopyGoes_, 0);
   }
 
   // Marks a rectangle (clipped to the texture) or everything as changed.
@@ -93,7 +96,7 @@ class Texture2D {
   PixelSource source_;
   mutable bool loaded_ = false;
   mutable bool released_ = false;
-  bool hintWhenCopyGoes_ = false;
+  uint64_t hintWhenCopyGoes_ = 0;
   RectInt changed_;
   std::vector<RectInt> changedRects_;  // overlapping or touching changes merged
   uint64_t version_ = 0;

@@ -7,6 +7,6 @@
 
 class HintLog : public Engine::LazyPictureLoader {
  public:
-  void Prefetch(const std::shared_ptr<Engine::Texture2D>& texture) override { hinted.push_back(texture.get()); }
+  void Hint(const std::shared_ptr<Engine::Texture2D>& texture, uint64_t /*order*/) override { hinted.push_back(texture.get()); }
   std::vector<const Engine::Texture2D*> hinted;
 };

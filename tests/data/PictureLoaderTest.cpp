@@ -149,3 +149,22 @@ TEST(PictureLoader, ReadAheadStaysWithinItsBudgetNewestHintsFirst) {
   EXPECT_EQ(a->data()[0], 5);  // read again, on the spot
   EXPECT_EQ(loader->WaitingBytes(), 0u);
 }
+
+// A hint given again in an earlier hint's place (a picture whose GPU copy went before it was read)
+// pushes out no read hinted after it: it waits until there is room.
+TEST(PictureLoader, AHintGivenAgainInItsOldPlacePushesOutNothingNewer) {
+  auto loader = std::make_shared<Engine::ThreadedPictureLoader>(32);  // two 16-byte pictures
+  const Engine::ScopedPictureLoader installed(loader);
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  const auto a = CountedPicture(reads), b = CountedPicture(reads), again = CountedPicture(reads);
+  const uint64_t earlier = Engine::PictureLoader::NextHintOrder();
+  loader->Prefetch(a);
+  loader->Prefetch(b);
+  ASSERT_TRUE(Eventually([&] { return reads->load() == 2 && loader->WaitingBytes() == 32; }));
+  loader->Hint(again, earlier);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(reads->load(), 2) << "a and b stay; the older hint waits";
+  EXPECT_NE(a->data()[0], 0);  // asked for: room for the waiting one
+  EXPECT_TRUE(Eventually([&] { return reads->load() == 3; }));
+  EXPECT_EQ(reads->load(), 3) << "b was not read again";
+}

@@ -18,20 +18,25 @@ ThreadedPictureLoader::~ThreadedPictureLoader() {
   thread_.join();
 }
 
-void ThreadedPictureLoader::Prefetch(const std::shared_ptr<Texture2D>& texture) {
+void ThreadedPictureLoader::Hint(const std::shared_ptr<Texture2D>& texture, uint64_t order) {
   if (!texture || texture->HasPixels() || texture->Released()) return;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     const Texture2D* key = texture.get();
-    const uint64_t hint = ++hints_;
     const auto done = done_.find(key);
     if (done != done_.end() && done->second.texture.lock() == texture) {
-      done->second.hint = hint;
+      done->second.hint = std::max(done->second.hint, order);
       return;
     }
     if (reading_ == key) return;
-    std::erase_if(queued_, [&](const Job& job) { return job.texture.lock() == texture; });
-    queued_.push_back(Job{texture, texture->Source(), texture->ByteSize(), hint});
+    const auto known = std::find_if(queued_.begin(), queued_.end(), [&](const Job& job) { return job.texture.lock() == texture; });
+    if (known != queued_.end()) {
+      order = std::max(order, known->hint);
+      queued_.erase(known);
+    }
+    const auto place = std::upper_bound(queued_.begin(), queued_.end(), order,
+                                        [](uint64_t hint, const Job& job) { return hint < job.hint; });
+    queued_.insert(place, Job{texture, texture->Source(), texture->ByteSize(), order});
   }
   changed_.notify_all();
 }

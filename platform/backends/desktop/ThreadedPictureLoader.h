@@ -27,7 +27,7 @@ class ThreadedPictureLoader : public PictureLoader {
   ThreadedPictureLoader(const ThreadedPictureLoader&) = delete;
   ThreadedPictureLoader& operator=(const ThreadedPictureLoader&) = delete;
 
-  void Prefetch(const std::shared_ptr<Texture2D>& texture) override;
+  void Hint(const std::shared_ptr<Texture2D>& texture, uint64_t order) override;
   void Finish(const Texture2D& texture) override;
 
   // Bytes read ahead and not yet asked for.
@@ -56,11 +56,10 @@ class ThreadedPictureLoader : public PictureLoader {
   const size_t budgetBytes_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<Job> queued_;
+  std::deque<Job> queued_;  // oldest hint first
   const Texture2D* reading_ = nullptr;
   std::unordered_map<const Texture2D*, Done> done_;
   size_t waitingBytes_ = 0;
-  uint64_t hints_ = 0;
   bool stopping_ = false;
   std::thread thread_;
 };

@@ -24,8 +24,11 @@ void TextureCache::NewFrame() {
     const bool unused = !texture || (texture->Source() && frame_ - entry.frame > keepFrames_);
     if (!unused) return false;
     glDeleteTextures(1, &entry.id);
-    // A picture hinted at while its copy was here is read again before it is drawn.
-    if (texture && texture->DropCopy()) PictureLoader::Current().Prefetch(texture);
+    // A picture hinted at while its copy was here is read again before it is drawn, in its
+    // hint's place: hints that came after it are still read first.
+    if (texture) {
+      if (const uint64_t order = texture->DropCopy()) PictureLoader::Current().Hint(texture, order);
+    }
     return true;
   });
 }
