@@ -20,7 +20,6 @@ class UpcomingSurface {
   void Redraw(Engine::Prng& random, const Candidates& candidates);
   // Nothing drawn yet (a new generator): the next take draws both.
   void Forget() { upcoming_.reset(); }
-  const std::shared_ptr<const SurfaceDef>& upcoming() const { return upcoming_; }
 
  private:
   std::shared_ptr<const SurfaceDef> upcoming_;
