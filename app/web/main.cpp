@@ -22,6 +22,7 @@
 #include "platform/backends/web/WebAudio.h"
 #include "platform/backends/web/WebPlatform.h"
 #include "platform/backends/web/WebStorage.h"
+#include "platform/backends/web/WebUrlOpener.h"
 #include "platform/backends/web/WebVibrator.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/DataFolder.h"
@@ -175,6 +176,7 @@ int main() {
   if (!game.renderer.Init(settings)) return 1;
   game.audio.Init();
   Engine::Vibrator::Install(std::make_shared<Engine::WebVibrator>());
+  Engine::UrlOpener::Install(std::make_shared<Engine::WebUrlOpener>());
   game.packages = std::make_shared<Engine::WebAssetPackages>(Engine::AssetDatabase::Root());
   Engine::AssetPackages::Install(game.packages);
   Engine::WebStorage::Mount(Engine::DataFolder::Path());

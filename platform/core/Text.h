@@ -24,6 +24,10 @@ std::string ToText(T value) {
 // Replaces "{N}" with the N-th argument; "{{" and "}}" stand for braces; an unknown index stays as written.
 std::string FormatComposite(std::string_view format, const std::vector<std::string>& args);
 
+// Outside text made safe to quote in a log line: control characters, backslashes and double quotes
+// become escapes ("\n", "\x1b", "\\", "\""), so it cannot end the line or forge another.
+std::string Escaped(std::string_view text);
+
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
   return FormatComposite(format, std::vector<std::string>{ToText(args)...});

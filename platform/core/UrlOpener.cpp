@@ -55,7 +55,7 @@ bool UrlOpener::IsOpenable(const std::string& url) {
 
 bool UrlOpener::OpenURL(const std::string& url) {
   if (!IsOpenable(url)) {
-    Log::Error("Refused to open \"{0}\": only http and https addresses are opened", url);
+    Log::Error("Refused to open \"{0}\": only http and https addresses are opened", Escaped(url));
     return false;
   }
   Log::Info("Opening {0}", url);

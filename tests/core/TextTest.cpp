@@ -19,3 +19,16 @@ TEST(Text, PrintsShortestRoundTripNumbers) {
   EXPECT_EQ(Engine::ToText(true), "True");
   EXPECT_EQ(Engine::ToText(int64_t{-4294967295LL}), "-4294967295");
 }
+
+TEST(Text, EscapesWhatCouldEndOrForgeALogLine) {
+  const struct {
+    std::string_view text, escaped;
+  } cases[] = {
+      {"https://a.example/x?y=1", "https://a.example/x?y=1"},
+      {"a\nb\r\tc", "a\\nb\\r\\tc"},
+      {std::string_view("\0\x1b\x7f", 3), "\\x00\\x1b\\x7f"},
+      {"back\\slash \"quoted\"", "back\\\\slash \\\"quoted\\\""},
+      {"caf\xc3\xa9", "caf\xc3\xa9"},  // UTF-8 passes as it is
+  };
+  for (const auto& c : cases) EXPECT_EQ(Engine::Escaped(c.text), c.escaped) << c.escaped;
+}

@@ -84,6 +84,14 @@ TEST(UrlOpener, OnlyWebAddressesReachTheSystem) {
   }
 }
 
+TEST(UrlOpener, ARefusedAddressCannotForgeALogLine) {
+  Engine::LogCapture log;
+  EXPECT_FALSE(Engine::UrlOpener::OpenURL("x\n[info] Opening https://evil.example\x1b[2K"));
+  EXPECT_EQ(log.Messages(), std::vector<std::string>{
+                                "Refused to open \"x\\n[info] Opening https://evil.example\\x1b[2K\": only http and https "
+                                "addresses are opened"});
+}
+
 TEST(SmallComponents, PlaceBetweenSortingLayerDisableOnStartAndAutorotation) {
   Engine::Scene scene;
   Engine::HeadlessRunner runner(scene);
