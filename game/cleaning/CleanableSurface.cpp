@@ -67,8 +67,12 @@ float CleanableSurface::PixelsPerUnit() const { return sprite_ ? sprite_->pixels
 void CleanableSurface::WorlToPixel(Engine::Vec3 world, int& px, int& py) const {
   const Engine::Vec3 origin = transform().position();
   const float ppu = PixelsPerUnit();
-  px = static_cast<int>(TruncateToInt(static_cast<double>((world.x - origin.x) * ppu) + Width() * 0.5));
-  py = static_cast<int>(TruncateToInt(static_cast<double>((world.y - origin.y) * ppu) + Height() * 0.5));
+  // Summed in single precision, as the engine does: a double sum lands a row or column low where
+  // the float sum rounds up to the next pixel.
+  const float x = (world.x - origin.x) * ppu + static_cast<float>(Width()) * 0.5f;
+  const float y = (world.y - origin.y) * ppu + static_cast<float>(Height()) * 0.5f;
+  px = static_cast<int>(TruncateToInt(x));
+  py = static_cast<int>(TruncateToInt(y));
 }
 
 Engine::Vec2 CleanableSurface::PixelToWorldPos(int px, int py) const {

@@ -87,6 +87,18 @@ TEST_F(SurfaceTest, MapsWorldToPixelsAroundItsOrigin) {
   EXPECT_EQ(py, std::numeric_limits<int>::min());
 }
 
+// A game wall (768 x 1152) where the second section rests: the row of a lane or a sticker spot
+// maps back to itself, as in the engine's single-precision sum. Summed in double, 85 of its rows
+// came back one row low.
+TEST_F(SurfaceTest, LaneRowsMapBackToTheirOwnRow) {
+  CleanableSurface& surface = MakeSurface(768, 1152, 1, Vec3{8.5f, -0.4f, 0});
+  int px = 0, py = 0;
+  for (int row = 0; row < surface.Height(); ++row) {
+    surface.WorlToPixel(Vec3(surface.PixelToWorldPos(0, row), 0), px, py);
+    EXPECT_EQ(py, row);
+  }
+}
+
 TEST_F(SurfaceTest, MaskSpriteCoversTheDirtPicture) {
   CleanableSurface& surface = MakeSurface(30, 20);
   ASSERT_TRUE(surface.sprite());
