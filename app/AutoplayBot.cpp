@@ -29,23 +29,23 @@ std::string Seconds(double seconds) {
 
 AutoplayBot::AutoplayBot(Engine::Scene& scene, AppController& app, Report report, BotSkill skill, uint64_t seed)
     : scene_(scene), app_(app), report_(std::move(report)), skill_(skill), random_(seed) {
-  subscriptions_.emplace_back(app_.onGainCurrency.AddListener([this](const GainCurrencyEvent& gain) {
-    if (gain.from) {
-      earnings.stickers += gain.amount;
+  subscriptions_.emplace_back(app_.onGainCurrency.AddListener([this](int64_t amount, Engine::Transform* from) {
+    if (from) {
+      earnings.stickers += amount;
       return;
     }
     if (paying_ == Paying::Walls) {
-      earnings.walls += gain.amount;
+      earnings.walls += amount;
       return;
     }
     const bool doubled = paying_ == Paying::Levels ? app_.PendingLevelUp && app_.PendingLevelUp->doubled
                                                    : app_.idleController && app_.idleController->doubled;
-    const int64_t extra = doubled ? gain.amount / 2 : 0;
+    const int64_t extra = doubled ? amount / 2 : 0;
     earnings.doubles += extra;
-    (paying_ == Paying::Levels ? earnings.levels : earnings.idle) += gain.amount - extra;
+    (paying_ == Paying::Levels ? earnings.levels : earnings.idle) += amount - extra;
     if (paying_ == Paying::Idle) {
-      idlePaid += gain.amount;
-      Say("autoplay: idle earnings " + std::to_string(gain.amount) + " paid at " + Seconds(scene_.time().time));
+      idlePaid += amount;
+      Say("autoplay: idle earnings " + std::to_string(amount) + " paid at " + Seconds(scene_.time().time));
     }
   }));
   subscriptions_.emplace_back(app_.onUpgradeStat.AddListener([this](const SavedDataTUType&) { ++upgradesBought; }));

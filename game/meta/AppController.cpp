@@ -170,7 +170,7 @@ void AppController::OnSectionCleaned() {
   Save();
   UpdateCurrentLevelsHandler();
   onCurrenciesChanged.Invoke();
-  onGainCurrency.Invoke(GainCurrencyEvent{reward, nullptr});
+  onGainCurrency.Invoke(reward, nullptr);
   KestaBrix::OnGameStarted();
 }
 
@@ -184,7 +184,7 @@ void AppController::OnStickerCleaned(Sticker& sticker) {
   Save();
   if (!WasStickerFound(*def)) NewStickerFound(*def);
   onCurrenciesChanged.Invoke();
-  onGainCurrency.Invoke(GainCurrencyEvent{def->rewards, &sticker.transform()});
+  onGainCurrency.Invoke(def->rewards, &sticker.transform());
 }
 
 bool AppController::WasStickerFound(const StickerDefScript& sticker) const {
@@ -318,7 +318,7 @@ void AppController::ApplyLevelUp() {
   coreGame->ChangeLevel(GetPlayerLevel());
   onLevelChanged.Invoke();
   onCurrenciesChanged.Invoke();
-  onGainCurrency.Invoke(GainCurrencyEvent{levelUp.rewards.count, nullptr});
+  onGainCurrency.Invoke(levelUp.rewards.count, nullptr);
   // Listeners of the events above still see the offer.
   levelUp_.Clear();
   if (socialController) socialController->ReportScoreToLeaderboard(GetNextLevel(), LeaderboardAppId::DEFAULT);
@@ -333,7 +333,7 @@ void AppController::UpdateIdle() {
 
 void AppController::OnIdleRewards(const SavedDataTU& reward) {
   onCurrenciesChanged.Invoke();
-  onGainCurrency.Invoke(GainCurrencyEvent{reward.count, nullptr});
+  onGainCurrency.Invoke(reward.count, nullptr);
 }
 
 bool AppController::CanDoubleIdle() const { return adController && adController->IsRewaredVideoReady(); }

@@ -33,12 +33,6 @@
 #include "platform/core/Transform.h"
 #include "platform/core/Wrapping.h"
 
-struct GainCurrencyEvent {
-  int64_t amount = 0;
-  // Where the gain comes from (a sticker); none for section, level and idle rewards.
-  Engine::Ref<Engine::Transform> from;
-};
-
 class AppController final : public Engine::ComponentT<AppController> {
   // The parts' own state, declared first: public names below refer into it.
   UpgradeShop upgrades_;
@@ -51,7 +45,8 @@ class AppController final : public Engine::ComponentT<AppController> {
   AppController(const AppController& other);
 
   class UpgradeStat : public Engine::Event<const SavedDataTUType&> {};
-  class GainCurrency : public Engine::Event<const GainCurrencyEvent&> {};
+  // The amount won and where it comes from (a sticker); none for section, level and idle rewards.
+  class GainCurrencyEvent : public Engine::Event<int64_t, Engine::Transform*> {};
   class StickerFoundEvent : public Engine::Event<const StickerDefScript&> {};
 
   // Authored references.
@@ -66,7 +61,7 @@ class AppController final : public Engine::ComponentT<AppController> {
   Engine::Event<> onUpgradesChanged;
   Engine::Event<> onLevelChanged;
   UpgradeStat onUpgradeStat;
-  GainCurrency onGainCurrency;
+  GainCurrencyEvent onGainCurrency;
   StickerFoundEvent onNewStickerFound;
   Engine::Event<> onGameExited;
   Engine::Event<> onCohortChanged;

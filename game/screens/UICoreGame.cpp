@@ -56,7 +56,7 @@ void UICoreGame::Start() {
   app.onUpgradesChanged.AddListener(*this, [this] { RefreshUpgrades(); });
   app.onCurrenciesChanged.AddListener(*this, [this] { OnCurrencyChanged(); });
   app.onLevelChanged.AddListener(*this, [this] { OnLevelChanged(); });
-  app.onGainCurrency.AddListener(*this, [this](const GainCurrencyEvent& gain) { PopCurrency(gain.amount, gain.from.Get()); });
+  app.onGainCurrency.AddListener(*this, [this](int64_t amount, Engine::Transform* from) { PopCurrency(amount, from); });
   app.onNewStickerFound.AddListener(*this, [this](const StickerDefScript&) { OnNewStickerFound(); });
   // Shown before this first frame: count up from 0 to the coins on hand now, not at the next payment.
   if (currencyCounter) currencyCounter->Init(0);

@@ -77,8 +77,8 @@ class AppFixture : public FlowFixture {
     app->onUpgradesChanged.AddListener([this] { events.push_back("upgrades"); });
     app->onLevelChanged.AddListener([this] { events.push_back("level"); });
     app->onUpgradeStat.AddListener([this](const SavedDataTUType& type) { events.push_back("stat " + type.ToString()); });
-    app->onGainCurrency.AddListener([this](const GainCurrencyEvent& gain) {
-      events.push_back("gain " + std::to_string(gain.amount) + (gain.from ? " from sticker" : ""));
+    app->onGainCurrency.AddListener([this](int64_t amount, Engine::Transform* from) {
+      events.push_back("gain " + std::to_string(amount) + (from ? " from sticker" : ""));
     });
     app->onNewStickerFound.AddListener([this](const StickerDefScript& s) { events.push_back("found " + s.ID()); });
     app->onGameExited.AddListener([this] { events.push_back("exited"); });
