@@ -80,7 +80,7 @@ void SocialController::ReportAchievement(const std::string& achId, double progre
   });
 }
 
-void SocialController::LoadAchievementsCallback() {
+void SocialController::LoadAchievementsCallback(const std::vector<Engine::Achievement>& /*achievements*/) {
   achievementsLoaded = true;
   OnAchievementsLoaded.Invoke();
 }

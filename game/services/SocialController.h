@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/services/LeaderboardConf.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/SocialPlatform.h"
 
 class SocialController final : public Engine::ComponentT<SocialController> {
  public:
@@ -26,7 +28,8 @@ class SocialController final : public Engine::ComponentT<SocialController> {
   void ReportScoreToLeaderboard(int score, LeaderboardAppId leaderboardId);
   void ShowAchievements();
   void ReportAchievement(const std::string& achId, double progress);
-  void LoadAchievementsCallback();
+  // The platform's answer to loading the achievements; their states stay the platform's own.
+  void LoadAchievementsCallback(const std::vector<Engine::Achievement>& achievements);
 
  protected:
   void Start() override { Init(); }

@@ -5,8 +5,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
+
+// One achievement as the platform reports it.
+struct Achievement {
+  std::string id;
+  double percentCompleted = 0;
+};
 
 class SocialPlatform {
  public:

@@ -132,7 +132,7 @@ TEST_F(Social, AchievementsAreReportedOnlyOnceLoaded) {
   EXPECT_TRUE(platform->progress.empty());
   int loaded = 0;
   social.OnAchievementsLoaded.AddListener([&loaded] { ++loaded; });
-  social.LoadAchievementsCallback();
+  social.LoadAchievementsCallback({{"first_wall", 0}});
   EXPECT_EQ(loaded, 1);
   platform->progressSucceeds = false;
   Engine::LogCapture log;
