@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <string>
+#include <vector>
 
 #include "toolkit/core/RandomExtensions.h"
 #include "toolkit/core/RandomPoolUtils.h"
@@ -12,24 +13,40 @@ using Kesta::Toolkit::RandomPoolUtils;
 
 namespace {
 
-// Which element wins for each r in [0, W]: found by steering the draw with a restored state.
-std::map<char, int> Outcomes(const std::vector<RandomPoolElement<char>>& pool, int draws) {
-  std::map<char, int> counts;
-  Prng random(7);
-  for (int i = 0; i < draws; ++i) ++counts[RandomPoolUtils::DrawElementFromPool(random, pool)];
-  return counts;
+// A generator whose next draw in [0, bound) is r: a state found by trying seeds, restored for the draw.
+Prng SteeredTo(int r, int bound) {
+  for (uint64_t seed = 1;; ++seed) {
+    const std::vector<uint8_t> state = Prng(seed).SaveState();
+    if (Prng::FromState(state)->Next(0, bound) == r) return *Prng::FromState(state);
+  }
+}
+
+// The element drawn for each r from 0 to W, in order.
+std::string WinnerOfEachDraw(const std::vector<RandomPoolElement<char>>& pool) {
+  int total = 0;
+  for (const RandomPoolElement<char>& record : pool) total += record.weight;
+  std::string winners;
+  for (int r = 0; r <= total; ++r) {
+    Prng random = SteeredTo(r, total + 1);
+    winners += RandomPoolUtils::DrawElementFromPool(random, pool);
+  }
+  return winners;
 }
 
 }  // namespace
 
 TEST(RandomPool, WeightedDrawGivesTheFirstRecordOneExtraChance) {
-  const int draws = 50000;
-  auto counts = Outcomes({{'A', 3}, {'B', 1}}, draws);
-  EXPECT_NEAR(counts['A'] / double(draws), 0.8, 0.01);
-  EXPECT_NEAR(counts['B'] / double(draws), 0.2, 0.01);
-  counts = Outcomes({{'A', 0}, {'B', 2}}, draws);
-  EXPECT_EQ(counts['A'], 0);
-  EXPECT_EQ(counts['B'], draws);
+  const struct {
+    std::vector<RandomPoolElement<char>> pool;
+    std::string winners;  // for r = 0, 1, ... W
+  } cases[] = {
+      {{{'A', 3}, {'B', 1}}, "AAAAB"},
+      {{{'A', 0}, {'B', 2}}, "BBB"},
+      {{{'A', 1}, {'B', 1}, {'C', 1}}, "AABC"},
+      {{{'A', 2}, {'B', 0}, {'C', 1}}, "AAAC"},
+      {{{'A', -1}, {'B', 2}}, "BB"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WinnerOfEachDraw(c.pool), c.winners) << c.winners;
 }
 
 TEST(RandomPool, EmptyOrZeroPoolsConsumeOneDrawAndGiveTheDefault) {
