@@ -317,14 +317,15 @@ Engine::PointerSample AutoplayBot::Sweep(CleanableSurface& surface, float deltaS
 
 std::string AutoplayBot::StateText() {
   SavedData& record = app_.savedDataController->SavedData();
-  std::string text = "level " + std::to_string(app_.GetPlayerLevel()) + ", section " +
+  // Levels as the screens show them, counted from 1.
+  std::string text = "level " + std::to_string(app_.GetPlayerLevel() + 1) + ", section " +
                      std::to_string(record.inventory.GetCount(SavedDataTUType::CURRENT_SECTION_IDX)) + ", currency " +
                      std::to_string(app_.GetCurrencies()) + ", stickers found " +
                      std::to_string(record.foundStickers.size()) + ", upgrades";
   // No handlers when the game definition could not be loaded (already logged).
   if (!app_.CurrentLevelsHandler) return text + " none";
   for (const std::unique_ptr<BaseLevelHandler>& handler : app_.CurrentLevelsHandler->levelsHandlers) {
-    text += Engine::Format(" {0}={1}", handler->type.ToString(), record.inventory.GetCount(handler->type));
+    text += Engine::Format(" {0}={1}", handler->type.ToString(), record.inventory.GetCount(handler->type) + 1);
   }
   return text;
 }

@@ -34,7 +34,8 @@ class AutoplayBot {
 
   Engine::PointerSample NextPointer(float deltaSeconds);
 
-  // The record as the bot sees it: level, section, currency, upgrade levels, stickers found.
+  // The record as the player sees it: level and upgrade levels from 1, walls cleaned in the level,
+  // currency, stickers found.
   std::string StateText();
   std::string SummaryText();
 

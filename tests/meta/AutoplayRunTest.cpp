@@ -13,6 +13,7 @@
 
 #include "data/TempDataFolder.h"
 #include "game/meta/SavedDataController.h"
+#include "game/meta/SavedDataTUCategory.h"
 #include "platform/core/Analytics.h"
 #include "platform/core/UtcClock.h"
 
@@ -45,10 +46,21 @@ struct AutoplayRun : ::testing::Test {
     std::smatch match;
     return std::regex_search(text, match, std::regex(pattern)) ? match[1].str() : "";
   }
+  // The count of an item type in the record's inventory (0 when absent).
+  static int64_t StoredCount(const Json& record, int type) {
+    const Json& keys = record["inventory"]["keys"];
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i]["type"].get<int>() == type) return record["inventory"]["values"][i].get<int64_t>();
+    }
+    return 0;
+  }
   static int Number(const std::string& state, const std::string& name) {
     return std::stoi(Capture(state, "(?:^| )" + name + "[ =]([0-9]+)"));
   }
 };
+
+constexpr int PlayerLevelType = static_cast<int>(SavedDataTUCategory::PLAYER_LEVEL);
+constexpr int IdleLevelType = static_cast<int>(SavedDataTUCategory::IDLE_LEVEL);
 
 // The idle stat's rate at a level of the authored definition.
 double IdleRate(int level) {
@@ -65,8 +77,11 @@ TEST_F(AutoplayRun, SecondRunStartsWhereTheFirstStoppedAndPaysTheHourAway) {
   const std::string first = Play("1");
   const std::string stopped = EndState(first);
   ASSERT_FALSE(stopped.empty()) << first;
-  EXPECT_GE(Number(stopped, "level"), 1) << first;
   const Json afterFirst = Record();
+  // Levels read as the screens show them, from 1: the record keeps them from 0.
+  EXPECT_EQ(Number(stopped, "level"), StoredCount(afterFirst, PlayerLevelType) + 1) << first;
+  EXPECT_EQ(Number(stopped, "IDLE_LEVEL"), StoredCount(afterFirst, IdleLevelType) + 1) << first;
+  EXPECT_GE(Number(stopped, "level"), 2) << first;
 
   Json moved = afterFirst;
   const int64_t hour = 3600 * Engine::UtcClock::TicksPerSecond;
@@ -86,7 +101,7 @@ TEST_F(AutoplayRun, SecondRunStartsWhereTheFirstStoppedAndPaysTheHourAway) {
   // One hour and the few seconds of real time between the runs, at the saved idle level's rate.
   const std::string paid = Capture(second, R"(autoplay: idle earnings ([0-9]+) paid)");
   ASSERT_FALSE(paid.empty()) << second;
-  const double rate = IdleRate(Number(stopped, "IDLE_LEVEL"));
+  const double rate = IdleRate(Number(stopped, "IDLE_LEVEL") - 1);
   EXPECT_GE(std::stoll(paid), static_cast<int64_t>(std::trunc(60 * rate)));
   EXPECT_LE(std::stoll(paid), static_cast<int64_t>(std::trunc(61 * rate)));
   EXPECT_LT(second.find("idle earnings"), second.find("autoplay: level")) << "offered at start";
@@ -135,7 +150,7 @@ TEST_F(AutoplayRun, VideosAreNeverOfferedWhenTheAdServiceFailsAndArePaidWhenItSe
   ASSERT_NE(Capture(failing, R"((videos watched [0-9]+))"), "") << failing;
   EXPECT_EQ(std::stoi(Capture(failing, R"(videos watched ([0-9]+))")), 0) << failing;
   EXPECT_EQ(std::stoi(Capture(failing, R"(doubled earnings ([0-9]+))")), 0) << failing;
-  EXPECT_GE(Number(EndState(failing), "level"), 5) << failing;
+  EXPECT_GE(Number(EndState(failing), "level"), 6) << failing;
 
   const std::string ready = Play("10", "--watch-videos --ads ready");
   EXPECT_GT(std::stoi(Capture(ready, R"(videos watched ([0-9]+))")), 0) << ready;
