@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -48,10 +49,16 @@ bool SdlPlatform::Init(const WindowSettings& settings) {
   SDL_Rect usable{};
   if (!offscreen_) {
     flags |= SDL_WINDOW_RESIZABLE;
-    // A window taller than the screen loses its bottom: shrink it, keeping its shape.
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h * 9 / 10) {
-      width = width * (usable.h * 9 / 10) / height;
-      height = usable.h * 9 / 10;
+    // A window taller or wider than the screen loses a part: shrink it, keeping its shape.
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
+      const double scale = std::min({1.0, (usable.h * 0.9) / height, (usable.w * 0.9) / width});
+      if (scale < 1) {
+        const int asked[2] = {width, height};
+        width = static_cast<int>(width * scale);
+        height = static_cast<int>(height * scale);
+        Log::Warning("A window of {0} x {1} does not fit this screen ({2} x {3}): it opens at {4} x {5}, the same shape",
+                     asked[0], asked[1], usable.w, usable.h, width, height);
+      }
     }
   }
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
