@@ -11,9 +11,11 @@ using namespace Engine;
 namespace {
 
 struct Orientation {
+  const char* name;
   Vec2 screen;
   float expected;
 };
+void PrintTo(const Orientation& orientation, std::ostream* out) { *out << orientation.name; }
 
 class CameraSizeMinTest : public ::testing::TestWithParam<Orientation> {};
 
@@ -31,7 +33,9 @@ TEST_P(CameraSizeMinTest, KeepsBothMinimaOnTheFirstFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraSizeMinTest,
-                         ::testing::Values(Orientation{{1080, 1920}, 16.0f / 3.0f}, Orientation{{1920, 1080}, 4.0f}));
+                         ::testing::Values(Orientation{"Portrait", {1080, 1920}, 16.0f / 3.0f},
+                                           Orientation{"Landscape", {1920, 1080}, 4.0f}),
+                         [](const ::testing::TestParamInfo<Orientation>& shape) { return std::string(shape.param.name); });
 
 TEST(CameraSizeMin, LeavesTheCameraAloneOnAnEmptyScreen) {
   Scene scene;

@@ -76,9 +76,11 @@ TEST_F(AppFixture, NegativeSavedLevelAndSectionStartFromZero) {
 }
 
 struct RewardCase {
+  const char* name;
   float value;
   int64_t paid;
 };
+void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.name; }
 
 class SectionRewards : public AppFixture, public ::testing::WithParamInterface<RewardCase> {};
 
@@ -94,7 +96,9 @@ TEST_P(SectionRewards, AreTruncatedAndAnnounced) {
   EXPECT_NE(SavedFile().find(R"({"type":12,"id":""})"), std::string::npos) << SavedFile();
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SectionRewards, ::testing::Values(RewardCase{12.9f, 12}, RewardCase{0.5f, 0}));
+INSTANTIATE_TEST_SUITE_P(Values, SectionRewards, ::testing::Values(RewardCase{"TwelvePointNinePaysTwelve", 12.9f, 12},
+                                                           RewardCase{"AHalfPaysNothing", 0.5f, 0}),
+                         [](const ::testing::TestParamInfo<RewardCase>& reward) { return std::string(reward.param.name); });
 
 TEST_F(AppFixture, LastSectionLeavesTheIndexAtTheSectionCount) {
   StartApp();
@@ -183,11 +187,13 @@ TEST_F(AppFixture, UpgradesReachTheCrewAndTheIdleRate) {
 }
 
 struct CapCase {
+  const char* name;
   int maxLevel;
   int level;
   bool free;
   bool allowed;
 };
+void PrintTo(const CapCase& c, std::ostream* out) { *out << c.name; }
 
 class UpgradeCaps : public AppFixture, public ::testing::WithParamInterface<CapCase> {};
 
@@ -203,9 +209,12 @@ TEST_P(UpgradeCaps, MaxLevelStopsFreeAndPaidUpgrades) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Caps, UpgradeCaps,
-                         ::testing::Values(CapCase{5, 5, false, false}, CapCase{5, 5, true, false},
-                                           CapCase{5, 4, false, true}, CapCase{0, 50, false, true},
-                                           CapCase{-1, 50, true, true}));
+                         ::testing::Values(CapCase{"AtTheMaximum", 5, 5, false, false},
+                                           CapCase{"FreeAtTheMaximum", 5, 5, true, false},
+                                           CapCase{"BelowTheMaximum", 5, 4, false, true},
+                                           CapCase{"MaximumZeroIsNone", 0, 50, false, true},
+                                           CapCase{"FreeWithoutAMaximum", -1, 50, true, true}),
+                         [](const ::testing::TestParamInfo<CapCase>& cap) { return std::string(cap.param.name); });
 
 TEST_F(AppFixture, ZeroCostIsAffordableWithAnEmptyPurse) {
   def->idleLevels.costs = {0};

@@ -54,6 +54,7 @@ struct AmountCase {
   int speed;
   int64_t offered;  // 0: no offer
 };
+void PrintTo(const AmountCase& c, std::ostream* out) { *out << c.name; }
 
 class IdleAmounts : public Idle, public ::testing::WithParamInterface<AmountCase> {};
 

@@ -22,6 +22,10 @@
 #include "platform/core/ui/RectTransform.h"
 #include "toolkit/localization/LocalizationManager.h"
 
+namespace Engine {
+void PrintTo(SystemLanguage language, std::ostream* out) { *out << ToString(language); }
+}  // namespace Engine
+
 namespace {
 
 constexpr int Width = 540;
@@ -104,4 +108,7 @@ TEST_P(UpgradeButtonsPicture, EachStateHasItsLook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UpgradeButtonsPicture,
-                         ::testing::Values(Engine::SystemLanguage::English, Engine::SystemLanguage::French));
+                         ::testing::Values(Engine::SystemLanguage::English, Engine::SystemLanguage::French),
+                         [](const ::testing::TestParamInfo<Engine::SystemLanguage>& language) {
+                           return std::string(Engine::ToString(language.param));
+                         });

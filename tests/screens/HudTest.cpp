@@ -32,7 +32,9 @@ TEST_P(IdleHudTest, TheDoubleButtonIsThereOnlyWithAVideoReadyWhenThePopupOpens) 
   EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.starts_with("gain "); }), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(VideoReady, IdleHudTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Video, IdleHudTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& video) {
+  return std::string(video.param ? "Ready" : "NotReady");
+});
 
 TEST_F(HudTest, ACollectTappedTwiceWhileThePopupHidesPaysOnce) {
   StartScreens();

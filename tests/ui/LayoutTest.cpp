@@ -13,6 +13,7 @@ struct AspectCase {
   Vec2 screen;
   Rect badge, bar, barChild;
 };
+void PrintTo(const AspectCase& c, std::ostream* out) { *out << c.name; }
 
 void ExpectRect(const Rect& actual, const Rect& expected, const char* what) {
   EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
