@@ -47,9 +47,15 @@ struct LogFile {
   }
 };
 
-// Distinct messages remembered; when full, those never repeated are forgotten (a message with a
-// changing number in it is new every time and would crowd out the ones repeated every frame).
+// Distinct messages remembered; when full, those never repeated are forgotten.
 constexpr size_t MaxCountedMessages = 1024;
+
+// A message printed once, and how often it came again (the same or with other numbers).
+struct Repeats {
+  std::string first;
+  long long count = 0;
+  bool numbersVaried = false;
+};
 
 struct LogState {
   std::vector<SinkSlot> sinks;
@@ -57,8 +63,8 @@ struct LogState {
   bool consoleEnabled = true;
   LogLevel consoleMinimum = LogLevel::Info;
   LogFile file;
-  // Times each printed message came again, by level and text.
-  std::map<std::pair<LogLevel, std::string>, long long> repeats;
+  // Each printed message by level and shape (its text with every number as '#').
+  std::map<std::pair<LogLevel, std::string>, Repeats> repeats;
 };
 
 LogState& State() {
@@ -89,20 +95,43 @@ std::string Line(LogLevel level, const std::string& message) {
   return std::string("[") + LogLevelName(level) + "] " + message + "\n";
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text with each number (digits, a decimal part) as '#': a message that differs only in its
+// numbers, a time or a count that changes every frame, is the same message.
+std::string Shape(const std::string& message) {
+  std::string shape;
+  shape.reserve(message.size());
+  for (size_t i = 0; i < message.size();) {
+    if (!IsDigit(message[i])) {
+      shape += message[i++];
+      continue;
+    }
+    while (i < message.size() && IsDigit(message[i])) ++i;
+    if (i + 1 < message.size() && message[i] == '.' && IsDigit(message[i + 1])) {
+      for (++i; i < message.size() && IsDigit(message[i]); ++i) {
+      }
+    }
+    shape += '#';
+  }
+  return shape;
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string message) {
   LogState& state = State();
   const LogEntry entry{level, std::move(message)};
-  const auto key = std::make_pair(level, entry.message);
+  const auto key = std::make_pair(level, Shape(entry.message));
   const auto seen = state.repeats.find(key);
   if (seen != state.repeats.end()) {
-    ++seen->second;
+    ++seen->second.count;
+    seen->second.numbersVaried |= seen->second.first != entry.message;
   } else {
     if (state.repeats.size() >= MaxCountedMessages) {
-      std::erase_if(state.repeats, [](const auto& counted) { return counted.second == 0; });
+      std::erase_if(state.repeats, [](const auto& counted) { return counted.second.count == 0; });
     }
-    if (state.repeats.size() < MaxCountedMessages) state.repeats.emplace(key, 0);
+    if (state.repeats.size() < MaxCountedMessages) state.repeats.emplace(key, Repeats{entry.message});
     Print(state, level, Line(level, entry.message));
   }
   // A sink may add or remove sinks; iterate over a copy.
@@ -142,10 +171,12 @@ void Log::CloseFile() { State().file.Close(); }
 
 void Log::ReportRepeats() {
   LogState& state = State();
-  for (auto& [key, count] : state.repeats) {
-    if (count == 0) continue;
-    Print(state, key.first, Line(key.first, "repeated " + std::to_string(count) + " more times: " + key.second));
-    count = 0;
+  for (auto& [key, repeats] : state.repeats) {
+    if (repeats.count == 0) continue;
+    const std::string how = repeats.numbersVaried ? " more times, with other numbers: " : " more times: ";
+    Print(state, key.first, Line(key.first, "repeated " + std::to_string(repeats.count) + how + repeats.first));
+    repeats.count = 0;
+    repeats.numbersVaried = false;
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The engine log: four levels, pluggable sinks (stderr by default; tests read a LogCapture), and
-// optionally a bounded file. The console and the file print a message once: its repeats are only
-// counted, and ReportRepeats says how many there were.
+// optionally a bounded file. The console and the file print a message once: its repeats, also those
+// that differ only in their numbers, are only counted, and ReportRepeats says how many there were.
 #include <cstddef>
 #include <functional>
 #include <string>

@@ -31,30 +31,60 @@ struct LogFileTest : ::testing::Test {
 
 }  // namespace
 
-// A failure met every frame must not flood the console or the file; listeners still get each one.
+// A failure met every frame must not flood the console or the file, nor a message whose only
+// change is a number (a frame time, a count); listeners still get each one.
 TEST_F(LogFileTest, RepeatsArePrintedOnceAndCountedAtTheEnd) {
   ASSERT_TRUE(Engine::Log::SetFile(file.string(), 1 << 20));
   Engine::LogCapture capture;
   for (int frame = 0; frame < 100; ++frame) {
     Engine::Log::Error("Cannot save {0}", "repeats-test.json");
-    if (frame % 50 == 0) Engine::Log::Info("repeats-test frame {0}", frame);
+    Engine::Log::Info("repeats-test delay {0} after frame {1}", 0.07f + static_cast<float>(frame) * 1e-4f, frame);
+    if (frame % 50 == 0) Engine::Log::Warning("repeats-test {0}", frame == 0 ? "begins" : "goes on");
   }
   Engine::Log::ReportRepeats();
   EXPECT_EQ(capture.Messages(Engine::LogLevel::Error).size(), 100u);
+  EXPECT_EQ(capture.Messages(Engine::LogLevel::Info).size(), 100u);
   EXPECT_EQ(ReadText(file),
             "[error] Cannot save repeats-test.json\n"
-            "[info] repeats-test frame 0\n"
-            "[info] repeats-test frame 50\n"
+            "[info] repeats-test delay 0.07 after frame 0\n"
+            "[warning] repeats-test begins\n"
+            "[warning] repeats-test goes on\n"
+            "[info] repeated 99 more times, with other numbers: repeats-test delay 0.07 after frame 0\n"
             "[error] repeated 99 more times: Cannot save repeats-test.json\n");
+}
+
+// Numbers in any place and form fold; the words around them still tell messages apart.
+TEST_F(LogFileTest, OnlyTheNumbersOfAMessageFold) {
+  ASSERT_TRUE(Engine::Log::SetFile(file.string(), 1 << 20));
+  for (const char* message : {"fold-test 1", "fold-test 22", "fold-test 3.25", "fold-test 4.", "fold-test -5",
+                              "fold-test 1 x", "fold-test x", "fold-test 7 of 9", "fold-test 70 of 90"}) {
+    Engine::Log::Info("{0}", message);
+  }
+  Engine::Log::ReportRepeats();
+  EXPECT_EQ(ReadText(file),
+            "[info] fold-test 1\n"
+            "[info] fold-test 4.\n"
+            "[info] fold-test -5\n"
+            "[info] fold-test 1 x\n"
+            "[info] fold-test x\n"
+            "[info] fold-test 7 of 9\n"
+            "[info] repeated 2 more times, with other numbers: fold-test 1\n"
+            "[info] repeated 1 more times, with other numbers: fold-test 7 of 9\n");
 }
 
 TEST_F(LogFileTest, FileStaysWithinItsBoundKeepingThePreviousOne) {
   constexpr size_t bound = 4096;
   ASSERT_TRUE(Engine::Log::SetFile(file.string(), bound));
-  for (int i = 0; i < 2000; ++i) Engine::Log::Warning("bound-test line {0}", i);
+  // Lines told apart by letters: numbers alone would fold them into one.
+  const auto name = [](int i) {
+    std::string letters;
+    for (; i > 0 || letters.empty(); i /= 26) letters += static_cast<char>('a' + i % 26);
+    return letters;
+  };
+  for (int i = 0; i < 2000; ++i) Engine::Log::Warning("bound-test line {0}", name(i));
   EXPECT_LE(std::filesystem::file_size(file), bound);
   EXPECT_LE(std::filesystem::file_size(file.string() + ".1"), bound);
-  EXPECT_NE(ReadText(file).find("bound-test line 1999\n"), std::string::npos);
+  EXPECT_NE(ReadText(file).find("bound-test line " + name(1999) + "\n"), std::string::npos);
 }
 
 TEST_F(LogFileTest, UnopenableFileIsRefused) {
