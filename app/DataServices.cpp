@@ -16,13 +16,13 @@ SavedDataController& DataServices::Add(Engine::Scene& scene) {
   return record;
 }
 
-std::string DataServices::SavingProblem() {
+std::string DataServices::SavingProblem(const Engine::Runtime& runtime) {
   return Engine::Files::WriteProblem(
-      Kesta::Toolkit::PersitantDataUtils::GetFullPersitantPath(SavedDataController::defaultDataPath));
+      Kesta::Toolkit::PersitantDataUtils::GetFullPersitantPath(runtime, SavedDataController::defaultDataPath));
 }
 
-bool DataServices::CheckSaving(bool headless) {
-  const std::string problem = SavingProblem();
+bool DataServices::CheckSaving(const Engine::Runtime& runtime, bool headless) {
+  const std::string problem = SavingProblem(runtime);
   if (problem.empty()) return true;
   std::fprintf(stderr, "spotless: progress cannot be saved: %s. %s\n", problem.c_str(),
                headless ? "Give a folder that can be written with --data-dir DIR."

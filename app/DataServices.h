@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/meta/SavedDataController.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 
 struct DataServices {
@@ -10,8 +11,8 @@ struct DataServices {
   static SavedDataController& Add(Engine::Scene& scene);
   // Why this run's progress could not be saved in the data folder (empty when it can): checked
   // once at start, so that the player hears it once rather than at every save.
-  static std::string SavingProblem();
+  static std::string SavingProblem(const Engine::Runtime& runtime);
   // Says the problem, if any, once; false when the run should stop (a headless run is pointless
   // when its progress cannot be kept; a player may still play).
-  static bool CheckSaving(bool headless);
+  static bool CheckSaving(const Engine::Runtime& runtime, bool headless);
 };

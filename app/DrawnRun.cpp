@@ -21,7 +21,7 @@ constexpr float LongestFrameSeconds = 0.1f;
 
 }  // namespace
 
-int DrawnRun::Run(const AppOptions& options, bool offscreen) {
+int DrawnRun::Run(Engine::Runtime& runtime, const AppOptions& options, bool offscreen) {
   Engine::ReturnLargeBuffersToTheSystem();
   GameView view;
   const ScreenSize size = options.size.value_or(ScreenSize{});
@@ -33,7 +33,7 @@ int DrawnRun::Run(const AppOptions& options, bool offscreen) {
   }
   offscreen = view.offscreen();
   view.ShowStats(options.stats);
-  Engine::Scene scene;
+  Engine::Scene scene(runtime);
   scene.input().SetScreenSize({static_cast<float>(view.width()), static_cast<float>(view.height())});
   AppController& app = GameScene::Assemble(scene);
   if (!GameScene::CanStart(app)) {

@@ -1,11 +1,12 @@
 #pragma once
 // Plays the game scene with the SDL window (or offscreen surface), the GLES2 renderer and sound.
 #include "app/CommandLine.h"
+#include "platform/core/Runtime.h"
 
 struct DrawnRun {
   // Frames without a --frames limit when drawing offscreen: ten seconds of play.
   static constexpr int OffscreenFrames = 600;
 
   // Returns the process exit code; falls back to offscreen when no window can be opened.
-  static int Run(const AppOptions& options, bool offscreen);
+  static int Run(Engine::Runtime& runtime, const AppOptions& options, bool offscreen);
 };

@@ -9,8 +9,8 @@
 #include "platform/core/AudioMixer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Preferences.h"
-#include "platform/core/ui/Toggle.h"
 #include "platform/core/WaveFile.h"
+#include "platform/core/ui/Toggle.h"
 
 namespace {
 
@@ -25,16 +25,17 @@ Engine::AudioSource& LoopingSource(Engine::Scene& scene, const char* name, const
 
 // Music and effects on or off together, from the stored choice and then the switch.
 void ConnectSoundSwitch(Engine::Scene& scene, Kesta::Toolkit::AudioManager& manager) {
-  const bool on = Engine::Preferences::GetInt(GameSounds::SoundPreferencesKey, 1) != 0;
+  Engine::Preferences& preferences = scene.runtime().preferences();
+  const bool on = preferences.GetInt(GameSounds::SoundPreferencesKey, 1) != 0;
   manager.Setup(on, on);
   Engine::GameObject* hud = scene.Find("Interface");
   Engine::GameObject* object = hud ? ScreenLayout::Find(*hud, "UICoreGame/Top/Sound") : nullptr;
   Engine::Toggle* toggle = object ? object->GetComponent<Engine::Toggle>() : nullptr;
   if (!toggle) return;
   toggle->SetIsOnWithoutNotify(on);
-  toggle->onValueChanged.AddListener(manager, [&manager](bool enabled) {
+  toggle->onValueChanged.AddListener(manager, [&manager, &preferences](bool enabled) {
     manager.Setup(enabled, enabled);
-    Engine::Preferences::SetInt(GameSounds::SoundPreferencesKey, enabled ? 1 : 0);
+    preferences.SetInt(GameSounds::SoundPreferencesKey, enabled ? 1 : 0);
   });
 }
 

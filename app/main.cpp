@@ -20,11 +20,10 @@
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/backends/sdl2/SdlPlatform.h"
 #include "platform/core/AssetDatabase.h"
-#include "platform/core/DataFolder.h"
-#include "platform/core/FileWriter.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prng.h"
+#include "platform/core/Runtime.h"
 
 namespace {
 
@@ -42,8 +41,8 @@ uint64_t FreshSeed() {
 }
 
 // The bot plays for the minutes of game time asked (or the frames, when counted instead).
-int RunAutoplay(const AppOptions& options) {
-  Engine::Scene scene;
+int RunAutoplay(Engine::Runtime& runtime, const AppOptions& options) {
+  Engine::Scene scene(runtime);
   if (options.size) {
     scene.input().SetScreenSize({static_cast<float>(options.size->width), static_cast<float>(options.size->height)});
   }
@@ -64,9 +63,9 @@ int RunAutoplay(const AppOptions& options) {
   return 0;
 }
 
-int RunHeadless(const AppOptions& options) {
-  if (options.autoplay) return RunAutoplay(options);
-  Engine::Scene scene;
+int RunHeadless(Engine::Runtime& runtime, const AppOptions& options) {
+  if (options.autoplay) return RunAutoplay(runtime, options);
+  Engine::Scene scene(runtime);
   if (!GameScene::CanStart(GameScene::Assemble(scene))) return 1;
   Engine::HeadlessRunner runner(scene);
   const int frames = options.frames.value_or(1);
@@ -130,15 +129,16 @@ int main(int argc, char** argv) {
                  "game from the folder it was built in (bash tools/dev.sh play)\n");
     return 1;
   }
-  if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
+  Engine::Runtime runtime;
+  if (!options.dataDir.empty()) runtime.SetDataFolder(options.dataDir);
   std::atexit([] {
     Engine::Log::ReportRepeats();
     Engine::Log::CloseFile();
   });
-  if (!DataServices::CheckSaving(options.backend == BackendChoice::Headless)) return 1;
+  if (!DataServices::CheckSaving(runtime, options.backend == BackendChoice::Headless)) return 1;
   // A folder that cannot be written has been named once already.
-  if (DataServices::SavingProblem().empty()) {
-    Engine::Log::SetFile(Engine::DataFolder::Path() + "/" + LogFileName, LogFileBytes);
+  if (DataServices::SavingProblem(runtime).empty()) {
+    Engine::Log::SetFile(runtime.dataFolder() + "/" + LogFileName, LogFileBytes);
   }
   if (!options.seed) {
     options.seed = FreshSeed();
@@ -148,23 +148,23 @@ int main(int argc, char** argv) {
   Engine::Prng::SeedClockDraws(*options.seed);
   MetaSceneConf::adsModeOverride = options.ads;
   // Saves leave the frame's thread; the last one is on the disk before the game ends.
-  const Engine::ScopedFileWriter writer(std::make_shared<Engine::ThreadedFileWriter>());
+  runtime.SetFileWriter(std::make_shared<Engine::ThreadedFileWriter>());
   switch (options.backend) {
     case BackendChoice::Headless:
-      return RunHeadless(options);
+      return RunHeadless(runtime, options);
     case BackendChoice::Window:
-      return DrawnRun::Run(options, false);
+      return DrawnRun::Run(runtime, options, false);
     case BackendChoice::Offscreen:
-      return DrawnRun::Run(options, true);
+      return DrawnRun::Run(runtime, options, true);
     case BackendChoice::Automatic:
       break;
   }
   if (Engine::SdlPlatform::HasDisplay() || !options.screenshot.empty()) {
-    return DrawnRun::Run(options, !options.screenshot.empty());
+    return DrawnRun::Run(runtime, options, !options.screenshot.empty());
   }
   std::fprintf(stderr,
                "spotless: no display here (DISPLAY and WAYLAND_DISPLAY are unset), so no window: the game plays "
                "%d frames offscreen instead. Add --screenshot FILE to see a frame, or --headless to skip drawing.\n",
                options.frames.value_or(DrawnRun::OffscreenFrames));
-  return DrawnRun::Run(options, true);
+  return DrawnRun::Run(runtime, options, true);
 }

@@ -27,10 +27,9 @@
 #include "platform/backends/desktop/LargeBuffers.h"
 #include "platform/backends/desktop/ThreadedFileWriter.h"
 #include "platform/backends/headless/HeadlessRunner.h"
-#include "platform/core/DataFolder.h"
-#include "platform/core/FileWriter.h"
 #include "platform/core/FrameProfile.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 
 namespace {
 
@@ -110,8 +109,8 @@ Clock::duration Timed(StepFn&& step) {
   return Clock::now() - start;
 }
 
-int Headless(const Options& options) {
-  Engine::Scene scene;
+int Headless(Engine::Runtime& runtime, const Options& options) {
+  Engine::Scene scene(runtime);
   Samples samples;
   AppController* app = nullptr;
   // The first frame includes the scene's assembly: what a player waits for at start.
@@ -141,12 +140,12 @@ void Present(GameView& view) {
   view.Present();
 }
 
-int Offscreen(const Options& options) {
+int Offscreen(Engine::Runtime& runtime, const Options& options) {
   // As the game's drawn runs do.
   Engine::ReturnLargeBuffersToTheSystem();
   GameView view;
   if (!view.Open(true)) return 1;
-  Engine::Scene scene;
+  Engine::Scene scene(runtime);
   scene.input().SetScreenSize({static_cast<float>(view.width()), static_cast<float>(view.height())});
   Samples samples;
   AppController* app = nullptr;
@@ -182,20 +181,21 @@ int Offscreen(const Options& options) {
 }
 
 // Runs one measurement in a child with its own data folder; prints the child's peak memory.
-int InChild(const char* name, int (*run)(const Options&), const Options& options, double peakTargetMb) {
+int InChild(const char* name, int (*run)(Engine::Runtime&, const Options&), const Options& options, double peakTargetMb) {
   std::fflush(stdout);
   const pid_t child = fork();
   if (child < 0) return 1;
   if (child == 0) {
     char folder[] = "/tmp/spotless-frames-XXXXXX";
     if (!mkdtemp(folder)) _exit(1);
-    Engine::DataFolder::SetPath(folder);
     Engine::FrameProfile::Enable(true);
     int result = 0;
     {
+      Engine::Runtime runtime;
+      runtime.SetDataFolder(folder);
       // As the game does: saves leave the frame's thread.
-      const Engine::ScopedFileWriter writer(std::make_shared<Engine::ThreadedFileWriter>());
-      result = run(options);
+      runtime.SetFileWriter(std::make_shared<Engine::ThreadedFileWriter>());
+      result = run(runtime, options);
     }
     std::fflush(stdout);
     std::error_code ignored;

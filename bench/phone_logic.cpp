@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   OffscreenGame game("phone-logic", kWidth, kHeight);
   if (!game.ready()) return 1;
 
-  Engine::Scene scene;
+  Engine::Scene scene(game.runtime);
   scene.input().SetScreenSize({kWidth, kHeight});
   AppController& app = GameScene::Assemble(scene);
   GameSounds::Add(scene);

@@ -45,7 +45,7 @@ int main() {
   Engine::GlesRenderer& renderer = game.renderer;
   std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
-  Engine::Scene scene;
+  Engine::Scene scene(game.runtime);
   scene.input().SetScreenSize({kWidth, kHeight});
   AppController& app = GameScene::Assemble(scene);
   AutoplayBot bot(scene, app, nullptr);

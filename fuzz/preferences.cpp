@@ -7,20 +7,20 @@
 #include <string>
 
 #include "FuzzFolder.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/Files.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Runtime.h"
 
 namespace {
 
 // What every getter says for a few keys, floats to the bit.
-std::string ReadAll() {
+std::string ReadAll(Engine::Preferences& preferences) {
   std::string text;
   for (const char* key : {"volume", "name", "level", "a", ""}) {
     char number[64];
-    std::snprintf(number, sizeof number, "%a", static_cast<double>(Engine::Preferences::GetFloat(key, -7.5f)));
-    text += std::to_string(Engine::Preferences::HasKey(key)) + " " + std::to_string(Engine::Preferences::GetInt(key, -7)) +
-            " " + number + " '" + Engine::Preferences::GetString(key, "none") + "'\n";
+    std::snprintf(number, sizeof number, "%a", static_cast<double>(preferences.GetFloat(key, -7.5f)));
+    text += std::to_string(preferences.HasKey(key)) + " " + std::to_string(preferences.GetInt(key, -7)) +
+            " " + number + " '" + preferences.GetString(key, "none") + "'\n";
   }
   return text;
 }
@@ -29,26 +29,25 @@ std::string ReadAll() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FuzzFolder folder;
-  // The store reads its file again whenever the data folder changes, so two folders take turns.
   const std::filesystem::path input = folder.Path() / "input";
-  const std::filesystem::path other = folder.Path() / "other";
   Engine::Files::WriteAllText((input / Engine::Preferences::fileName).string(),
                               std::string_view(reinterpret_cast<const char*>(data), size));
-  Engine::DataFolder::SetPath(input.string());
-  const std::string read = ReadAll();
-  Engine::Preferences::SetString("written", "yes");
-  Engine::DataFolder::SetPath(other.string());
-  Engine::Preferences::HasKey("written");
-  Engine::DataFolder::SetPath(input.string());
-  const std::string reread = ReadAll();
-  if (reread != read || Engine::Preferences::GetString("written") != "yes") {
+  std::string read;
+  {
+    Engine::Runtime runtime;
+    runtime.SetDataFolder(input.string());
+    read = ReadAll(runtime.preferences());
+    runtime.preferences().SetString("written", "yes");
+  }
+  // A fresh runtime reads the file the first one wrote.
+  Engine::Runtime again;
+  again.SetDataFolder(input.string());
+  const std::string reread = ReadAll(again.preferences());
+  if (reread != read || again.preferences().GetString("written") != "yes") {
     std::fprintf(stderr, "the preferences changed on their way back:\n%s\n%s\n", read.c_str(), reread.c_str());
     std::abort();
   }
-  // Leave the store on the other folder, so the next input is read afresh; and unreadable files
-  // kept aside would pile up.
-  Engine::DataFolder::SetPath(other.string());
-  Engine::Preferences::HasKey("written");
+  // Unreadable files kept aside would pile up.
   std::filesystem::remove_all(input);
   return 0;
 }

@@ -7,11 +7,12 @@
 
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
+#include "platform/backends/desktop/ThreadedFileWriter.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/Analytics.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prng.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/UtcClock.h"
 
 namespace {
@@ -190,13 +191,16 @@ PlayerTimeline RunPlayer(const PlayerRunSettings& settings, const StallLimits& l
   const int sink = Engine::Log::AddSink([&firstError](const Engine::LogEntry& entry) {
     if (firstError.empty() && entry.level >= Engine::LogLevel::Error) firstError = entry.message;
   });
-  Engine::DataFolder::SetPath(settings.dataDir);
   Engine::Prng::SeedClockDraws(settings.seed);
+  Engine::Runtime runtime;
+  runtime.SetDataFolder(settings.dataDir);
+  // The player's saves leave its frames' thread, as in the game.
+  runtime.SetFileWriter(std::make_shared<Engine::ThreadedFileWriter>());
   auto clock = std::make_shared<Engine::ManualUtcClock>(StartTicks);
-  Engine::UtcClock::Install(clock);
-  Engine::Analytics::Install(std::make_shared<NoAnalytics>());
+  runtime.SetUtcClock(clock);
+  runtime.SetAnalytics(std::make_shared<NoAnalytics>());
 
-  Engine::Scene scene;
+  Engine::Scene scene(runtime);
   AppController& app = GameScene::Assemble(scene, settings.definitionFile);
   Engine::HeadlessRunner runner(scene);
   const float dt = settings.frameSeconds;

@@ -2,8 +2,8 @@
 // Plays one simulated player through the real game, headless and without drawing, in this process:
 // the bot plays sessions of the profile's length, the game is sent to the background for the
 // profile's breaks (the clock moves on, so idle earnings count), until the play time is spent or
-// the player stalls. Uses the process's data folder, UTC clock, analytics and random seeds: run one
-// player per process.
+// the player stalls. The player's runtime keeps its record in settings.dataDir on a clock of its
+// own; it still shares the process's random seeds: run one player per process.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -16,8 +16,6 @@
 #include "app/simulate/ProfileReport.h"
 #include "app/simulate/SvgChart.h"
 #include "app/simulate/WorkerPool.h"
-#include "platform/backends/desktop/ThreadedFileWriter.h"
-#include "platform/core/FileWriter.h"
 
 namespace {
 
@@ -69,12 +67,7 @@ Batch MakeBatch(const SimulateOptions& options, const std::filesystem::path& scr
       std::filesystem::remove_all(settings.dataDir);
       std::filesystem::create_directories(settings.dataDir);
       const double total = settings.playHours * 3600;
-      PlayerTimeline timeline;
-      {
-        // The player's saves leave its frames' thread, as in the game; the last is written before the folder goes.
-        const Engine::ScopedFileWriter writer(std::make_shared<Engine::ThreadedFileWriter>());
-        timeline = RunPlayer(settings, {}, [&](double done) { report(done / total); });
-      }
+      const PlayerTimeline timeline = RunPlayer(settings, {}, [&](double done) { report(done / total); });
       std::filesystem::remove_all(settings.dataDir);
       return ToJson(timeline).dump();
     }});

@@ -25,9 +25,9 @@
 #include "platform/backends/web/WebUrlOpener.h"
 #include "platform/backends/web/WebVibrator.h"
 #include "platform/core/AssetDatabase.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prng.h"
+#include "platform/core/Runtime.h"
 
 namespace {
 
@@ -61,6 +61,7 @@ EM_JS(void, ShowWaiting, (const char* title, double share, const char* failure),
 // clang-format on
 
 struct WebGame {
+  Engine::Runtime runtime;
   Engine::WebPlatform platform;
   Engine::WebAudio audio;
   Engine::GlesRenderer renderer;
@@ -78,11 +79,11 @@ struct WebGame {
 WebGame game;
 
 bool Start() {
-  Engine::FileWriter::Install(game.writer);
-  DataServices::CheckSaving(false);
+  game.runtime.SetFileWriter(game.writer);
+  DataServices::CheckSaving(game.runtime, false);
   std::random_device device;
   Engine::Prng::SeedClockDraws((static_cast<uint64_t>(device()) << 32) ^ device());
-  game.scene = std::make_unique<Engine::Scene>();
+  game.scene = std::make_unique<Engine::Scene>(game.runtime);
   Engine::Scene& scene = *game.scene;
   game.platform.NewFrame(scene);
   game.app = &GameScene::Assemble(scene);
@@ -179,7 +180,7 @@ int main() {
   Engine::UrlOpener::Install(std::make_shared<Engine::WebUrlOpener>());
   game.packages = std::make_shared<Engine::WebAssetPackages>(Engine::AssetDatabase::Root());
   Engine::AssetPackages::Install(game.packages);
-  Engine::WebStorage::Mount(Engine::DataFolder::Path());
+  Engine::WebStorage::Mount(game.runtime.dataFolder());
   emscripten_set_main_loop(Frame, 0, false);
   return 0;
 }

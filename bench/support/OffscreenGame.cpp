@@ -1,7 +1,6 @@
 #include "support/OffscreenGame.h"
 
 #include "app/Templates.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 
 OffscreenGame::OffscreenGame(const std::string& name, int width, int height)
@@ -9,7 +8,7 @@ OffscreenGame::OffscreenGame(const std::string& name, int width, int height)
   Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Error);
   std::filesystem::remove_all(data_);
   std::filesystem::create_directories(data_);
-  Engine::DataFolder::SetPath(data_.string());
+  runtime.SetDataFolder(data_.string());
   if (!platform.Init({true, width, height, "bench"})) return;
   Engine::RendererSettings settings;
   settings.sortingLayers = CleaningTemplates::SortingLayers();

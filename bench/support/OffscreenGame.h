@@ -7,6 +7,7 @@
 
 #include "platform/backends/gles2/GlesRenderer.h"
 #include "platform/backends/sdl2/SdlPlatform.h"
+#include "platform/core/Runtime.h"
 
 class OffscreenGame {
  public:
@@ -18,6 +19,8 @@ class OffscreenGame {
   // False when the surface or the renderer could not be made (logged).
   bool ready() const { return ready_; }
 
+  // On the fresh player's data folder.
+  Engine::Runtime runtime;
   Engine::SdlPlatform platform;
   Engine::GlesRenderer renderer;
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Analytics.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SocialPlatform.h"
 
@@ -16,7 +17,7 @@ std::string WallPrefix(AppController& app) {
 }  // namespace
 
 void AnalyticsController::Start() {
-  Engine::Analytics::Current().Initialize();
+  runtime().analytics().Initialize();
   if (!app || !app->coreGame) {
     Engine::Log::Error("AnalyticsController has no app controller with a core controller; nothing is reported");
   } else {
@@ -29,21 +30,21 @@ void AnalyticsController::Start() {
 }
 
 void AnalyticsController::OnStickerCleaned(Sticker& /*sticker*/) {
-  Engine::Analytics::Current().DesignEvent("StickerCleaned");
-  Engine::Analytics::Current().DesignEvent(WallPrefix(*app) + ":StickerCleaned");
+  runtime().analytics().DesignEvent("StickerCleaned");
+  runtime().analytics().DesignEvent(WallPrefix(*app) + ":StickerCleaned");
 }
 
 void AnalyticsController::OnWallCleaned() {
   const float seconds = static_cast<float>(scene().time().time - app->coreGame->currentSectionStartTime);
-  Engine::Analytics::Current().DesignEvent(WallPrefix(*app) + ":WallCleaned", seconds);
+  runtime().analytics().DesignEvent(WallPrefix(*app) + ":WallCleaned", seconds);
 }
 
 void AnalyticsController::onUpgradeStat(const SavedDataTUType& type) {
   const BaseLevelHandler* handler = app->CurrentLevelsHandler->GetLevel(type);
   const float level = handler ? static_cast<float>(handler->levelIdx) : 0.0f;
-  Engine::Analytics::Current().DesignEvent("UpgradeStat:" + type.ToString(), level);
+  runtime().analytics().DesignEvent("UpgradeStat:" + type.ToString(), level);
 }
 
 void AnalyticsController::OnLevelChanged() {
-  Engine::Analytics::Current().DesignEvent("LevelUp:Lvl" + std::to_string(app->coreGame->CurrentLevelIdx()));
+  runtime().analytics().DesignEvent("LevelUp:Lvl" + std::to_string(app->coreGame->CurrentLevelIdx()));
 }

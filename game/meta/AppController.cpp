@@ -7,6 +7,7 @@
 #include "game/services/KestaBrix.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/UtcClock.h"
 
@@ -81,9 +82,9 @@ void AppController::SetPlayerCohort(const std::optional<std::string>& cohort) {
     if (std::find(knownCohorts.begin(), knownCohorts.end(), *cohort) == knownCohorts.end()) {
       Engine::Log::Warning("Cohort {0} is known to no feature of the game: every feature keeps its default", *cohort);
     }
-    Engine::Preferences::SetString(PrefsCohort, *cohort);
-  } else if (Engine::Preferences::HasKey(PrefsCohort)) {
-    Engine::Preferences::DeleteKey(PrefsCohort);
+    runtime().preferences().SetString(PrefsCohort, *cohort);
+  } else if (runtime().preferences().HasKey(PrefsCohort)) {
+    runtime().preferences().DeleteKey(PrefsCohort);
   }
   onCohortChanged.Invoke();
   InitAbTests();
@@ -151,7 +152,7 @@ void AppController::Quit() {
 }
 
 void AppController::ResetData() {
-  Engine::Preferences::DeleteAll();
+  runtime().preferences().DeleteAll();
   savedDataController->ResetData();
   onCurrenciesChanged.Invoke();
   onUpgradesChanged.Invoke();
@@ -366,7 +367,7 @@ void AppController::Poor() {
 
 void AppController::TestIdle() {
   constexpr int64_t day = 24LL * 3600 * Engine::UtcClock::TicksPerSecond;
-  Data().lastIdleGetTime = Engine::UtcClock::Current().NowTicks() - day;
+  Data().lastIdleGetTime = runtime().utcClock().NowTicks() - day;
   Save();
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/UtcClock.h"
 
 using Engine::UtcClock;
@@ -27,14 +28,14 @@ void IdleController::SetConf(const IdleConf& newConf) {
 void IdleController::InitIdle() {
   SavedData* record = Record();
   if (!record || record->lastIdleGetTime >= 0) return;
-  record->lastIdleGetTime = UtcClock::Current().NowTicks();
+  record->lastIdleGetTime = runtime().utcClock().NowTicks();
   savedDataController->SaveData();
 }
 
 double IdleController::GetIdleDurations() const {
   const SavedData* record = Record();
   if (!conf || !record) return 0;
-  const int64_t now = UtcClock::Current().NowTicks();
+  const int64_t now = runtime().utcClock().NowTicks();
   if (record->lastIdleGetTime > now) return 0;
   // In double: a far-back moment times the speed must not overflow the ticks.
   const double seconds = static_cast<double>(now - record->lastIdleGetTime) / static_cast<double>(UtcClock::TicksPerSecond) *
@@ -61,7 +62,7 @@ bool IdleController::ShouldGiveIdleRewards() const {
 }
 
 SavedDataTU IdleController::GetPendingIdleRewards() {
-  pendingIdleTime = UtcClock::Current().NowTicks();
+  pendingIdleTime = runtime().utcClock().NowTicks();
   pendingIdleRewards = GetCurrentIdleRewards();
   doubled = false;
   hasPending = true;

@@ -3,6 +3,7 @@
 #include "game/meta/AppSettings.h"
 #include "game/screens/ScreenObjects.h"
 #include "game/services/KestaBrix.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Wrapping.h"
 #include "toolkit/ui/UIUtils.h"
@@ -106,7 +107,7 @@ CleanableSurface* UICoreGame::SurfaceBeingCleaned() const {
 void UICoreGame::Update() {
   if (!started_ || !appController || !core) return;
   AppController& app = *appController;
-  const std::optional<std::string> cohort = KestaBrix::GetPlayerCohort();
+  const std::optional<std::string> cohort = KestaBrix::GetPlayerCohort(runtime().preferences());
   if (!PopupOpen() && app.CanLevelUp() && cohort && *cohort == AutoLevelUpCohort) LevelUp();
   const int sections = core->CurrentLevel().sectionCount;
   const int done = core->CurrentSectionIdx();

@@ -7,6 +7,7 @@
 #include "game/services/KestaBrix.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ui/UiText.h"
 #include "toolkit/core/VersionUtils.h"
@@ -101,7 +102,7 @@ void UIDebug::onEditBgColor(const std::string& text) {
 void UIDebug::UpdateInfo() {
   TextWrapper* text = infos.Get();
   if (!text) return;
-  const std::optional<std::string> cohort = KestaBrix::GetPlayerCohort();
+  const std::optional<std::string> cohort = KestaBrix::GetPlayerCohort(runtime().preferences());
   text->SetText("Version : " + Kesta::Toolkit::VersionUtils::GetVersionData().GetFullDebugVersion() + "\n" +
                 " A/B Cohort : " + cohort.value_or(""));
 }

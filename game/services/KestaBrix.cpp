@@ -1,8 +1,7 @@
 #include "game/services/KestaBrix.h"
 
-#include "platform/core/Preferences.h"
 
-std::optional<std::string> KestaBrix::GetPlayerCohort() {
-  if (!Engine::Preferences::HasKey(CohortPreferencesKey)) return std::nullopt;
-  return Engine::Preferences::GetString(CohortPreferencesKey);
+std::optional<std::string> KestaBrix::GetPlayerCohort(Engine::Preferences& preferences) {
+  if (!preferences.HasKey(CohortPreferencesKey)) return std::nullopt;
+  return preferences.GetString(CohortPreferencesKey);
 }

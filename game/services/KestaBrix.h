@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Preferences.h"
+
 class KestaBrix {
  public:
   // Where a cohort chosen on this device (the debug panel) is kept.
@@ -10,5 +12,5 @@ class KestaBrix {
 
   static void OnGameStarted() {}
   // No publisher draws a cohort here: the one stored on this device, or none.
-  static std::optional<std::string> GetPlayerCohort();
+  static std::optional<std::string> GetPlayerCohort(Engine::Preferences& preferences);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Runtime.h"
 
 using Kesta::Toolkit::Ads::AdCallback;
 using Kesta::Toolkit::Ads::AdResult;
@@ -118,13 +119,13 @@ void MopubAdsProvider::UpdateConsent(Engine::ConsentStatus, Engine::ConsentStatu
 
 void MopubAdsProvider::UpdateConsent(Engine::ConsentStatus newConsent) {
   Engine::Log::Info("new consent: {0}", Engine::ToString(newConsent));
-  Engine::Preferences::SetInt(MoPubConsentKey, static_cast<int>(ToStoredConsent(newConsent)));
+  runtime().preferences().SetInt(MoPubConsentKey, static_cast<int>(ToStoredConsent(newConsent)));
 }
 
 bool MopubAdsProvider::HasConsentBeenGiven() const { return StoredConsent() == MopubGDPRConsent::Consented; }
 
 MopubGDPRConsent MopubAdsProvider::StoredConsent() const {
-  const int stored = Engine::Preferences::GetInt(MoPubConsentKey, 0);
+  const int stored = runtime().preferences().GetInt(MoPubConsentKey, 0);
   if (stored < 0 || stored > static_cast<int>(MopubGDPRConsent::Denied)) {
     Engine::Log::Warning("The stored ads consent {0} is no known answer: the player is asked again", stored);
     return MopubGDPRConsent::Unknown;

@@ -5,21 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/DataFolder.h"
 #include "platform/core/FileWriter.h"
 #include "platform/core/FrameProfile.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/core/UtcClock.h"
 
 namespace Engine {
 
 namespace {
-
-std::shared_ptr<Analytics>& Installed() {
-  static std::shared_ptr<Analytics> installed = std::make_shared<AnalyticsFile>();
-  return installed;
-}
 
 // ISO 8601 text of a UTC moment in ticks, to the millisecond.
 std::string IsoTime(int64_t ticks) {
@@ -50,13 +45,9 @@ std::string IsoTime(int64_t ticks) {
 
 }  // namespace
 
-Analytics& Analytics::Current() { return *Installed(); }
+std::string AnalyticsFile::Path() const { return runtime_.dataFolder() + "/" + fileName; }
 
-void Analytics::Install(std::shared_ptr<Analytics> analytics) {
-  Installed() = analytics ? std::move(analytics) : std::make_shared<AnalyticsFile>();
-}
-
-void AnalyticsFile::Initialize() { Log::Info("Analytics writes to {0}", DataFolder::Path() + "/" + fileName); }
+void AnalyticsFile::Initialize() { Log::Info("Analytics writes to {0}", Path()); }
 
 void AnalyticsFile::DesignEvent(const std::string& name) { Append(name, nullptr); }
 
@@ -68,11 +59,11 @@ void AnalyticsFile::Append(const std::string& name, const float* value) {
   line["name"] = name;
   // Through the float's shortest text, so 8.0666675f is written 8.066668, not 8.066667556762695.
   line["value"] = value ? nlohmann::ordered_json(std::strtod(ToText(*value).c_str(), nullptr)) : nlohmann::ordered_json(nullptr);
-  line["utc"] = IsoTime(UtcClock::Current().NowTicks());
+  line["utc"] = IsoTime(runtime_.utcClock().NowTicks());
   const std::string text = line.dump();
   Log::Info("Analytics event {0}", text);
   // The writer reports a failed append once and starts a new line after a torn one.
-  FileWriter::Current().Append(DataFolder::Path() + "/" + fileName, text + '\n', maxBytes);
+  runtime_.fileWriter().Append(Path(), text + '\n', maxBytes);
 }
 
 }  // namespace Engine

@@ -10,6 +10,8 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 Scene& Component::scene() const { return gameObject_->scene(); }
+
+Runtime& Component::runtime() const { return gameObject_->scene().runtime(); }
 const std::string& Component::name() const { return gameObject_->name; }
 
 void Component::SetEnabled(bool enabled) {

@@ -12,6 +12,7 @@ namespace Engine {
 
 class GameObject;
 class Transform;
+class Runtime;
 class Scene;
 
 class Component : public Object {
@@ -23,6 +24,8 @@ class Component : public Object {
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
   Scene& scene() const;
+  // The services of this component's scene.
+  Runtime& runtime() const;
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }

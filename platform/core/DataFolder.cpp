@@ -1,19 +1,8 @@
 #include "platform/core/DataFolder.h"
 
 #include <cstdlib>
-#include <optional>
-#include <utility>
 
 namespace Engine {
-
-namespace {
-
-std::optional<std::string>& Chosen() {
-  static std::optional<std::string> path;
-  return path;
-}
-
-}  // namespace
 
 std::string DataFolder::DefaultPath() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -22,13 +11,5 @@ std::string DataFolder::DefaultPath() {
   if (home && *home) return std::string(home) + "/.local/share/spotless-city";
   return "spotless-city-data";
 }
-
-const std::string& DataFolder::Path() {
-  std::optional<std::string>& path = Chosen();
-  if (!path) path = DefaultPath();
-  return *path;
-}
-
-void DataFolder::SetPath(std::string path) { Chosen() = std::move(path); }
 
 }  // namespace Engine

@@ -6,9 +6,7 @@ namespace Engine {
 
 class DataFolder {
  public:
-  // $XDG_DATA_HOME/spotless-city, else ~/.local/share/spotless-city, unless the app chose another.
-  static const std::string& Path();
-  static void SetPath(std::string path);
+  // $XDG_DATA_HOME/spotless-city, else ~/.local/share/spotless-city; a runtime may be given another.
   static std::string DefaultPath();
 };
 

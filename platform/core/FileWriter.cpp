@@ -7,11 +7,6 @@ namespace Engine {
 
 namespace {
 
-std::shared_ptr<FileWriter>& Installed() {
-  static std::shared_ptr<FileWriter> installed = std::make_shared<SynchronousFileWriter>();
-  return installed;
-}
-
 // The error text of a write, empty when it worked.
 template <class WriteFn>
 std::string Attempt(WriteFn&& write) {
@@ -24,13 +19,6 @@ std::string Attempt(WriteFn&& write) {
 }
 
 }  // namespace
-
-FileWriter& FileWriter::Current() { return *Installed(); }
-
-void FileWriter::Install(std::shared_ptr<FileWriter> writer) {
-  Installed()->Flush();
-  Installed() = writer ? std::move(writer) : std::make_shared<SynchronousFileWriter>();
-}
 
 void WriteReports::Report(const std::string& path, bool append, const std::string& error) {
   const auto failing = failing_.find(path);

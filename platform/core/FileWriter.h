@@ -3,8 +3,8 @@
 // a line to append) and goes on. A writer keeps only the newest text waiting for each file and
 // writes it the safe way (aside, flush, rename); a failure is reported once with its reason, the
 // previous file stays, and the next save of that file tries again.
-// The default writes at once on the caller's thread; the desktop installs one with its own thread
-// and a browser backend would install one over its storage's own asynchronous sync.
+// The default writes at once on the caller's thread; the desktop gives its runtime one with its own
+// thread and the browser one over its storage's own asynchronous sync.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -22,19 +22,6 @@ class FileWriter {
   virtual void Append(const std::string& path, std::string text, size_t maxBytes) = 0;
   // Waits until everything handed over is on the disk (quit, going to the background, end of a run).
   virtual void Flush() = 0;
-
-  static FileWriter& Current();
-  // Flushes the writer in place before replacing it; nothing puts the default back but nullptr.
-  static void Install(std::shared_ptr<FileWriter> writer);
-};
-
-// Installs a writer for its own lifetime; at its end the last write is done and the default is back.
-class ScopedFileWriter {
- public:
-  explicit ScopedFileWriter(std::shared_ptr<FileWriter> writer) { FileWriter::Install(std::move(writer)); }
-  ~ScopedFileWriter() { FileWriter::Install(nullptr); }
-  ScopedFileWriter(const ScopedFileWriter&) = delete;
-  ScopedFileWriter& operator=(const ScopedFileWriter&) = delete;
 };
 
 // Tells what writes gave, once per change: the first failure of a file with its reason, and the

@@ -2,83 +2,17 @@
 
 #include <cstdlib>
 #include <limits>
-#include <set>
 
-#include "platform/core/DataFolder.h"
 #include "platform/core/FileWriter.h"
 #include "platform/core/Files.h"
 #include "platform/core/FrameProfile.h"
 #include "platform/core/JsonUtility.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 
 namespace Engine {
 
 namespace {
-
-struct Store {
-  std::string path;  // the file the values below were read from
-  Json values = Json::object();
-  std::set<std::string> mistyped;  // keys already said to hold a value of another type
-};
-
-Store& TheStore() {
-  static Store store;
-  return store;
-}
-
-std::string StorePath() { return DataFolder::Path() + "/" + Preferences::fileName; }
-
-// Reloads when the data folder changed since the last use.
-Json& Values() {
-  Store& store = TheStore();
-  const std::string path = StorePath();
-  if (store.path == path) return store.values;
-  store.path = path;
-  store.values = Json::object();
-  store.mistyped.clear();
-  if (!Files::Exists(path)) return store.values;
-  try {
-    Json read = JsonUtility::ParseFile(path);
-    if (!read.is_object()) throw JsonError("the preferences are not a JSON object");
-    store.values = std::move(read);
-  } catch (const std::exception& error) {
-    Log::Error("Unreadable preferences {0}: {1}", path, error.what());
-    try {
-      Log::Warning("Kept the unreadable preferences as {0}", Files::KeepAside(path));
-    } catch (const IoError& moveError) {
-      Log::Error("{0}", moveError.what());
-    }
-  }
-  return store.values;
-}
-
-// Handed to the file writer, which reports a failure.
-void Write() {
-  const ProfileScope profile(ProfileArea::Saving);
-  FileWriter::Current().Write(StorePath(), Values().dump(-1, ' ', false, Json::error_handler_t::replace));
-}
-
-const Json* Find(const std::string& key) {
-  const Json& values = Values();
-  const auto found = values.find(key);
-  return found == values.end() ? nullptr : &*found;
-}
-
-// The value when it has the type asked for. Another type reads as the default, like a missing key;
-// it is said once, with what the file holds, and the file keeps it until the game sets that key.
-template <class T>
-const Json* FindTyped(const std::string& key, bool (*fits)(const Json&), const char* wanted, const T& defaultValue) {
-  const Json* value = Find(key);
-  if (!value || fits(*value)) return value;
-  if (TheStore().mistyped.insert(key).second) {
-    constexpr size_t shown = 60;
-    std::string held = value->dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (held.size() > shown) held = held.substr(0, shown) + "...";
-    Log::Warning("Preferences {0}: '{1}' holds {2}, not {3}; {4} is used instead", TheStore().path, key, held, wanted,
-                 defaultValue);
-  }
-  return nullptr;
-}
 
 bool IsInt(const Json& value) {
   if (!value.is_number_integer()) return false;
@@ -90,6 +24,60 @@ bool IsNumber(const Json& value) { return value.is_number(); }
 bool IsString(const Json& value) { return value.is_string(); }
 
 }  // namespace
+
+std::string Preferences::StorePath() const { return runtime_.dataFolder() + "/" + fileName; }
+
+Json& Preferences::Values() {
+  const std::string path = StorePath();
+  if (path_ == path) return values_;
+  path_ = path;
+  values_ = Json::object();
+  mistyped_.clear();
+  if (!Files::Exists(path)) return values_;
+  try {
+    Json read = JsonUtility::ParseFile(path);
+    if (!read.is_object()) throw JsonError("the preferences are not a JSON object");
+    values_ = std::move(read);
+  } catch (const std::exception& error) {
+    Log::Error("Unreadable preferences {0}: {1}", path, error.what());
+    try {
+      Log::Warning("Kept the unreadable preferences as {0}", Files::KeepAside(path));
+    } catch (const IoError& moveError) {
+      Log::Error("{0}", moveError.what());
+    }
+  }
+  return values_;
+}
+
+// Handed to the file writer, which reports a failure.
+void Preferences::Write() {
+  const ProfileScope profile(ProfileArea::Saving);
+  runtime_.fileWriter().Write(StorePath(), Values().dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+const Json* Preferences::Find(const std::string& key) {
+  const Json& values = Values();
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : &*found;
+}
+
+// The value when it has the type asked for. Another type reads as the default, like a missing key;
+// it is said once, with what the file holds, and the file keeps it until the game sets that key.
+template <class T>
+const Json* Preferences::FindTyped(const std::string& key, bool (*fits)(const Json&), const char* wanted,
+                                   const T& defaultValue) {
+  const Json* value = Find(key);
+  if (!value || fits(*value)) return value;
+  if (mistyped_.insert(key).second) {
+    constexpr size_t shown = 60;
+    std::string held = value->dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (held.size() > shown) held = held.substr(0, shown) + "...";
+    Log::Warning("Preferences {0}: '{1}' holds {2}, not {3}; {4} is used instead", path_, key, held, wanted,
+                 defaultValue);
+  }
+  return nullptr;
+}
+
 
 bool Preferences::HasKey(const std::string& key) { return Find(key) != nullptr; }
 

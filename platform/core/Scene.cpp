@@ -5,6 +5,7 @@
 
 #include "platform/core/FileWriter.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 
 namespace Engine {
@@ -32,7 +33,12 @@ class RemapVisitor final : public RefVisitor {
 
 }  // namespace
 
-Scene::Scene() : previous_(currentScene) {
+Scene::Scene() : Scene(std::make_unique<Runtime>(), nullptr) {}
+
+Scene::Scene(Runtime& runtime) : Scene(nullptr, &runtime) {}
+
+Scene::Scene(std::unique_ptr<Runtime> owned, Runtime* runtime)
+    : ownRuntime_(std::move(owned)), runtime_(runtime ? *runtime : *ownRuntime_), previous_(currentScene) {
   currentScene = this;
   GameObject& holder = CreateObject("[templates]");
   holder.activeSelf_ = false;
@@ -45,7 +51,7 @@ Scene::~Scene() {
   ForEachActiveComponent(roots_, active);
   for (Component* component : active) component->OnApplicationQuit();
   // Whatever was saved on the way out is on the disk before the game ends.
-  FileWriter::Current().Flush();
+  runtime_.fileWriter().Flush();
   ProcessDestroyQueue();
   tearingDown_ = true;
   while (!roots_.empty()) {
@@ -329,7 +335,7 @@ void Scene::SetApplicationPaused(bool paused) {
   ForEachActiveComponent(roots_, active);
   for (Component* component : active) component->OnApplicationPause(paused);
   // A phone may end a game in the background without a word: its saves must be done by then.
-  if (paused) FileWriter::Current().Flush();
+  if (paused) runtime_.fileWriter().Flush();
 }
 
 void Scene::SetApplicationFocus(bool focused) {

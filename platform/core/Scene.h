@@ -12,9 +12,14 @@
 
 namespace Engine {
 
+class Runtime;
+
 class Scene {
  public:
+  // A scene on a runtime of its own, every service at its default (tests, tools).
   Scene();
+  // The runtime outlives the scene.
+  explicit Scene(Runtime& runtime);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
@@ -44,6 +49,9 @@ class Scene {
   void SetApplicationPaused(bool paused);
   void SetApplicationFocus(bool focused);
 
+  // The services this scene's components use.
+  Runtime& runtime() const { return runtime_; }
+
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Input& input() { return input_; }
@@ -66,6 +74,9 @@ class Scene {
   friend class GameObject;
   friend class Transform;
 
+  // runtime: nullptr for the one owned.
+  Scene(std::unique_ptr<Runtime> owned, Runtime* runtime);
+
   void Reparent(GameObject& object, GameObject* parent);
   void RefreshActivation(GameObject& object);
   void DestroyNow(GameObject& object);
@@ -81,6 +92,8 @@ class Scene {
     co::coroutine_handle<Routine::promise_type> handle;
   };
 
+  std::unique_ptr<Runtime> ownRuntime_;
+  Runtime& runtime_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   GameObject* templates_ = nullptr;
   std::vector<Ref<GameObject>> destroyQueue_;

@@ -1,6 +1,6 @@
 #pragma once
 // The device's UTC clock in ticks (100 ns since 0001-01-01 00:00:00 UTC). The system clock serves
-// until a test or a backend installs another.
+// unless a test or a backend gives the runtime another.
 #include <cstdint>
 #include <memory>
 
@@ -13,10 +13,6 @@ class UtcClock {
 
   virtual ~UtcClock() = default;
   virtual int64_t NowTicks() const;
-
-  static UtcClock& Current();
-  // Nothing puts the system clock back.
-  static void Install(std::shared_ptr<UtcClock> clock);
 };
 
 // A clock that stands still until it is moved.

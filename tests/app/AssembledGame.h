@@ -1,14 +1,14 @@
 #pragma once
 // The whole game assembled headless on a scratch data folder, one frame in.
 #include "app/GameScene.h"
-#include "data/TempDataFolder.h"
 #include "game/meta/AppController.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/Log.h"
+#include "support/ScratchRuntime.h"
 
 struct AssembledGame {
-  const TempDataFolder data;
-  Engine::Scene scene;
+  ScratchRuntime data;
+  Engine::Scene scene{data.runtime};
   AppController& app = Assemble(scene);
   Engine::HeadlessRunner runner{scene};
 

@@ -2,13 +2,13 @@
 
 #include "app/BackKeyQuit.h"
 #include "app/GameScene.h"
-#include "data/TempDataFolder.h"
 #include "game/meta/SavedDataController.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Files.h"
 #include "platform/core/RuntimePlatform.h"
 #include "platform/core/Scene.h"
+#include "support/ScratchRuntime.h"
 #include "toolkit/ui/UIMenuBase.h"
 #include "toolkit/ui/UIMenusController.h"
 
@@ -27,8 +27,8 @@ class BackKeyQuitTest : public ::testing::Test {
 
   bool Saved() const { return Engine::Files::Exists(folder.File(SavedDataController::defaultDataPath)); }
 
-  TempDataFolder folder;
-  Engine::Scene scene;
+  ScratchRuntime folder;
+  Engine::Scene scene{folder.runtime};
   SavedDataController& record = scene.CreateObject("record").AddComponent<SavedDataController>();
 };
 
@@ -71,9 +71,9 @@ TEST_F(BackKeyQuitTest, PhonesLeaveThroughTheSystem) {
 }
 
 TEST(BackKeyQuitInTheGame, TheHudRefusesTheKeySoTheGameSavesAndCloses) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::Root());
-  Engine::Scene scene;
+  Engine::Scene scene{folder.runtime};
   AppController& app = GameScene::Assemble(scene);
   BackKeyQuit& quit = BackKeyQuit::Add(scene, *app.savedDataController);
   Engine::HeadlessRunner runner(scene);

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/GameScene.h"
-#include "data/TempDataFolder.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/Log.h"
+#include "support/ScratchRuntime.h"
 
 TEST(BackgroundPause, GameTimeStandsStillWhileTheApplicationIsAway) {
-  const TempDataFolder data;
+  ScratchRuntime data;
   Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
-  Engine::Scene scene;
+  Engine::Scene scene{data.runtime};
   GameScene::Assemble(scene);
   Engine::HeadlessRunner runner(scene);
   runner.Frame(0.5f);

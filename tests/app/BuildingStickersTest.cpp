@@ -4,18 +4,18 @@
 
 #include "app/BuildingStickers.h"
 #include "app/GameScene.h"
-#include "data/TempDataFolder.h"
 #include "game/meta/BuildingSticker.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
 // Every city's backdrop carries at least two signs, each naming a real sticker of that city.
 TEST(BuildingStickers, EveryCityBackdropCarriesTwoOfItsOwnStickers) {
-  const TempDataFolder data;
+  ScratchRuntime data;
   Engine::LogCapture log;
-  Engine::Scene scene;
+  Engine::Scene scene{data.runtime};
   GameScene::Assemble(scene);
   EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
   for (const char* city :

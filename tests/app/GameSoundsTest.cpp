@@ -4,18 +4,18 @@
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
 #include "app/ScreenLayout.h"
-#include "data/TempDataFolder.h"
 #include "platform/core/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/ui/Toggle.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
 TEST(GameSounds, MusicLoopsCrossFadesOnALevelUpAndTheSprayPlaysWhileTheFingerCleans) {
-  const TempDataFolder data;
+  ScratchRuntime data;
   Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
-  Engine::Scene scene;
+  Engine::Scene scene{data.runtime};
   AppController& app = GameScene::Assemble(scene);
   GameSounds::Add(scene);
   Engine::HeadlessRunner runner(scene);
@@ -42,7 +42,7 @@ TEST(GameSounds, MusicLoopsCrossFadesOnALevelUpAndTheSprayPlaysWhileTheFingerCle
   sound->GetComponent<Engine::Toggle>()->SetIsOn(false);
   EXPECT_EQ(mixer->GetFloat("MusicVolume"), -100.0f);
   EXPECT_EQ(mixer->GetFloat("SFXVolume"), -100.0f);
-  EXPECT_EQ(Engine::Preferences::GetInt(GameSounds::SoundPreferencesKey, 1), 0);
+  EXPECT_EQ(data.runtime.preferences().GetInt(GameSounds::SoundPreferencesKey, 1), 0);
   sound->GetComponent<Engine::Toggle>()->SetIsOn(true);
   EXPECT_EQ(mixer->GetFloat("MusicVolume"), 0.0f);
 

@@ -3,12 +3,12 @@
 #include "app/GameScene.h"
 #include "game/flow/CoreController.h"
 #include "platform/backends/headless/HeadlessRunner.h"
-#include "tests/data/TempDataFolder.h"
+#include "support/ScratchRuntime.h"
 
 // A run that draws nothing reads no picture: only their sizes, from the files' headers.
 TEST(PictureLoader, AHeadlessGameReadsNoPicture) {
-  TempDataFolder folder;
-  Engine::Scene scene;
+  ScratchRuntime folder;
+  Engine::Scene scene{folder.runtime};
   AppController& app = GameScene::Assemble(scene);
   Engine::HeadlessRunner runner(scene);
   runner.Run(5, 1.0f / 60.0f);

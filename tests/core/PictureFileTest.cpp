@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "data/TempDataFolder.h"
 #include "platform/core/Files.h"
 #include "platform/core/PictureFile.h"
 #include "support/FakeAssetPackages.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(PictureFile, RefusesBrokenPicturesNamingTheFile) {
       // Read as a TGA, these 34 bytes once asked for 2 GB of pixels.
       {"targa.png", std::string("`\0\2G\x92]\x89\0GN#P\r$\0\xe0 G\0\xe0 \x89P\r\0\0\0\0\0\0\0\0\0\x1a", 34)},
   };
-  const TempDataFolder folder;
+  ScratchRuntime folder;
   for (const auto& broken : cases) {
     folder.Write(broken.name, broken.bytes);
     try {
@@ -67,7 +67,7 @@ TEST(PictureFile, RefusesBrokenPicturesNamingTheFile) {
 
 // A later city's picture in the browser: known by its package's size until its file arrives.
 TEST(PictureFile, APictureOnItsWayIsSizedFromItsPackageAndReadOnceHere) {
-  const TempDataFolder folder;
+  ScratchRuntime folder;
   const std::string path = folder.File("later.png");
   const ScopedFakeAssetPackages packages([&path](const std::string& asked) { return asked == path; });
   packages.fake->listedSize = {2, 2};

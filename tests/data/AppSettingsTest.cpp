@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "TempDataFolder.h"
 #include "game/meta/AppSettings.h"
 #include "platform/core/Scene.h"
+#include "support/ScratchRuntime.h"
 #include "toolkit/vibration/VibrationManager.h"
 
 using Kesta::Toolkit::Vibration::VibrationManager;
@@ -10,8 +10,8 @@ using Kesta::Toolkit::Vibration::VibrationManager;
 namespace {
 
 struct SettingsFixture : ::testing::Test {
-  TempDataFolder folder;
-  Engine::Scene scene;
+  ScratchRuntime folder;
+  Engine::Scene scene{folder.runtime};
 
   AppSettings& AddSettings() {
     SavedDataController& record = scene.CreateObject("SavedDataController").AddComponent<SavedDataController>();
@@ -42,7 +42,7 @@ TEST_F(SettingsFixture, ToggleAppliesAndPersists) {
   EXPECT_FALSE(VibrationManager::Enabled);
   EXPECT_NE(folder.Read(SavedDataController::defaultDataPath).find(R"("vibrationEnabled":false)"), std::string::npos);
 
-  SavedDataController restarted;
+  SavedDataController& restarted = scene.CreateObject("restarted").AddComponent<SavedDataController>();
   EXPECT_FALSE(restarted.SavedData().vibrationEnabled);
 }
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "TempDataFolder.h"
 #include "game/definitions/CoreGameDef.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ const std::filesystem::path fixtures = std::filesystem::path(SPOTLESS_SOURCE_DIR
 
 // A writable copy of the fixture assets with the background template registered.
 struct AssetsFixture : ::testing::Test {
-  TempDataFolder folder;
-  Engine::Scene scene;
+  ScratchRuntime folder;
+  Engine::Scene scene{folder.runtime};
   Engine::GameObject& background = scene.CreateTemplate("bg_town");
   std::filesystem::path root = folder.Path() / "assets";
 

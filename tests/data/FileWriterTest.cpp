@@ -11,13 +11,13 @@
 #include <string>
 #include <thread>
 
-#include "TempDataFolder.h"
 #include "game/meta/SavedDataController.h"
 #include "platform/backends/desktop/ThreadedFileWriter.h"
 #include "platform/core/Analytics.h"
 #include "platform/core/FileWriter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -40,11 +40,11 @@ size_t CountContaining(const Engine::LogCapture& log, Engine::LogLevel level, co
 }  // namespace
 
 TEST(FileWriter, TheLastRecordHandedOverIsOnDiskAfterTheGameEnds) {
-  TempDataFolder folder;
-  const Engine::ScopedFileWriter writer(std::make_shared<Engine::ThreadedFileWriter>());
+  ScratchRuntime folder;
+  folder.runtime.SetFileWriter(std::make_shared<Engine::ThreadedFileWriter>());
   std::string last;
   {
-    Engine::Scene scene;
+    Engine::Scene scene{folder.runtime};
     SavedDataController& record = scene.CreateObject("record").AddComponent<SavedDataController>();
     for (int64_t coins = 1; coins <= 300; ++coins) {
       record.SavedData().inventory.SetCount(SavedDataTUType::CURRENCY, coins);
@@ -57,19 +57,19 @@ TEST(FileWriter, TheLastRecordHandedOverIsOnDiskAfterTheGameEnds) {
 }
 
 TEST(FileWriter, GoingToTheBackgroundWaitsForTheLastWrite) {
-  TempDataFolder folder;
-  const Engine::ScopedFileWriter writer(std::make_shared<Engine::ThreadedFileWriter>());
-  Engine::Scene scene;
+  ScratchRuntime folder;
+  folder.runtime.SetFileWriter(std::make_shared<Engine::ThreadedFileWriter>());
+  Engine::Scene scene{folder.runtime};
   const std::string big(8 << 20, 'x');
-  Engine::FileWriter::Current().Write(folder.File("big.txt"), big);
-  Engine::FileWriter::Current().Write(folder.File("big.txt"), big + "!");
+  folder.runtime.fileWriter().Write(folder.File("big.txt"), big);
+  folder.runtime.fileWriter().Write(folder.File("big.txt"), big + "!");
   scene.SetApplicationPaused(true);
   EXPECT_EQ(folder.Read("big.txt").size(), big.size() + 1);
 }
 
 // A killed game leaves either the previous complete file or the new one, never a part of it.
 TEST(FileWriter, AKillDuringAWriteLeavesThePreviousCompleteFile) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   const std::string path = folder.File("savedData.json");
   const std::string old = R"({"old":true})";
   Engine::Files::WriteAllText(path, old);
@@ -95,9 +95,9 @@ TEST(FileWriter, AKillDuringAWriteLeavesThePreviousCompleteFile) {
 TEST(FileWriter, AFailedWriteIsReportedOnceKeepsTheOldFileAndIsRetried) {
   for (const WriterKind& kind : writerKinds) {
     SCOPED_TRACE(kind.name);
-    TempDataFolder folder;
-    const Engine::ScopedFileWriter writer(kind.make());
-    Engine::FileWriter& current = Engine::FileWriter::Current();
+    ScratchRuntime folder;
+    folder.runtime.SetFileWriter(kind.make());
+    Engine::FileWriter& current = folder.runtime.fileWriter();
     // A folder where the new file must be made aside: the write fails, the old text stays.
     folder.Write("save.json", "old");
     std::filesystem::create_directory(folder.File("save.json.tmp"));
@@ -122,12 +122,12 @@ TEST(FileWriter, AFailedWriteIsReportedOnceKeepsTheOldFileAndIsRetried) {
 TEST(FileWriter, AppendsStartANewLineAfterATornOne) {
   for (const WriterKind& kind : writerKinds) {
     SCOPED_TRACE(kind.name);
-    TempDataFolder folder;
-    const Engine::ScopedFileWriter writer(kind.make());
+    ScratchRuntime folder;
+    folder.runtime.SetFileWriter(kind.make());
     folder.Write("events.jsonl", "{\"a\":1}\n{\"b\":");
-    Engine::FileWriter::Current().Append(folder.File("events.jsonl"), "{\"c\":3}\n", 1000);
-    Engine::FileWriter::Current().Append(folder.File("events.jsonl"), "{\"d\":4}\n", 1000);
-    Engine::FileWriter::Current().Flush();
+    folder.runtime.fileWriter().Append(folder.File("events.jsonl"), "{\"c\":3}\n", 1000);
+    folder.runtime.fileWriter().Append(folder.File("events.jsonl"), "{\"d\":4}\n", 1000);
+    folder.runtime.fileWriter().Flush();
     EXPECT_EQ(folder.Read("events.jsonl"), "{\"a\":1}\n{\"b\":\n{\"c\":3}\n{\"d\":4}\n");
   }
 }
@@ -150,13 +150,13 @@ TEST(FileWriter, AppendsPastTheLimitMoveTheFileToItsPreviousOne) {
   for (const WriterKind& kind : writerKinds) {
     for (const Case& test : cases) {
       SCOPED_TRACE(std::string(kind.name) + ": " + test.name);
-      TempDataFolder folder;
-      const Engine::ScopedFileWriter writer(kind.make());
+      ScratchRuntime folder;
+      folder.runtime.SetFileWriter(kind.make());
       folder.Write("events.jsonl.1", "the run before last\n");
       if (!test.before.empty()) folder.Write("events.jsonl", test.before);
       for (const char* line : {"{\"c\":3}\n", "{\"d\":4}\n"}) {
-        Engine::FileWriter::Current().Append(folder.File("events.jsonl"), line, 20);
-        Engine::FileWriter::Current().Flush();
+        folder.runtime.fileWriter().Append(folder.File("events.jsonl"), line, 20);
+        folder.runtime.fileWriter().Flush();
       }
       EXPECT_EQ(folder.Read("events.jsonl"), test.after);
       EXPECT_EQ(folder.Read("events.jsonl.1"), test.previous.empty() ? "the run before last\n" : test.previous);
@@ -166,7 +166,7 @@ TEST(FileWriter, AppendsPastTheLimitMoveTheFileToItsPreviousOne) {
 
 // A line longer than the whole limit is still written whole, alone in its file.
 TEST(FileWriter, ALineLongerThanTheLimitIsKeptWhole) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   const std::string line = std::string(50, 'x') + "\n";
   folder.Write("events.jsonl", "short\n");
   Engine::Files::AppendText(folder.File("events.jsonl"), line, 20);
@@ -179,13 +179,13 @@ TEST(FileWriter, AnalyticsOnAFullDiskReportTheFailureOnce) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   for (const WriterKind& kind : writerKinds) {
     SCOPED_TRACE(kind.name);
-    TempDataFolder folder;
-    const Engine::ScopedFileWriter writer(kind.make());
+    ScratchRuntime folder;
+    folder.runtime.SetFileWriter(kind.make());
     std::filesystem::create_symlink("/dev/full", folder.File(Engine::AnalyticsFile::fileName));
     Engine::LogCapture log;
-    Engine::AnalyticsFile analytics;
+    Engine::AnalyticsFile analytics(folder.runtime);
     for (int i = 0; i < 3; ++i) analytics.DesignEvent("StickerCleaned");
-    Engine::FileWriter::Current().Flush();
+    folder.runtime.fileWriter().Flush();
     EXPECT_EQ(CountContaining(log, Engine::LogLevel::Exception, "No space left on device"), 1u);
   }
 }

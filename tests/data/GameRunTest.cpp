@@ -5,8 +5,8 @@
 #include <regex>
 #include <string>
 
-#include "TempDataFolder.h"
 #include "game/meta/SavedDataController.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::string WithIdleClockStarted(const std::string& text) {
 
 // Runs the game headless for some frames on the folder; returns its exit status and keeps its log.
 struct GameRun : ::testing::Test {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   std::string record = SavedDataController::defaultDataPath;
 
   int Run(int frames = 1) {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "TempDataFolder.h"
 #include "game/meta/SavedData.h"
 #include "platform/core/JsonUtility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "support/ScratchRuntime.h"
 #include "toolkit/persistence/PersitantDataUtils.h"
 
 namespace {
@@ -39,21 +39,21 @@ TEST(JsonLimits, RefusesTextsTooDeepOrTooLargeBeforeBuildingThem) {
 
 // Writing the store back once walked every level of a deeply nested value and ran out of stack.
 TEST(JsonLimits, DeepPreferencesAreKeptAsideAndTheStoreStaysWritable) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   const std::string deep = "{\"x\":" + NestedArrays(200000) + "}";
   folder.Write(Engine::Preferences::fileName, deep);
   Engine::LogCapture log;
-  Engine::Preferences::SetInt("PellamBrix_Cohort", 1);
+  folder.runtime.preferences().SetInt("PellamBrix_Cohort", 1);
   EXPECT_EQ(folder.Read(std::string(Engine::Preferences::fileName) + ".unreadable"), deep);
   EXPECT_EQ(folder.Read(Engine::Preferences::fileName), R"({"PellamBrix_Cohort":1})");
 }
 
 TEST(JsonLimits, OversizedSaveIsKeptAsideUnread) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   folder.Write("save.json", "{\"currency\":1" + std::string(Engine::JsonUtility::MaxTextBytes, ' ') + "}");
   Engine::LogCapture log;
   std::unique_ptr<SavedData> read;
-  EXPECT_FALSE(Kesta::Toolkit::PersitantDataUtils::LoadData("save.json", read));
+  EXPECT_FALSE(Kesta::Toolkit::PersitantDataUtils::LoadData(folder.runtime, "save.json", read));
   EXPECT_TRUE(Engine::Files::Exists(folder.File("save.json.unreadable")));
   ASSERT_EQ(log.Messages(Engine::LogLevel::Exception).size(), 1u);
   EXPECT_NE(log.Messages(Engine::LogLevel::Exception)[0].find("larger than"), std::string::npos);

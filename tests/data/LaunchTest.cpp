@@ -8,12 +8,12 @@
 #include <regex>
 #include <string>
 
-#include "TempDataFolder.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
 struct Launch : ::testing::Test {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   std::string out, err;
 
   // Runs the game with the flags on the data folder dataDir (under the scratch folder).

@@ -3,47 +3,47 @@
 #include <filesystem>
 #include <functional>
 
-#include "TempDataFolder.h"
 #include "game/meta/SavedData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "support/ScratchRuntime.h"
 #include "toolkit/persistence/PersitantDataUtils.h"
 
 using Kesta::Toolkit::PersitantDataUtils;
 
 TEST(PersitantDataUtils, MissingFileLoadsNothingWithoutError) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   Engine::LogCapture log;
   std::unique_ptr<SavedData> record = std::make_unique<SavedData>();
-  EXPECT_FALSE(PersitantDataUtils::LoadData("save.json", record));
+  EXPECT_FALSE(PersitantDataUtils::LoadData(folder.runtime, "save.json", record));
   EXPECT_EQ(record, nullptr);
   EXPECT_TRUE(log.Messages().empty()) << "nothing is loaded, so nothing says it is";
-  EXPECT_EQ(PersitantDataUtils::GetFullPersitantPath("a/b.json"), folder.Path().string() + "/a/b.json");
+  EXPECT_EQ(PersitantDataUtils::GetFullPersitantPath(folder.runtime, "a/b.json"), folder.Path().string() + "/a/b.json");
 }
 
 TEST(PersitantDataUtils, SavesAndLoadsWithoutLeavingATemporaryFile) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   SavedData record;
   record.inventory.AddReward(SavedDataTUType::CURRENCY, 42);
-  PersitantDataUtils::SaveData("nested/save.json", record);
+  PersitantDataUtils::SaveData(folder.runtime, "nested/save.json", record);
   std::unique_ptr<SavedData> read;
-  ASSERT_TRUE(PersitantDataUtils::LoadData("nested/save.json", read));
+  ASSERT_TRUE(PersitantDataUtils::LoadData(folder.runtime, "nested/save.json", read));
   EXPECT_EQ(read->inventory.GetCount(SavedDataTUType::CURRENCY), 42);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "nested"), {}), 1);
 
-  PersitantDataUtils::RemoveData("nested/save.json");
-  PersitantDataUtils::RemoveData("nested/save.json");
+  PersitantDataUtils::RemoveData(folder.runtime, "nested/save.json");
+  PersitantDataUtils::RemoveData(folder.runtime, "nested/save.json");
   EXPECT_FALSE(Engine::Files::Exists(folder.File("nested/save.json")));
 }
 
 TEST(PersitantDataUtils, UnreadableFileIsKeptAsideAndLogged) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   const std::string bad = R"({"inventory":{"keys":[{"type":0,"id":""}],"values":[]}})";
   for (const char* kept : {"save.json.unreadable", "save.json.unreadable-2"}) {
     folder.Write("save.json", bad);
     Engine::LogCapture log;
     std::unique_ptr<SavedData> read;
-    EXPECT_FALSE(PersitantDataUtils::LoadData("save.json", read));
+    EXPECT_FALSE(PersitantDataUtils::LoadData(folder.runtime, "save.json", read));
     EXPECT_EQ(read, nullptr);
     EXPECT_FALSE(Engine::Files::Exists(folder.File("save.json")));
     EXPECT_EQ(folder.Read(kept), bad);
@@ -54,45 +54,46 @@ TEST(PersitantDataUtils, UnreadableFileIsKeptAsideAndLogged) {
 }
 
 TEST(PersitantDataUtils, FailedWriteIsLoggedAndKeepsTheOldFile) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   folder.Write("save.json", "old");
   std::filesystem::create_directory(folder.File("save.json.tmp"));  // the aside file cannot be created
   Engine::LogCapture log;
   SavedData record;
-  PersitantDataUtils::SaveData("save.json", record);
+  PersitantDataUtils::SaveData(folder.runtime, "save.json", record);
   EXPECT_EQ(folder.Read("save.json"), "old");
   EXPECT_EQ(log.Messages(Engine::LogLevel::Exception).size(), 1u);
 }
 
 TEST(Preferences, StoresTypedValuesAndSurvivesReload) {
-  TempDataFolder folder;
-  Engine::Preferences::SetInt("PellamBrix_Cohort", 2);
-  Engine::Preferences::SetString("Pellam.GDPRConsent.Ads", "granted");
-  Engine::Preferences::SetFloat("volume", 0.8f);
+  ScratchRuntime folder;
+  folder.runtime.preferences().SetInt("PellamBrix_Cohort", 2);
+  folder.runtime.preferences().SetString("Pellam.GDPRConsent.Ads", "granted");
+  folder.runtime.preferences().SetFloat("volume", 0.8f);
   EXPECT_EQ(folder.Read(Engine::Preferences::fileName),
             R"({"PellamBrix_Cohort":2,"Pellam.GDPRConsent.Ads":"granted","volume":0.8})");
 
-  TempDataFolder other;  // switching folders reads that folder's own store
-  EXPECT_FALSE(Engine::Preferences::HasKey("PellamBrix_Cohort"));
-  other.Write(Engine::Preferences::fileName, folder.Read(Engine::Preferences::fileName));
-  Engine::DataFolder::SetPath(folder.Path().string());
-  EXPECT_EQ(Engine::Preferences::GetInt("PellamBrix_Cohort"), 2);
-  EXPECT_EQ(Engine::Preferences::GetString("PellamBrix_Cohort", "none"), "none");
-  EXPECT_EQ(Engine::Preferences::GetInt("missing", 7), 7);
-  EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("volume"), 0.8f);
+  ScratchRuntime other;  // another runtime keeps a store of its own
+  EXPECT_FALSE(other.runtime.preferences().HasKey("PellamBrix_Cohort"));
+  Engine::Runtime again;  // a fresh start on the same folder reads the file back
+  again.SetDataFolder(folder.Path().string());
+  Engine::Preferences& reread = again.preferences();
+  EXPECT_EQ(reread.GetInt("PellamBrix_Cohort"), 2);
+  EXPECT_EQ(reread.GetString("PellamBrix_Cohort", "none"), "none");
+  EXPECT_EQ(reread.GetInt("missing", 7), 7);
+  EXPECT_FLOAT_EQ(reread.GetFloat("volume"), 0.8f);
 
-  Engine::Preferences::DeleteKey("volume");
-  EXPECT_FALSE(Engine::Preferences::HasKey("volume"));
-  Engine::Preferences::DeleteAll();
-  EXPECT_FALSE(Engine::Preferences::HasKey("PellamBrix_Cohort"));
+  reread.DeleteKey("volume");
+  EXPECT_FALSE(reread.HasKey("volume"));
+  reread.DeleteAll();
+  EXPECT_FALSE(reread.HasKey("PellamBrix_Cohort"));
   EXPECT_EQ(folder.Read(Engine::Preferences::fileName), "{}");
 }
 
 TEST(Preferences, UnreadableStoreStartsEmptyAndIsKeptAside) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   folder.Write(Engine::Preferences::fileName, "{not json");
   Engine::LogCapture log;
-  EXPECT_EQ(Engine::Preferences::GetInt("PellamBrix_Cohort", -1), -1);
+  EXPECT_EQ(folder.runtime.preferences().GetInt("PellamBrix_Cohort", -1), -1);
   EXPECT_EQ(folder.Read(std::string(Engine::Preferences::fileName) + ".unreadable"), "{not json");
   EXPECT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u);
 }
@@ -102,34 +103,34 @@ TEST(Preferences, UnreadableStoreStartsEmptyAndIsKeptAside) {
 TEST(Preferences, AValueOfTheWrongTypeIsSaidOnceAndTheOtherKeysStay) {
   struct Case {
     const char* held;
-    std::function<std::string()> read;  // the game's read, twice over
+    std::function<std::string(Engine::Preferences&)> read;  // the game's read, twice over
     std::string readBack;
     const char* said;
   };
   const Case cases[] = {
-      {R"("granted")", [] { return std::to_string(Engine::Preferences::GetInt("key", 0)); }, "0",
+      {R"("granted")", [](Engine::Preferences& p) { return std::to_string(p.GetInt("key", 0)); }, "0",
        R"('key' holds "granted", not a whole number; 0 is used instead)"},
-      {"1.5", [] { return std::to_string(Engine::Preferences::GetInt("key", 1)); }, "1", "holds 1.5, not a whole number"},
-      {"3000000000", [] { return std::to_string(Engine::Preferences::GetInt("key", 1)); }, "1",
+      {"1.5", [](Engine::Preferences& p) { return std::to_string(p.GetInt("key", 1)); }, "1", "holds 1.5, not a whole number"},
+      {"3000000000", [](Engine::Preferences& p) { return std::to_string(p.GetInt("key", 1)); }, "1",
        "holds 3000000000, not a whole number"},
-      {"true", [] { return Engine::ToText(Engine::Preferences::GetFloat("key", 0.5f)); }, "0.5",
+      {"true", [](Engine::Preferences& p) { return Engine::ToText(p.GetFloat("key", 0.5f)); }, "0.5",
        "holds true, not a number; 0.5 is used instead"},
-      {"[1, 2]", [] { return Engine::Preferences::GetString("key", "B"); }, "B", R"(holds [1,2], not a text; "B" is used)"},
-      {"null", [] { return Engine::Preferences::GetString("key"); }, "", "holds null, not a text"},
+      {"[1, 2]", [](Engine::Preferences& p) { return p.GetString("key", "B"); }, "B", R"(holds [1,2], not a text; "B" is used)"},
+      {"null", [](Engine::Preferences& p) { return p.GetString("key"); }, "", "holds null, not a text"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.held);
-    TempDataFolder folder;
+    ScratchRuntime folder;
     folder.Write(Engine::Preferences::fileName, std::string(R"({"kept":"yes","key":)") + test.held + "}");
     Engine::LogCapture log;
-    EXPECT_EQ(test.read(), test.readBack);
-    EXPECT_EQ(test.read(), test.readBack);
+    EXPECT_EQ(test.read(folder.runtime.preferences()), test.readBack);
+    EXPECT_EQ(test.read(folder.runtime.preferences()), test.readBack);
     const std::vector<std::string> said = log.Messages(Engine::LogLevel::Warning);
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find("Preferences " + folder.File(Engine::Preferences::fileName) + ": "), std::string::npos)
         << said[0];
     EXPECT_NE(said[0].find(test.said), std::string::npos) << said[0];
-    Engine::Preferences::SetInt("other", 3);
+    folder.runtime.preferences().SetInt("other", 3);
     const std::string onDisk = folder.Read(Engine::Preferences::fileName);
     EXPECT_NE(onDisk.find(R"("kept":"yes")"), std::string::npos) << onDisk;
     EXPECT_NE(onDisk.find(R"("key":)"), std::string::npos) << onDisk;

@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
-#include "TempDataFolder.h"
 #include "game/meta/SavedDataController.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -13,9 +14,12 @@ constexpr const char* newRecordText =
     R"("foundStickers":[],"autoCleanersEnabled":true,"vibrationEnabled":true})";
 
 struct ControllerFixture : ::testing::Test {
-  TempDataFolder folder;
-  SavedDataController controller;
+  SavedDataController& NewController() { return scene.CreateObject("record").AddComponent<SavedDataController>(); }
   std::string File() const { return SavedDataController::defaultDataPath; }
+
+  ScratchRuntime folder;
+  Engine::Scene scene{folder.runtime};
+  SavedDataController& controller = NewController();
 };
 
 }  // namespace
@@ -33,7 +37,7 @@ TEST_F(ControllerFixture, UnreadableFilesAreReplacedAndKeptAside) {
   for (const char* bad : {R"({"inventory":{"keys":[{"type":0,"id":""}],"values":[]}})",
                           R"({"inventory":{"keys":[{"type":0,"id":""},{"type":0,"id":""}],"values":[5,6]}})"}) {
     folder.Write(File(), bad);
-    SavedDataController fresh;
+    SavedDataController& fresh = NewController();
     EXPECT_EQ(fresh.SavedData().inventory.Count(), 0u);
     EXPECT_EQ(folder.Read(File()), newRecordText);
     EXPECT_EQ(folder.Read(File() + ".unreadable"), bad);

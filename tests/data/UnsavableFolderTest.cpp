@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "TempDataFolder.h"
 #include "game/meta/SavedDataController.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -22,12 +23,13 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 // An unreadable record whose name leaves no room for the aside name cannot be moved: it must
 // survive the run untouched, and the player is told which file and what to do.
 TEST(UnsavableRecord, AnUnreadableRecordThatCannotBeMovedAsideIsNeverOverwritten) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   const std::string name = std::string(246, 'r') + ".json";  // 251 characters: room for ".tmp", none for ".unreadable"
   const std::string bad = R"({"inventory":{"keys":[{"type":0,"id":""}],"values":[]}})";
   folder.Write(name, bad);
   Engine::LogCapture log;
-  SavedDataController controller(name);
+  Engine::Scene scene{folder.runtime};
+  SavedDataController& controller = scene.CreateObject("record").AddComponent<SavedDataController>(name);
   EXPECT_EQ(controller.SavedData().inventory.Count(), 0u);
   controller.SavedData().inventory.SetCount(SavedDataTUType::CURRENCY, 10);
   controller.SaveData();
@@ -42,7 +44,7 @@ TEST(UnsavableRecord, AnUnreadableRecordThatCannotBeMovedAsideIsNeverOverwritten
 }
 
 TEST(UnsavableFolder, WriteProblemNamesWhatStandsInTheWay) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   folder.Write("plain-file", "x");
   std::filesystem::create_directories(folder.File("taken/savedData.json"));
   struct Case {
@@ -69,7 +71,7 @@ TEST(UnsavableFolder, WriteProblemNamesWhatStandsInTheWay) {
 
 // A headless run that cannot keep its progress says so once, with the reason, and fails.
 TEST(UnsavableFolder, AHeadlessRunOnAFolderThatCannotBeWrittenStopsWithOneMessage) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   folder.Write("not-a-folder", "x");
   std::filesystem::create_directories(folder.File("record-is-a-folder/savedData.json"));
   for (const char* dataDir : {"not-a-folder", "record-is-a-folder"}) {

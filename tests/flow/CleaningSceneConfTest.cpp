@@ -7,7 +7,7 @@
 #include "game/flow/CameraSizeMin.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
-#include "tests/data/TempDataFolder.h"
+#include "support/ScratchRuntime.h"
 
 // The authored wall (768 x 1152 pixels) stands whole on a 9:16 portrait screen, with a margin.
 TEST(CleaningSceneConf, AuthoredWallFitsAPortraitScreen) {
@@ -27,7 +27,7 @@ TEST(CleaningSceneConf, AuthoredWallFitsAPortraitScreen) {
 }
 
 TEST(CleaningSceneConf, BrokenFileNamesTheFieldAndKeepsTheBuiltInValues) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   folder.Write("scene/cleaning_scene.json", R"({"sectionDeltaX": "wide", "wallY": 3})");
   Engine::LogCapture log;
   const CleaningSceneConf conf = CleaningSceneConf::Load(folder.Path().string());

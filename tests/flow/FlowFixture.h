@@ -1,6 +1,7 @@
 #pragma once
 // A headless cleaning scene in miniature: small walls, pooled sections, stickers and backgrounds,
-// a hand cleaner driven by the pointer and an unpooled auto-cleaner template.
+// a hand cleaner driven by the pointer and an unpooled auto-cleaner template, on a runtime of its
+// own with a scratch data folder.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SpriteRenderer.h"
+#include "support/ScratchRuntime.h"
 #include "toolkit/pooling/PoolsManager.h"
 #include "toolkit/vibration/VibrationManager.h"
 
@@ -128,7 +130,8 @@ class FlowFixture : public ::testing::Test {
     return surface;
   }
 
-  Engine::Scene scene;
+  ScratchRuntime folder;
+  Engine::Scene scene{folder.runtime};
   Engine::HeadlessRunner runner{scene};
   CoreController* core = nullptr;
   std::shared_ptr<SurfaceDef> paris;

@@ -16,7 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/ads/LocalMediationSdk.h"
-#include "tests/data/TempDataFolder.h"
+#include "support/ScratchRuntime.h"
 #include "toolkit/pooling/PoolsManager.h"
 #include "toolkit/vibration/VibrationManager.h"
 
@@ -49,8 +49,8 @@ class TenSectionsTest : public ::testing::Test {
     Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::Root());
     scene.input().SetScreenSize({1080, 1920});
     // The privacy question was answered in an earlier run, so no dialog covers the wall.
-    Engine::Preferences::SetInt(Engine::LocalMediationSdk::ConsentPreferencesKey,
-                                static_cast<int>(Engine::ConsentStatus::Denied));
+    data.runtime.preferences().SetInt(Engine::LocalMediationSdk::ConsentPreferencesKey,
+                                      static_cast<int>(Engine::ConsentStatus::Denied));
     GameScene::Assemble(scene);
     runner.Frame(FrameSeconds);
     core = scene.FindObjectOfType<CoreController>();
@@ -106,8 +106,8 @@ class TenSectionsTest : public ::testing::Test {
     Frame(false, centre);
   }
 
-  TempDataFolder data;
-  Engine::Scene scene;
+  ScratchRuntime data;
+  Engine::Scene scene{data.runtime};
   Engine::HeadlessRunner runner{scene};
   CoreController* core = nullptr;
 };

@@ -26,8 +26,7 @@ class RecordingAnalytics final : public Engine::Analytics {
 
 class Analytics : public AppFixture {
  protected:
-  Analytics() { Engine::Analytics::Install(recorder); }
-  ~Analytics() override { Engine::Analytics::Install(nullptr); }
+  Analytics() { folder.runtime.SetAnalytics(recorder); }
 
   void StartAll() {
     StartApp();
@@ -77,7 +76,7 @@ TEST_F(Analytics, UpgradeSendsTheNewLevelAndLevelUpTheNewIndex) {
 }
 
 TEST_F(Analytics, DesktopFileHoldsOneJsonLinePerEvent) {
-  Engine::AnalyticsFile file;
+  Engine::AnalyticsFile file(folder.runtime);
   file.DesignEvent("LevelUp:Lvl1");
   file.DesignEvent("Lvl_0:Wall_2:WallCleaned", 8.066668f);
   std::istringstream lines(folder.Read(Engine::AnalyticsFile::fileName));
@@ -94,7 +93,7 @@ TEST_F(Analytics, DesktopFileStartsAfreshPastItsLimit) {
   std::string full;
   while (full.size() + line.size() <= Engine::AnalyticsFile::maxBytes) full += line;
   folder.Write(Engine::AnalyticsFile::fileName, full);
-  Engine::AnalyticsFile file;
+  Engine::AnalyticsFile file(folder.runtime);
   file.DesignEvent("StickerCleaned");
   EXPECT_EQ(folder.Read(Engine::AnalyticsFile::fileName), line);
   EXPECT_EQ(folder.Read(std::string(Engine::AnalyticsFile::fileName) + ".1"), full);

@@ -246,11 +246,11 @@ TEST_F(AppFixture, DebugOperations) {
 TEST_F(AppFixture, ResetDataWipesProgressAndPreferences) {
   Data().inventory.SetCount(SavedDataTUType::PLAYER_LEVEL, 2);
   Data().inventory.SetCount(SavedDataTUType::HAND_CLEAN_SIZE_LEVEL, 3);
-  Engine::Preferences::SetInt("PellamBrix_Cohort", 2);
+  folder.runtime.preferences().SetInt("PellamBrix_Cohort", 2);
   StartApp();
   events.clear();
   app->ResetData();
-  EXPECT_FALSE(Engine::Preferences::HasKey("PellamBrix_Cohort"));
+  EXPECT_FALSE(folder.runtime.preferences().HasKey("PellamBrix_Cohort"));
   EXPECT_EQ(app->GetPlayerLevel(), 0);
   EXPECT_EQ(app->CurrentLevelsHandler->GetLevel(SavedDataTUType::HAND_CLEAN_SIZE_LEVEL)->levelIdx, 0);
   EXPECT_EQ(core->CurrentLevelIdx(), 0);
@@ -287,15 +287,15 @@ TEST_F(AppFixture, ACohortSetOnThisDeviceIsStoredAnnouncedAndReadBack) {
   app->onCohortChanged.AddListener([&] { ++changes; });
   Engine::LogCapture log;
   app->SetPlayerCohort("Auto_Level_Up");
-  EXPECT_EQ(KestaBrix::GetPlayerCohort(), std::optional<std::string>("Auto_Level_Up"));
+  EXPECT_EQ(KestaBrix::GetPlayerCohort(folder.runtime.preferences()), std::optional<std::string>("Auto_Level_Up"));
   EXPECT_TRUE(log.Messages(Engine::LogLevel::Warning).empty());
 
   app->SetPlayerCohort("Nobody_Knows");
   EXPECT_EQ(log.Messages(Engine::LogLevel::Warning),
             Strings{"Cohort Nobody_Knows is known to no feature of the game: every feature keeps its default"});
   app->SetPlayerCohort(std::nullopt);
-  EXPECT_FALSE(Engine::Preferences::HasKey(AppController::PrefsCohort));
-  EXPECT_EQ(KestaBrix::GetPlayerCohort(), std::nullopt);
+  EXPECT_FALSE(folder.runtime.preferences().HasKey(AppController::PrefsCohort));
+  EXPECT_EQ(KestaBrix::GetPlayerCohort(folder.runtime.preferences()), std::nullopt);
   // Clearing again, with no key left, still announces and re-installs the definition.
   app->SetPlayerCohort(std::nullopt);
   EXPECT_EQ(changes, 4);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "data/TempDataFolder.h"
 #include "flow/FlowFixture.h"
 #include "game/meta/AppController.h"
 #include "game/meta/IdleController.h"
@@ -37,7 +36,7 @@ class AppFixture : public FlowFixture {
   static constexpr int64_t Now = 639000000000000000;
 
   AppFixture() {
-    Engine::UtcClock::Install(clock);
+    folder.runtime.SetUtcClock(clock);
     record = &scene.CreateObject("record").AddComponent<SavedDataController>();
     idle = &scene.CreateObject("idle").AddComponent<IdleController>();
     idle->savedDataController = record;
@@ -57,7 +56,6 @@ class AppFixture : public FlowFixture {
     def->maxIdleDurationSeconds = 7200;
     def->rewardLevels = {SavedDataTU(SavedDataTUType::CURRENCY, 100), SavedDataTU(SavedDataTUType::CURRENCY, 200)};
   }
-  ~AppFixture() override { Engine::UtcClock::Install(nullptr); }
 
   SavedData& Data() { return record->SavedData(); }
   int64_t Count(const SavedDataTUType& type) { return Data().inventory.GetCount(type); }
@@ -96,7 +94,6 @@ class AppFixture : public FlowFixture {
 
   std::string SavedFile() { return folder.Read(SavedDataController::defaultDataPath); }
 
-  TempDataFolder folder;
   std::shared_ptr<Engine::ManualUtcClock> clock = std::make_shared<Engine::ManualUtcClock>(Now);
   SavedDataController* record = nullptr;
   IdleController* idle = nullptr;

@@ -11,18 +11,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/TempDataFolder.h"
 #include "game/meta/SavedDataController.h"
 #include "game/meta/SavedDataTUCategory.h"
 #include "platform/core/Analytics.h"
 #include "platform/core/UtcClock.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 struct AutoplayRun : ::testing::Test {
-  TempDataFolder folder;
+  ScratchRuntime folder;
 
   // Plays the given minutes of game time; returns the standard output.
   std::string Play(const std::string& minutes, const std::string& flags = "") {

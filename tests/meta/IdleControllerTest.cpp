@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "data/TempDataFolder.h"
 #include "game/meta/IdleController.h"
 #include "game/meta/SavedDataController.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/core/UtcClock.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -18,13 +18,12 @@ constexpr int64_t Second = Engine::UtcClock::TicksPerSecond;
 class Idle : public ::testing::Test {
  protected:
   Idle() {
-    Engine::UtcClock::Install(clock);
+    folder.runtime.SetUtcClock(clock);
     record = &scene.CreateObject("record").AddComponent<SavedDataController>();
     idle = &scene.CreateObject("idle").AddComponent<IdleController>();
     idle->savedDataController = record;
     idle->onRewardsGivenEvent.AddListener([this](const SavedDataTU& reward) { paid += reward.count; });
   }
-  ~Idle() override { Engine::UtcClock::Install(nullptr); }
 
   // The player last collected `seconds` ago.
   void AwayFor(double seconds) {
@@ -37,8 +36,8 @@ class Idle : public ::testing::Test {
     scene.SetApplicationPaused(false);
   }
 
-  TempDataFolder folder;
-  Engine::Scene scene;
+  ScratchRuntime folder;
+  Engine::Scene scene{folder.runtime};
   std::shared_ptr<Engine::ManualUtcClock> clock = std::make_shared<Engine::ManualUtcClock>(Start);
   SavedDataController* record = nullptr;
   IdleController* idle = nullptr;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "data/TempDataFolder.h"
 #include "game/services/MopubAdsProvider.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +13,7 @@
 #include "platform/core/Preferences.h"
 #include "platform/core/ads/LocalMediationSdk.h"
 #include "support/QuietLog.h"
+#include "support/ScratchRuntime.h"
 
 using Engine::ConsentStatus;
 using Engine::LocalMediationSdk;
@@ -51,8 +51,8 @@ class MediationAdsTest : public ::testing::Test {
     adapter->ShowRewardedAd([this](AdResult result) { results.push_back(result); });
   }
 
-  TempDataFolder data;
-  Engine::Scene scene;
+  ScratchRuntime data;
+  Engine::Scene scene{data.runtime};
   Engine::HeadlessRunner runner{scene};
   LocalMediationSdk* sdk = nullptr;
   MopubAdsProvider* adapter = nullptr;
@@ -139,23 +139,23 @@ TEST_F(MediationAdsTest, ConsentIsAskedOnceStoredByItsMappingAndAskedAgainFromTh
   Seconds(1.5);
   ASSERT_EQ(dialogsShown, 1) << "asked at the first requests";
   consentAnswer(true);
-  EXPECT_EQ(Engine::Preferences::GetInt(MopubAdsProvider::MoPubConsentKey), 1);
+  EXPECT_EQ(data.runtime.preferences().GetInt(MopubAdsProvider::MoPubConsentKey), 1);
   EXPECT_TRUE(adapter->HasConsentBeenGiven());
   adapter->ShowGdprSettings();
   EXPECT_EQ(dialogsShown, 2);
   consentAnswer(false);
-  EXPECT_EQ(Engine::Preferences::GetInt(MopubAdsProvider::MoPubConsentKey), 2);
+  EXPECT_EQ(data.runtime.preferences().GetInt(MopubAdsProvider::MoPubConsentKey), 2);
 }
 
 TEST_F(MediationAdsTest, AStoredConsentIsNotAskedAgainAndAnUnknownStoredValueIsAskedWithAWarning) {
   // Consent given in an earlier run, though the service itself lost its answer.
-  Engine::Preferences::SetInt(MopubAdsProvider::MoPubConsentKey, 1);
-  Engine::Preferences::SetInt(LocalMediationSdk::ConsentPreferencesKey, static_cast<int>(ConsentStatus::Consented));
+  data.runtime.preferences().SetInt(MopubAdsProvider::MoPubConsentKey, 1);
+  data.runtime.preferences().SetInt(LocalMediationSdk::ConsentPreferencesKey, static_cast<int>(ConsentStatus::Consented));
   Build("ready");
   Seconds(1.5);
   EXPECT_EQ(dialogsShown, 0);
 
-  Engine::Preferences::SetInt(MopubAdsProvider::MoPubConsentKey, 7);
+  data.runtime.preferences().SetInt(MopubAdsProvider::MoPubConsentKey, 7);
   Engine::LogCapture log;
   EXPECT_FALSE(adapter->HasConsentBeenGiven());
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "The stored ads consent 7 is no known answer: the player is asked again"));

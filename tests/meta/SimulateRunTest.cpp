@@ -15,7 +15,7 @@
 #include "app/simulate/PlayerRun.h"
 #include "app/simulate/ProfileReport.h"
 #include "app/simulate/Simulate.h"
-#include "data/TempDataFolder.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ Json AuthoredDefinition() { return Json::parse(ReadText("assets/definitions/core
 
 // One expert player on a variant of the game definition, for an hour at most.
 PlayerTimeline PlayVariant(const Json& def, const StallLimits& limits) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   folder.Write("variant.json", def.dump());
   PlayerRunSettings settings;
   settings.profile = StandardProfiles()[2];
@@ -45,7 +45,7 @@ PlayerTimeline PlayVariant(const Json& def, const StallLimits& limits) {
 }
 
 struct SimulateRun : ::testing::Test {
-  TempDataFolder folder;
+  ScratchRuntime folder;
 
   // Runs the simulator with the flags; returns its exit status, the standard output in out.
   int Simulate(const std::string& flags, std::string& out) {

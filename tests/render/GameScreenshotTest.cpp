@@ -9,10 +9,10 @@
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/GameView.h"
-#include "data/TempDataFolder.h"
 #include "game/flow/CoreController.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -90,9 +90,9 @@ class GameScreenshot : public ::testing::Test {
   }
 
   // Its own data folder: the picture tests run side by side.
-  TempDataFolder data;
+  ScratchRuntime data;
   GameView view;
-  Engine::Scene scene;
+  Engine::Scene scene{data.runtime};
   std::optional<AutoplayBot> bot;
   CoreController* core = nullptr;
 };

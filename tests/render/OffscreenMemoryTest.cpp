@@ -6,8 +6,8 @@
 
 #include "app/GameScene.h"
 #include "app/GameView.h"
-#include "data/TempDataFolder.h"
 #include "platform/core/Log.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -31,11 +31,11 @@ double ResidentMegabytes() {
 
 TEST(OffscreenMemory, StaysFlatOverAnIdleRun) {
   if (addressSanitizer) GTEST_SKIP() << "AddressSanitizer keeps freed memory aside: the resident size shows nothing";
-  TempDataFolder folder;
+  ScratchRuntime folder;
   Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
   GameView view;
   ASSERT_TRUE(view.Open(true));
-  Engine::Scene scene;
+  Engine::Scene scene{folder.runtime};
   scene.input().SetScreenSize({static_cast<float>(view.width()), static_cast<float>(view.height())});
   GameScene::Assemble(scene);
   auto play = [&](int frames) {

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "data/HintLog.h"
-#include "data/TempDataFolder.h"
-#include "platform/core/ParticleSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/ParticleSystem.h"
 #include "platform/core/PictureFile.h"
 #include "platform/core/PictureLoader.h"
+#include "support/ScratchRuntime.h"
 #include "tests/render/OffscreenView.h"
 
 namespace RenderTest {
@@ -178,7 +178,7 @@ TEST_F(Renderer, DrawsParticlesWhereTheyFly) {
 
 TEST_F(Renderer, WritesTheFrameAsPng) {
   AddSprite("square", SpriteOf(Solid(10, 10, Red)), {0, 0});
-  const TempDataFolder folder;
+  ScratchRuntime folder;
   const std::string path = folder.File("frame.png");
   ASSERT_TRUE(Draw().WritePng(path));
   const auto picture = Engine::PictureFile::Load(path, "frame");

@@ -10,7 +10,6 @@
 #include "app/GameScene.h"
 #include "app/GameView.h"
 #include "app/ScreenLayout.h"
-#include "data/TempDataFolder.h"
 #include "game/screens/UICoreGame.h"
 #include "game/screens/UIGridPages.h"
 #include "game/screens/UIToggleMenu.h"
@@ -18,6 +17,7 @@
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prng.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -67,9 +67,9 @@ class ScreensPicture : public ::testing::Test {
   }
   static bool Cream(Engine::Color32 c) { return c.r > 220 && c.g > 215 && c.b > 190; }
 
-  TempDataFolder data;
+  ScratchRuntime data;
   GameView view;
-  Engine::Scene scene;
+  Engine::Scene scene{data.runtime};
   AppController* app = nullptr;
   std::optional<AutoplayBot> bot;
   UICoreGame* hud = nullptr;

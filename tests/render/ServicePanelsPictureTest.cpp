@@ -9,7 +9,6 @@
 
 #include "app/GameScene.h"
 #include "app/GameView.h"
-#include "data/TempDataFolder.h"
 #include "game/flow/CoreController.h"
 #include "game/screens/UIDebug.h"
 #include "game/screens/UIGridPages.h"
@@ -18,6 +17,7 @@
 #include "platform/core/LayerMask.h"
 #include "platform/core/Log.h"
 #include "platform/core/ui/RectTransform.h"
+#include "support/ScratchRuntime.h"
 #include "toolkit/crosspromo/CrossPromoVideo.h"
 
 namespace {
@@ -51,9 +51,9 @@ class ServicePanels : public ::testing::Test {
     return pixels;
   }
 
-  TempDataFolder data;
+  ScratchRuntime data;
   GameView view;
-  Engine::Scene scene;
+  Engine::Scene scene{data.runtime};
 };
 
 }  // namespace

@@ -10,16 +10,16 @@
 
 #include "app/GameScene.h"
 #include "app/GameView.h"
-#include "data/TempDataFolder.h"
 #include "game/meta/AppController.h"
 #include "game/screens/UICoreGame.h"
-#include "game/services/UIConsentDialog.h"
 #include "game/screens/UIToggleMenu.h"
 #include "game/screens/UIUpgradeButton.h"
+#include "game/services/UIConsentDialog.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/RuntimePlatform.h"
 #include "platform/core/ui/RectTransform.h"
+#include "support/ScratchRuntime.h"
 #include "toolkit/localization/LocalizationManager.h"
 
 namespace Engine {
@@ -63,8 +63,8 @@ class UpgradeButtonsPicture : public ::testing::TestWithParam<Engine::SystemLang
     return frame.At(static_cast<int>(rect.x + rect.width * 0.9f), Height - 1 - static_cast<int>(rect.y + rect.height * 0.6f));
   }
 
-  TempDataFolder folder;
-  Engine::Scene scene;
+  ScratchRuntime folder;
+  Engine::Scene scene{folder.runtime};
   GameView view;
   AppController* app = nullptr;
   std::vector<UIUpgradeButton*> buttons;

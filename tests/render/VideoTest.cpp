@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include "data/TempDataFolder.h"
 #include "platform/backends/ffmpeg/FfmpegVideoCodec.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/VideoPlayer.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(VideoTest, AMissingOrBrokenClipIsNamedAndNothingPlays) {
   EXPECT_FALSE(Engine::Videos::Load("../pictures/paris_wall"));
   EXPECT_EQ(log.Messages(Engine::LogLevel::Error).size(), 2u);
 
-  const TempDataFolder folder;
+  ScratchRuntime folder;
   folder.Write("broken.mp4", std::string(4096, 'x'));
   Engine::VideoClip clip;
   std::string error;

@@ -4,9 +4,9 @@
 
 #include "app/ConsentDialogView.h"
 #include "app/GameScene.h"
-#include "data/TempDataFolder.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "screens/ScreensFixture.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ TEST_F(ConsentBeforeIdle, TheIdlePopupWaitsForALevelUpPopup) {
 }
 
 TEST(ConsentBeforeIdleInTheGame, TheHudKnowsTheQuestion) {
-  TempDataFolder folder;
-  Engine::Scene scene;
+  ScratchRuntime folder;
+  Engine::Scene scene{folder.runtime};
   scene.input().SetScreenSize({1080, 1920});
   GameScene::Assemble(scene);
   Engine::HeadlessRunner(scene).Frame(1.0f / 60.0f);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/ScreenLayout.h"
 #include "game/services/KestaBrix.h"
 #include "platform/core/Preferences.h"
-#include "app/ScreenLayout.h"
 #include "screens/ScreensFixture.h"
 
 namespace {
@@ -81,8 +81,8 @@ TEST_F(HudTest, CleanerButtonsStayLockedAndTheToggleHiddenUntilTheFirstCleaner) 
 TEST_F(HudTest, OnlyTheAutoLevelUpCohortOpensTheLevelUpByItself) {
   for (const char* cohort : {"", "Other", UICoreGame::AutoLevelUpCohort}) {
     SCOPED_TRACE(cohort);
-    Engine::Preferences::DeleteAll();
-    if (*cohort) Engine::Preferences::SetString(KestaBrix::CohortPreferencesKey, cohort);
+    folder.runtime.preferences().DeleteAll();
+    if (*cohort) folder.runtime.preferences().SetString(KestaBrix::CohortPreferencesKey, cohort);
     if (!hud) StartScreens();
     CleanLevel();
     const bool automatic = std::string(cohort) == UICoreGame::AutoLevelUpCohort;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/GameScene.h"
-#include "data/TempDataFolder.h"
 #include "game/meta/AppController.h"
 #include "game/meta/SavedData.h"
 #include "game/meta/SavedDataController.h"
@@ -18,6 +17,7 @@
 #include "platform/core/ui/Canvas.h"
 #include "platform/core/ui/EventSystem.h"
 #include "platform/core/ui/RectTransform.h"
+#include "support/ScratchRuntime.h"
 #include "toolkit/vibration/VibrationManager.h"
 
 namespace {
@@ -25,7 +25,7 @@ namespace {
 constexpr float FrameSeconds = 1.0f / 60.0f;
 
 // Read afresh from the file each time.
-int64_t SavedCount(const TempDataFolder& folder, const SavedDataTUType& type) {
+int64_t SavedCount(const ScratchRuntime& folder, const SavedDataTUType& type) {
   return Engine::JsonUtility::FromJson<SavedData>(folder.Read(SavedDataController::defaultDataPath)).inventory.GetCount(type);
 }
 
@@ -33,9 +33,9 @@ int64_t SavedCount(const TempDataFolder& folder, const SavedDataTUType& type) {
 
 TEST(UpgradeByPointer, APressOnTheButtonBuysTheLevelAndSavesIt) {
   Kesta::Toolkit::Vibration::VibrationManager::Enabled = false;
-  TempDataFolder folder;
+  ScratchRuntime folder;
   Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::Root());
-  Engine::Scene scene;
+  Engine::Scene scene{folder.runtime};
   scene.input().SetScreenSize({1080, 1920});
   AppController& app = GameScene::Assemble(scene);
   Engine::HeadlessRunner runner(scene);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "data/TempDataFolder.h"
 #include "platform/core/AnimationEvent.h"
 #include "platform/core/Animator.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/ui/CanvasGroup.h"
+#include "support/ScratchRuntime.h"
 #include "tests/ui/UiFixture.h"
 
 using Engine::AnimationClip;
@@ -186,7 +186,7 @@ TEST_F(AnimatorStateMachineTest, ActiveFlagsHoldEachKeyUntilTheNext) {
 }
 
 TEST_F(AnimatorStateMachineTest, ControllersAndClipsLoadFromJsonAndBadPartsAreDroppedWithOneMessage) {
-  TempDataFolder folder;
+  ScratchRuntime folder;
   const std::filesystem::path root = folder.Path() / "assets";
   std::filesystem::create_directories(root / "definitions");
   Engine::Files::WriteAllText((root / "definitions" / "fade_out.json").string(), R"({

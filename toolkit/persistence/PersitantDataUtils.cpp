@@ -2,8 +2,8 @@
 
 namespace Kesta::Toolkit {
 
-void PersitantDataUtils::RemoveData(const std::string& subPath) {
-  const std::string full = GetFullPersitantPath(subPath);
+void PersitantDataUtils::RemoveData(const Engine::Runtime& runtime, const std::string& subPath) {
+  const std::string full = GetFullPersitantPath(runtime, subPath);
   try {
     Engine::Files::Remove(full);
   } catch (const Engine::IoError& error) {

@@ -1,27 +1,29 @@
 #pragma once
-// Records kept as JSON files in the persistent data folder.
+// Records kept as JSON files in the persistent data folder of a runtime.
 #include <exception>
 #include <memory>
 #include <string>
 
-#include "platform/core/DataFolder.h"
 #include "platform/core/FileWriter.h"
 #include "platform/core/Files.h"
 #include "platform/core/FrameProfile.h"
 #include "platform/core/JsonUtility.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 
 namespace Kesta::Toolkit {
 
 class PersitantDataUtils {
  public:
-  static std::string GetFullPersitantPath(const std::string& subPath) { return Engine::DataFolder::Path() + "/" + subPath; }
+  static std::string GetFullPersitantPath(const Engine::Runtime& runtime, const std::string& subPath) {
+    return runtime.dataFolder() + "/" + subPath;
+  }
 
   // False with no record when there is no file or it cannot be read; an unreadable file is moved
   // aside first, so replacing it with a fresh record destroys nothing.
   template <class T>
-  static bool LoadData(const std::string& subPath, std::unique_ptr<T>& obj) {
-    const std::string full = GetFullPersitantPath(subPath);
+  static bool LoadData(const Engine::Runtime& runtime, const std::string& subPath, std::unique_ptr<T>& obj) {
+    const std::string full = GetFullPersitantPath(runtime, subPath);
     obj.reset();
     if (!Engine::Files::Exists(full)) return false;
     Engine::Log::Info("Loading {0}", full);
@@ -40,17 +42,17 @@ class PersitantDataUtils {
   // The text goes to the file writer; a failed write is reported by it, the record in memory is
   // untouched and the next save tries again.
   template <class T>
-  static void SaveData(const std::string& subPath, T& obj) {
+  static void SaveData(const Engine::Runtime& runtime, const std::string& subPath, T& obj) {
     const Engine::ProfileScope profile(Engine::ProfileArea::Saving);
-    const std::string full = GetFullPersitantPath(subPath);
+    const std::string full = GetFullPersitantPath(runtime, subPath);
     try {
-      Engine::FileWriter::Current().Write(full, Engine::JsonUtility::ToJson(obj));
+      runtime.fileWriter().Write(full, Engine::JsonUtility::ToJson(obj));
     } catch (const std::exception& error) {
       Engine::Log::Exception("Cannot save {0}: {1}", full, error.what());
     }
   }
 
-  static void RemoveData(const std::string& subPath);
+  static void RemoveData(const Engine::Runtime& runtime, const std::string& subPath);
 
  private:
   static void KeepAside(const std::string& full);

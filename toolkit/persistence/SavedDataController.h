@@ -27,7 +27,7 @@ class SavedDataController : public Engine::Component {
   DataType& SavedData() {
     if (!savedData) {
       std::unique_ptr<DataType> loaded;
-      if (PersitantDataUtils::LoadData(dataPath, loaded)) {
+      if (PersitantDataUtils::LoadData(runtime(), dataPath, loaded)) {
         savedData = std::move(loaded);
       } else {
         savedData = NewData();
@@ -45,7 +45,7 @@ class SavedDataController : public Engine::Component {
       Engine::Log::Exception("{0}", error.what());
     }
     DataType& record = SavedData();
-    if (!savingRefused) PersitantDataUtils::SaveData(dataPath, record);
+    if (!savingRefused) PersitantDataUtils::SaveData(runtime(), dataPath, record);
   }
 
   // True when this run keeps its progress in memory only (an unreadable record could not be kept).
@@ -70,7 +70,7 @@ class SavedDataController : public Engine::Component {
   // A file that could not be read is moved aside before a fresh record replaces it; when it is
   // still there, moving it failed, and writing would destroy the player's only copy.
   void RefuseSavingOverUnreadableFile() {
-    const std::string full = PersitantDataUtils::GetFullPersitantPath(dataPath);
+    const std::string full = PersitantDataUtils::GetFullPersitantPath(runtime(), dataPath);
     if (savingRefused || !Engine::Files::Exists(full)) return;
     savingRefused = true;
     Engine::Log::Error(

@@ -1,3 +1,4 @@
+#include "platform/core/Runtime.h"
 #include "platform/core/ads/LocalMediationSdk.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ void LocalMediationSdk::Awake() {
     Log::Error("Unknown ads mode \"{0}\": videos load as in \"ready\"", settings.mode);
     settings.mode = LocalMediationSettings::Ready;
   }
-  const int stored = Preferences::GetInt(ConsentPreferencesKey, 0);
+  const int stored = runtime().preferences().GetInt(ConsentPreferencesKey, 0);
   consent_ = stored >= 0 && stored <= static_cast<int>(ConsentStatus::Consented) ? static_cast<ConsentStatus>(stored)
                                                                                   : ConsentStatus::Unknown;
   initAt_ = Now() + settings.initSeconds;
@@ -65,7 +66,7 @@ void LocalMediationSdk::LoadConsentDialog() {
 void LocalMediationSdk::SetConsent(ConsentStatus status) {
   const ConsentStatus old = consent_;
   consent_ = status;
-  Preferences::SetInt(ConsentPreferencesKey, static_cast<int>(status));
+  runtime().preferences().SetInt(ConsentPreferencesKey, static_cast<int>(status));
   onConsentStatusChanged.Invoke(old, status, status == ConsentStatus::Consented);
 }
 
