@@ -14,7 +14,7 @@ page=build-web/app/web
 
 build() {
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
-  cmake --build build-web --target spotless_web
+  cmake --build build-web --target spotless_web_page
 }
 
 # What must arrive before the first frame (the page, the program, the start package), gzipped as a

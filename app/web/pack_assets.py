@@ -9,6 +9,7 @@ PAGE/cities/<city>.data, fetched while the game runs. Pictures keep their pixels
 their compression is made tighter, since the first frame waits for every byte.
 """
 import glob
+import hashlib
 import json
 import multiprocessing
 import os
@@ -103,7 +104,8 @@ def main():
     jobs = []
     for source in sorted(glob.glob(os.path.join(assets, "**"), recursive=True)):
         relative = os.path.relpath(source, assets).replace(os.sep, "/")
-        if os.path.isfile(source):
+        # The page's own files (its icons) are served beside it, not packed.
+        if os.path.isfile(source) and not relative.startswith("web/"):
             folder = os.path.join(staging, "later") if relative in later else start
             jobs.append((source, os.path.join(folder, relative)))
     with multiprocessing.Pool() as pool:
@@ -121,9 +123,11 @@ def main():
             width, height = png_size(data)
             files.append({"path": relative, "offset": len(blob), "size": len(data), "width": width, "height": height})
             blob += data
-        with open(os.path.join(page, "cities", city + ".data"), "wb") as file:
+        # Named by its contents: a cached copy stays good for as long as the name.
+        url = f"cities/{city}-{hashlib.sha256(blob).hexdigest()[:10]}.data"
+        with open(os.path.join(page, url), "wb") as file:
             file.write(blob)
-        listed.append({"name": city, "title": title, "url": f"cities/{city}.data", "size": len(blob), "files": files})
+        listed.append({"name": city, "title": title, "url": url, "size": len(blob), "files": files})
     with open(os.path.join(start, "packages.json"), "w", encoding="utf-8") as file:
         json.dump({"packages": listed}, file, indent=1)
     print(f"pack_assets: {cities[0][0]} and the common assets first, then {len(listed)} city packages")

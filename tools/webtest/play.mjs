@@ -1,6 +1,9 @@
 // The browser build end to end, in the installed chromium without a display: the page loads, a
 // finger washes the wall until it pays, the next city arrives in the background (its first fetch
-// made to fail, so the retry is seen), a reload resumes the save, a tab closed for two hours pays
+// made to fail, so the retry is seen), a reload resumes the save, the page is installable and a
+// reload without a network plays from the cache, a save the storage refuses is
+// shown until a retry gets through, a second tab waits until the player takes the game there (the
+// first then stops saving), a tab closed for two hours pays
 // its idle coins when it is opened again, and a save in a city whose pictures the server holds back
 // waits with a loading line until a retry brings them.
 //   node tools/webtest/play.mjs BUILD_FOLDER [SCREENSHOT_FOLDER]
@@ -30,7 +33,7 @@ let failed = false;
 try {
   // The next city's first fetch fails; the page must try again by itself.
   let nextCityRequests = 0;
-  await context.route("**/cities/newyork.data", (route) => (++nextCityRequests === 1 ? route.abort() : route.continue()));
+  await context.route("**/cities/newyork-*.data", (route) => (++nextCityRequests === 1 ? route.abort() : route.continue()));
 
   // What the game asks of the vibration motor.
   await context.addInitScript(() => {
@@ -119,7 +122,7 @@ try {
   const packages = await page.evaluate(() => window.Module.spotlessPackages.filter((p) => p)
                                                   .map(({ url, tries, written }) => ({ url, tries, written })));
   console.log("city packages: " + JSON.stringify(packages));
-  const nextCity = packages.find((p) => p.url.endsWith("newyork.data"));
+  const nextCity = packages.find((p) => /cities\/newyork-/.test(p.url));
   check(nextCity && nextCity.written && nextCity.tries >= 2 && packages.length === 1,
         "only the next city was fetched, in the background, its failed first fetch retried");
 
@@ -133,6 +136,100 @@ try {
   console.log("after reload: " + JSON.stringify(resumed));
   check(resumed.section === saved.section && resumed.currency >= saved.currency,
         `the reload resumed the save (wall ${resumed.section}, coins ${resumed.currency})`);
+
+  // Installable, and kept: offline, a reload starts the game from the cache and plays a wall, and
+  // the city fetched before is not fetched again.
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  check(installabilityErrors.length === 0, `the browser can install the game (${JSON.stringify(installabilityErrors)})`);
+  const cachedUrls = () => page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const urls = [];
+    for (const name of await caches.keys()) urls.push(...(await (await caches.open(name)).keys()).map((r) => r.url));
+    return urls;
+  });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+  const keptUrls = await cachedUrls();
+  check(["spotless.wasm", "spotless.data", "index.html"].every((file) => keptUrls.some((url) => url.endsWith(file))) &&
+        keptUrls.some((url) => /cities\/newyork-/.test(url)),
+        `the program, the start and the city fetched so far are kept (${keptUrls.length} files)`);
+  await context.setOffline(true);
+  const requestsBeforeOffline = nextCityRequests;
+  await page.reload();
+  await waitFrames(30);
+  if (shots) await page.screenshot({ path: `${shots}/web_offline_start.png` });
+  // Back after a while: the idle coins are offered first (collected, or a tap on the wall).
+  await tap(116, 585);
+  const offline = await state();
+  await sweep(380, 460, 20);
+  const offlineWashed = await state();
+  check(offline.section === saved.section && offlineWashed.cleanRatio > offline.cleanRatio,
+        `offline, a reload starts the game and washes (wall ${offline.section}, clean ${offline.cleanRatio} -> ${offlineWashed.cleanRatio})`);
+  await context.setOffline(false);
+  check(nextCityRequests === requestsBeforeOffline, "the city fetched before came from the cache");
+
+  // The browser's storage refuses the save (as a full one does): the player is told until a retry
+  // gets through. A put that aborts its transaction leaves the storage without an answer.
+  const setHidden = (hidden) => page.evaluate((value) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (value ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  const noticeShown = () => page.evaluate(() => document.getElementById("notice").classList.contains("shown"));
+  await page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    window.spotlessRealPut = put;
+    IDBObjectStore.prototype.put = function (...args) {
+      const request = put.apply(this, args);
+      this.transaction.abort();
+      return request;
+    };
+  });
+  const syncsBeforeFailure = (await state()).syncs;
+  check(!(await noticeShown()), "no notice while saves get through");
+  await setHidden(true);
+  await setHidden(false);
+  await page.waitForFunction(() => document.getElementById("notice").classList.contains("shown"), null,
+                             { timeout: 20000, polling: 200 });
+  const noticeText = await page.evaluate(() => document.getElementById("notice").textContent);
+  if (shots) await page.screenshot({ path: `${shots}/web_save_failed.png` });
+  check(/Not saved/.test(noticeText), `a failed save is shown to the player ("${noticeText}")`);
+  await page.evaluate(() => { IDBObjectStore.prototype.put = window.spotlessRealPut; });
+  await page.waitForFunction(() => !document.getElementById("notice").classList.contains("shown"), null,
+                             { timeout: 20000, polling: 200 });
+  await page.waitForFunction((syncs) => window.Module.spotlessStorage.syncs > syncs, syncsBeforeFailure,
+                             { timeout: 20000, polling: 200 });
+  check(true, "the retry saved and the notice went");
+
+  // A second tab of the game: it says the game is open elsewhere until the player takes it there;
+  // the first then stops (and saves nothing more) and says so.
+  const firstTab = page;
+  const secondTab = await phone.reopen();
+  await secondTab.waitForFunction(() => document.getElementById("elsewhere").classList.contains("shown"), null,
+                                  { timeout: 20000, polling: 100 });
+  await secondTab.waitForTimeout(1000);
+  const secondBefore = await state();
+  check(!secondBefore || secondBefore.frames === 0, "a second tab does not play while the first does");
+  await secondTab.click("#play-here");
+  await waitFrames(30);
+  await firstTab.waitForFunction(() => document.getElementById("elsewhere").classList.contains("shown"), null,
+                                 { timeout: 20000, polling: 100 });
+  const firstStopped = await firstTab.evaluate(() => ({
+    text: document.getElementById("elsewhere").textContent, frames: window.spotlessGame.frames,
+    syncs: window.Module.spotlessStorage.syncs }));
+  phone.use(firstTab);
+  await setHidden(true);
+  await firstTab.waitForTimeout(1000);
+  const firstLater = await firstTab.evaluate(() => ({ frames: window.spotlessGame.frames,
+                                                      syncs: window.Module.spotlessStorage.syncs }));
+  check(/another tab/.test(firstStopped.text) && firstLater.frames === firstStopped.frames &&
+        firstLater.syncs === firstStopped.syncs,
+        "taken to the second tab, the first stops, says so and saves nothing when hidden");
+  await firstTab.close();
+  phone.use(secondTab);
+  page = secondTab;
+  const taken = await state();
+  check(taken.section === saved.section, `the second tab plays the saved game (wall ${taken.section})`);
 
   // Closed for a while: the tab goes, and the next one's clock is two hours later.
   await page.waitForTimeout(1000);
@@ -194,8 +291,15 @@ try {
     FS.writeFile(path, JSON.stringify(record));
     FS.syncfs(false, resolve);
   }));
-  await context.unroute("**/cities/newyork.data");
-  await context.route("**/cities/newyork.data", (route) => route.fulfill({ status: 503, body: "busy" }));
+  await context.unroute("**/cities/newyork-*.data");
+  await context.route("**/cities/newyork-*.data", (route) => route.fulfill({ status: 503, body: "busy" }));
+  // As for a player who never had it: the copy kept for offline play goes.
+  await page.evaluate(async () => {
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      for (const request of await cache.keys()) if (/cities\/newyork-/.test(request.url)) await cache.delete(request);
+    }
+  });
   await page.reload();
   await page.waitForFunction(() => /HTTP 503/.test(document.getElementById("status").textContent), null,
                              { timeout: 30000, polling: 100 });
@@ -204,10 +308,10 @@ try {
   if (shots) await page.screenshot({ path: `${shots}/web_city_on_its_way.png` });
   check(holding.frames === 0 && /New York/.test(holding.line),
         `the game holds while New York's pictures cannot be had ("${holding.line}")`);
-  await context.unroute("**/cities/newyork.data");
+  await context.unroute("**/cities/newyork-*.data");
   await waitFrames(30);
   const inNewYork = await state();
-  const loadingShown = await page.evaluate(() => document.getElementById("loading").style.display !== "none");
+  const loadingShown = await page.evaluate(() => document.getElementById("loading").classList.contains("shown"));
   check(inNewYork.level === 2 && !loadingShown, `a retry brought New York and the game plays there (level ${inNewYork.level})`);
   if (shots) {
     // The record was taken before the idle coins were saved: they are offered again.

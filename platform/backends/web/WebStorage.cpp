@@ -11,31 +11,65 @@ namespace Engine {
 
 namespace {
 
+// A sync of the record takes milliseconds; one that has not answered by then never will.
+constexpr double SyncAnswerSeconds = 8;
+
 // clang-format off
+// The folder is read from the storage once this tab is the one that plays (the page may first ask
+// whether another tab has the game).
 EM_JS(void, MountStorage, (const char* folder), {
-  Module.spotlessStorage = {ready: false, syncing: false, again: false, syncs: 0};
+  Module.spotlessStorage = {ready: false, syncing: false, again: false, syncs: 0, failures: 0, attempt: 0};
   FS.mount(IDBFS, {}, UTF8ToString(folder));
-  FS.syncfs(true, function(error) {
-    if (error) console.error("The browser's storage could not be read (" + error + "): the game starts afresh");
-    Module.spotlessStorage.ready = true;
-  });
+  var load = function() {
+    FS.syncfs(true, function(error) {
+      if (error) console.error("The browser's storage could not be read (" + error + "): the game starts afresh");
+      Module.spotlessStorage.ready = true;
+    });
+  };
+  if (Module.whenPlaying) Module.whenPlaying(load); else load();
 });
 
 EM_JS(int, StorageReady, (), { return Module.spotlessStorage && Module.spotlessStorage.ready ? 1 : 0; });
 
 EM_JS(int, StorageSyncs, (), { return Module.spotlessStorage ? Module.spotlessStorage.syncs : 0; });
 
-EM_JS(void, SyncStorage, (), {
+// A failed sync is told to the page (which shows it until one succeeds) and tried again after
+// 1, 2, 4 ... up to 30 s. A storage that never answers counts as failed: a full one may not.
+// Nothing is sent once another tab plays the game.
+EM_JS(void, SyncStorage, (double answerSeconds), {
   var storage = Module.spotlessStorage;
-  if (!storage || !storage.ready) return;
+  if (!storage || !storage.ready || Module.spotlessElsewhere) return;
   if (storage.syncing) { storage.again = true; return; }
   storage.syncing = true;
   var run = function() {
-    FS.syncfs(false, function(error) {
-      if (error) console.error("The game could not be saved in the browser's storage: " + error);
+    if (Module.spotlessElsewhere) { storage.syncing = false; return; }
+    var attempt = ++storage.attempt;
+    var watchdog;
+    var finished = function(error) {
+      // The late answer of a sync given up on.
+      if (attempt !== storage.attempt) return;
+      ++storage.attempt;
+      clearTimeout(watchdog);
+      if (error) {
+        storage.failures++;
+        var pause = Math.min(30, Math.pow(2, storage.failures - 1));
+        var why = String(error.name || error);
+        console.error("The game could not be saved in the browser's storage (" + why + "); trying again in " + pause + " s");
+        if (Module.onSaveFailed) Module.onSaveFailed(why);
+        setTimeout(run, pause * 1000);
+        return;
+      }
+      storage.failures = 0;
       storage.syncs++;
+      if (Module.onSaved) Module.onSaved();
       if (storage.again) { storage.again = false; run(); } else { storage.syncing = false; }
-    });
+    };
+    watchdog = setTimeout(function() { finished("no answer within " + answerSeconds + " s"); }, answerSeconds * 1000);
+    try {
+      FS.syncfs(false, function(error) { finished(error); });
+    } catch (error) {
+      finished(error);
+    }
   };
   run();
 });
@@ -52,7 +86,7 @@ void WebStorage::Mount(const std::string& folder) {
 
 bool WebStorage::Ready() { return StorageReady() != 0; }
 
-void WebStorage::Sync() { SyncStorage(); }
+void WebStorage::Sync() { SyncStorage(SyncAnswerSeconds); }
 
 int WebStorage::Syncs() { return StorageSyncs(); }
 

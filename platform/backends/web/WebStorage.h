@@ -2,7 +2,8 @@
 // Saves in the browser's persistent storage (IndexedDB through emscripten's IDBFS): the data folder
 // is mounted from it and loaded before the game starts; the game writes files there the usual way
 // (same names and format, aside and renamed over), and each frame that wrote something sends the
-// folder back to the storage, one sync at a time.
+// folder back to the storage, one sync at a time. A sync that fails is retried, and the page shows
+// a notice until one succeeds; once another tab plays the game, nothing is sent from this one.
 #include <string>
 
 #include "platform/core/FileWriter.h"
@@ -10,7 +11,8 @@
 namespace Engine {
 
 struct WebStorage {
-  // Mounts folder (created when missing) and starts loading what the browser kept of it.
+  // Mounts folder (created when missing) and loads what the browser kept of it, once this tab is
+  // the one that plays.
   static void Mount(const std::string& folder);
   // True once the load has finished (a failed one logs and starts empty).
   static bool Ready();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app_icons.h"
 #include "backgrounds.h"
 #include "city_facades.h"
 #include "building_stickers.h"
@@ -136,6 +137,8 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
     };
     for (const auto& [name, make] : effects)
         jobs.push_back({name, [=] { return writeWav(sounds + name + ".wav", make()); }});
+    for (const AppIcon& icon : appIcons())
+        jobs.push_back({icon.name, [=] { return drawAppIcon(icon).savePng(assetsDir + "/web/" + icon.name + ".png"); }});
     const std::string videos = assetsDir + "/videos/";
     for (const PromoVideo& video : promoVideos())
         jobs.push_back({video.name, [=] { return writePromoVideo(video, videos + video.name + ".mp4"); }});

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     fs::create_directories(root / "pictures");
     fs::create_directories(root / "sounds");
     fs::create_directories(root / "videos");
+    fs::create_directories(root / "web");
     try {
         artgen::loadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     } catch (const std::exception& e) {
