@@ -1,5 +1,6 @@
 #include "platform/core/AssetDatabase.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -76,6 +77,110 @@ std::shared_ptr<const Sprite> AssetDatabase::PictureSprite(const std::string& na
   sprite->border = SliceBorder(name, *texture);
   sprites_.emplace(name, sprite);
   return sprite;
+}
+
+std::vector<std::string> AssetDatabase::ReloadOrder(const std::string& path) const {
+  auto listed = [](const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+  };
+  std::vector<std::string> affected;
+  for (const auto& [name, loaded] : loaded_) {
+    if (loaded.path == path) affected.push_back(name);
+  }
+  for (bool grew = !affected.empty(); grew;) {
+    grew = false;
+    for (const auto& [name, loaded] : loaded_) {
+      if (listed(affected, name)) continue;
+      if (std::any_of(loaded.names.begin(), loaded.names.end(), [&](const std::string& n) { return listed(affected, n); })) {
+        affected.push_back(name);
+        grew = true;
+      }
+    }
+  }
+  // The same order in every run.
+  std::sort(affected.begin(), affected.end());
+  std::vector<std::string> order;
+  for (bool placed = true; placed && order.size() < affected.size();) {
+    placed = false;
+    for (const std::string& name : affected) {
+      if (listed(order, name)) continue;
+      const std::vector<std::string>& names = loaded_.at(name).names;
+      if (std::all_of(names.begin(), names.end(), [&](const std::string& n) { return !listed(affected, n) || listed(order, n); })) {
+        order.push_back(name);
+        placed = true;
+      }
+    }
+  }
+  return order;
+}
+
+DefinitionReload AssetDatabase::Reload(const std::string& path) {
+  DefinitionReload result;
+  const std::vector<std::string> order = ReloadOrder(path);
+  if (order.empty()) return result;
+  // A definition file added or removed since the folder was listed is found (or missed) by name.
+  indexed_ = false;
+  definitionFiles_.clear();
+  std::vector<std::pair<std::string, Loaded>> before;
+  for (const std::string& name : order) before.emplace_back(name, loaded_.at(name));
+  try {
+    for (const auto& [name, old] : before) {
+      // Read afresh, not found among the loaded ones.
+      loaded_.erase(name);
+      result.changed.push_back({name, old.type, old.asset, (this->*old.reread)(name, old.path)});
+    }
+  } catch (const AssetError& error) {
+    for (const auto& [name, old] : before) loaded_.insert_or_assign(name, old);
+    result.changed.clear();
+    result.problem = FileProblem::OfJson(error.file.empty() ? path : error.file, error.reason, error.at);
+  }
+  return result;
+}
+
+DefinitionReload AssetDatabase::ReloadDefinitions(const std::string& path) { return Instance().Reload(path); }
+
+std::optional<FileProblem> AssetDatabase::ReplacePixels(const std::string& name, Sprite& sprite) {
+  const std::string path = PicturePath(name);
+  Texture2D& texture = *sprite.texture();
+  try {
+    const std::shared_ptr<Texture2D> fresh = PictureFile::Load(path, name);
+    if (fresh->width() != texture.width() || fresh->height() != texture.height()) {
+      return FileProblem{path, {},
+                         "the picture is now " + std::to_string(fresh->width()) + " x " + std::to_string(fresh->height()) +
+                             ", it was " + std::to_string(texture.width()) + " x " + std::to_string(texture.height()) +
+                             ": a picture keeps its size while the game runs (restart the game for the new size)"};
+    }
+    texture.AdoptPixels(PictureFile::Decode(path, texture.width(), texture.height()));
+  } catch (const IoError& error) {
+    return FileProblem{path, {}, error.what()};
+  }
+  texture.MarkAllChanged();
+  return std::nullopt;
+}
+
+std::optional<FileProblem> AssetDatabase::ReloadPicture(const std::string& name) {
+  AssetDatabase& database = Instance();
+  const auto found = database.sprites_.find(name);
+  if (found == database.sprites_.end()) return std::nullopt;
+  return database.ReplacePixels(name, *found->second);
+}
+
+std::optional<FileProblem> AssetDatabase::ReloadSlices() {
+  AssetDatabase& database = Instance();
+  const std::string path = Root() + "/pictures/slices.json";
+  Json slices;
+  try {
+    slices = JsonUtility::ParseFile(path);
+    if (!slices.is_object()) throw JsonError("not an object of pictures");
+  } catch (const JsonError& error) {
+    return FileProblem::OfJson(path, error.what(), error.at);
+  } catch (const IoError& error) {
+    return FileProblem{path, {}, error.what()};
+  }
+  database.slices_ = std::move(slices);
+  database.slicesRead_ = true;
+  for (auto& [name, sprite] : database.sprites_) sprite->border = database.SliceBorder(name, *sprite->texture());
+  return std::nullopt;
 }
 
 SpriteBorder AssetDatabase::SliceBorder(const std::string& name, const Texture2D& texture) {

@@ -5,12 +5,13 @@
 //   Ref<GameObject> field names a template the app registered;
 // - pictures: pictures/<name>.png, as sprites centred on their texture, 100 pixels per unit;
 // - templates: scene objects the app registers by name before loading definitions.
-// One name gives one object for the whole run, so assets can be compared by identity. A broken
-// file, an unknown name or a missing picture refuses the load with one error naming the file and
-// the field.
+// One name gives one object for the run, so assets can be compared by identity, until a game
+// watching its files reads one again. A broken file, an unknown name or a missing picture refuses
+// the load with one error naming the file and the field.
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/AssetValidation.h"
+#include "platform/core/FileProblem.h"
 #include "platform/core/Files.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonUtility.h"
@@ -29,9 +31,43 @@
 
 namespace Engine {
 
+// A definition refused: the file at fault (empty when the name itself is wrong) and why.
 class AssetError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit AssetError(const std::string& problem) : std::runtime_error(problem), reason(problem) {}
+  AssetError(std::string fileAtFault, const std::string& problem, TextPosition where)
+      : std::runtime_error(fileAtFault + ": " + problem), file(std::move(fileAtFault)), reason(problem), at(where) {}
+
+  std::string file;
+  std::string reason;
+  TextPosition at;  // of a syntax error
+};
+
+// A definition read again, and the object it replaces (kept alive by whoever still holds it).
+struct DefinitionChange {
+  std::string name;
+  std::type_index type;
+  std::shared_ptr<const void> before;
+  std::shared_ptr<const void> after;
+
+  template <class T>
+  bool Is() const {
+    return type == std::type_index(typeid(T));
+  }
+  template <class T>
+  std::shared_ptr<const T> Before() const {
+    return Is<T>() ? std::static_pointer_cast<const T>(before) : nullptr;
+  }
+  template <class T>
+  std::shared_ptr<const T> After() const {
+    return Is<T>() ? std::static_pointer_cast<const T>(after) : nullptr;
+  }
+};
+
+// What reading a file again gave: the definitions it replaced, or why everything stays as it was.
+struct DefinitionReload {
+  std::vector<DefinitionChange> changed;
+  std::optional<FileProblem> problem;
 };
 
 // A loaded definition may complete itself (OnEnable), bring values into range with a warning
@@ -84,6 +120,18 @@ class AssetDatabase {
   static std::string PicturePath(const std::string& name) { return Root() + "/pictures/" + name + ".png"; }
   static void RegisterTemplate(const std::string& name, GameObject& object);
 
+  // A file changed on disk (path as loaded: under Root(), or a file of its own). Every definition
+  // read from it is read again, and so is every loaded definition naming one of them, directly or
+  // through others, each after those it names; either all of them take their new version or, at
+  // the first refusal, none does. Nothing changes for a file no loaded definition came from.
+  static DefinitionReload ReloadDefinitions(const std::string& path);
+  // A picture's file changed: its sprite, which everyone holds, shows the new pixels (read now,
+  // so that a broken file keeps the old ones). A picture keeps its size while the game runs.
+  // Nothing to do (and no problem) for a picture not in use.
+  static std::optional<FileProblem> ReloadPicture(const std::string& name);
+  // pictures/slices.json changed: every sprite in use takes its edges from it again.
+  static std::optional<FileProblem> ReloadSlices();
+
   // Called by the JSON reader for reference fields; an empty name is no reference.
   template <class T>
   void Resolve(const std::string& name, std::shared_ptr<const T>& out, const std::string& field) {
@@ -98,6 +146,10 @@ class AssetDatabase {
   struct Loaded {
     std::type_index type;
     std::shared_ptr<const void> asset;
+    std::string path;
+    // The definitions it names, which it must be read after.
+    std::vector<std::string> names;
+    std::shared_ptr<const void> (AssetDatabase::*reread)(const std::string& name, const std::string& path);
   };
 
   static AssetDatabase& Instance();
@@ -106,6 +158,7 @@ class AssetDatabase {
   // field: the referring field when loading through a reference (its file is being read).
   template <class T>
   std::shared_ptr<const T> LoadDefinition(const std::string& name, const std::string& field = {}) {
+    if (!naming_.empty()) naming_.back().push_back(name);
     const auto loaded = loaded_.find(name);
     if (loaded != loaded_.end()) {
       if (loaded->second.type != std::type_index(typeid(T))) {
@@ -118,10 +171,21 @@ class AssetDatabase {
 
   template <class T>
   std::shared_ptr<const T> ReadDefinition(const std::string& name, const std::string& path, const std::string& field) {
+    std::vector<std::string> names;
+    auto asset = ReadFresh<T>(name, path, field, names);
+    loaded_.insert_or_assign(name, Loaded{std::type_index(typeid(T)), asset, path, std::move(names), &AssetDatabase::Reread<T>});
+    return asset;
+  }
+
+  // The definition as the file holds it now; nothing is registered. Throws AssetError.
+  template <class T>
+  std::shared_ptr<const T> ReadFresh(const std::string& name, const std::string& path, const std::string& field,
+                                     std::vector<std::string>& names) {
     if (std::find(loading_.begin(), loading_.end(), name) != loading_.end()) {
       Refuse(field, "'" + name + "' refers back to itself");
     }
     loading_.push_back(name);
+    naming_.emplace_back();
     auto asset = std::make_shared<T>();
     try {
       JsonUtility::ReadRecord(JsonUtility::ParseFile(path), *asset, this);
@@ -133,15 +197,32 @@ class AssetDatabase {
       for (const std::string& change : check.Adjustments()) Log::Warning("{0}: {1}", path, change);
     } catch (const AssetError&) {
       loading_.pop_back();
+      naming_.pop_back();
       throw;
+    } catch (const JsonError& error) {
+      loading_.pop_back();
+      naming_.pop_back();
+      throw AssetError(path, error.what(), error.at);
     } catch (const std::runtime_error& error) {
       loading_.pop_back();
-      throw AssetError(path + ": " + error.what());
+      naming_.pop_back();
+      throw AssetError(path, error.what(), {});
     }
     loading_.pop_back();
-    loaded_.emplace(name, Loaded{std::type_index(typeid(T)), asset});
+    names = std::move(naming_.back());
+    naming_.pop_back();
     return asset;
   }
+
+  template <class T>
+  std::shared_ptr<const void> Reread(const std::string& name, const std::string& path) {
+    return ReadDefinition<T>(name, path, {});
+  }
+
+  // The loaded definitions from the path and those naming them, each after what it names.
+  std::vector<std::string> ReloadOrder(const std::string& path) const;
+  DefinitionReload Reload(const std::string& path);
+  std::optional<FileProblem> ReplacePixels(const std::string& name, Sprite& sprite);
 
   // Throws JsonError (inside a referring file) or AssetError (at the top).
   [[noreturn]] static void Refuse(const std::string& field, const std::string& problem);
@@ -156,11 +237,14 @@ class AssetDatabase {
   bool indexed_ = false;
   std::map<std::string, std::vector<std::string>> definitionFiles_;
   std::unordered_map<std::string, Loaded> loaded_;
-  std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;
+  // Not const here: a picture read again changes in place.
+  std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites_;
   bool slicesRead_ = false;
   Json slices_;
   std::unordered_map<std::string, Ref<GameObject>> templates_;
   std::vector<std::string> loading_;
+  // For each definition being read, the names it has resolved so far.
+  std::vector<std::vector<std::string>> naming_;
 };
 
 }  // namespace Engine

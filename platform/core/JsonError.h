@@ -1,12 +1,23 @@
 #pragma once
 // Raised while reading or writing JSON; the file boundary catches it and logs it.
 #include <stdexcept>
+#include <string>
 
 namespace Engine {
 
+// A place in a text, both counted from 1; line 0 when no place is known.
+struct TextPosition {
+  int line = 0;
+  int column = 0;
+  bool Known() const { return line > 0; }
+  friend bool operator==(const TextPosition&, const TextPosition&) = default;
+};
+
 class JsonError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit JsonError(const std::string& message, TextPosition where = {}) : std::runtime_error(message), at(where) {}
+  // Where the text breaks, for a syntax error.
+  TextPosition at;
 };
 
 }  // namespace Engine

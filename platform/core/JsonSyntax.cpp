@@ -1,6 +1,7 @@
 #include "platform/core/JsonSyntax.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,13 +55,19 @@ std::string Near(std::string_view text, size_t at) {
 
 }  // namespace
 
-std::string Describe(std::string_view text, size_t byte, std::string_view parserMessage) {
-  const size_t at = std::min(byte > 0 ? byte - 1 : 0, text.size());
+TextPosition PositionAt(std::string_view text, size_t offset) {
+  const size_t at = std::min(offset, text.size());
   const size_t lineStart = at == 0 ? 0 : text.find_last_of('\n', at - 1) + 1;
   const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n');
-  std::string where = at >= text.size() ? "at the end (line " + std::to_string(line) + ")"
-                                        : "at line " + std::to_string(line) + ", column " +
-                                              std::to_string(at - lineStart + 1);
+  return {static_cast<int>(line), static_cast<int>(at - lineStart + 1)};
+}
+
+std::string Describe(std::string_view text, size_t byte, std::string_view parserMessage) {
+  const size_t at = std::min(byte > 0 ? byte - 1 : 0, text.size());
+  const TextPosition position = PositionAt(text, at);
+  std::string where = at >= text.size() ? "at the end (line " + std::to_string(position.line) + ")"
+                                        : "at line " + std::to_string(position.line) + ", column " +
+                                              std::to_string(position.column);
   // "syntax error while parsing object key - unexpected '}'; expected string literal"
   std::string_view problem = WithoutPrefix(parserMessage);
   if (problem.rfind("syntax error while parsing ", 0) == 0 && problem.find(" - ") != std::string_view::npos) {
@@ -87,5 +94,109 @@ std::string Describe(std::string_view text, size_t byte, std::string_view parser
 }
 
 std::string Describe(std::string_view parserMessage) { return "invalid JSON: " + Plain(WithoutPrefix(parserMessage)); }
+
+namespace {
+
+// Walks a JSON text far enough to find where one field starts; gives up (nothing found) on
+// anything it does not understand, since the text parsed before it was asked.
+class FieldFinder {
+ public:
+  FieldFinder(std::string_view text, std::string_view field) : text_(text), field_(field) {}
+
+  std::optional<size_t> Find() {
+    Value("", 0);
+    return found_;
+  }
+
+ private:
+  static constexpr int MaxDepth = 100;
+
+  void Space() {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r')) ++at_;
+  }
+  bool Is(char c) {
+    Space();
+    return at_ < text_.size() && text_[at_] == c;
+  }
+  // The string's text as written (escapes kept): our field names have none.
+  std::optional<std::string> String() {
+    if (!Is('"')) return std::nullopt;
+    const size_t start = ++at_;
+    while (at_ < text_.size() && text_[at_] != '"') at_ += text_[at_] == '\\' ? 2 : 1;
+    if (at_ >= text_.size()) return std::nullopt;
+    return std::string(text_.substr(start, at_++ - start));
+  }
+  bool Done() const { return found_.has_value() || failed_; }
+  void Value(const std::string& path, int depth) {
+    if (Done()) return;
+    if (depth > MaxDepth) {
+      failed_ = true;
+      return;
+    }
+    Space();
+    if (Is('{')) {
+      ++at_;
+      for (bool first = true; !Done() && !Is('}'); first = false) {
+        if (!first && !Is(',')) return Fail();
+        if (!first) ++at_;
+        Space();
+        const size_t keyAt = at_;
+        const std::optional<std::string> key = String();
+        if (!key || !Is(':')) return Fail();
+        ++at_;
+        const std::string child = path.empty() ? *key : path + "." + *key;
+        if (child == field_) {
+          found_ = keyAt;
+          return;
+        }
+        Value(child, depth + 1);
+      }
+      ++at_;
+    } else if (Is('[')) {
+      ++at_;
+      for (size_t i = 0; !Done() && !Is(']'); ++i) {
+        if (i > 0 && !Is(',')) return Fail();
+        if (i > 0) ++at_;
+        Space();
+        const std::string child = path + "[" + std::to_string(i) + "]";
+        if (child == field_) {
+          found_ = at_;
+          return;
+        }
+        Value(child, depth + 1);
+      }
+      ++at_;
+    } else if (Is('"')) {
+      if (!String()) Fail();
+    } else {
+      while (at_ < text_.size() && std::string_view(",]} \t\r\n").find(text_[at_]) == std::string_view::npos) ++at_;
+    }
+  }
+  void Fail() { failed_ = true; }
+
+  std::string_view text_;
+  std::string_view field_;
+  size_t at_ = 0;
+  std::optional<size_t> found_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+TextPosition FieldPosition(std::string_view text, std::string_view field) {
+  if (field.empty()) return {};
+  const std::optional<size_t> at = FieldFinder(text, field).Find();
+  return at ? PositionAt(text, *at) : TextPosition{};
+}
+
+TextPosition FirstFieldPosition(std::string_view text, std::string_view message) {
+  constexpr std::string_view marker = "field '";
+  const size_t start = message.find(marker);
+  if (start == std::string_view::npos) return {};
+  const size_t from = start + marker.size();
+  const size_t end = message.find('\'', from);
+  if (end == std::string_view::npos) return {};
+  return FieldPosition(text, message.substr(from, end - from));
+}
 
 }  // namespace Engine::JsonSyntax

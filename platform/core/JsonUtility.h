@@ -216,7 +216,8 @@ class JsonUtility {
     try {
       return Json::parse(text, depthCheck);
     } catch (const Json::parse_error& error) {
-      throw JsonError(JsonSyntax::Describe(text, error.byte, error.what()));
+      throw JsonError(JsonSyntax::Describe(text, error.byte, error.what()),
+                      JsonSyntax::PositionAt(text, error.byte > 0 ? error.byte - 1 : 0));
     } catch (const Json::exception& error) {
       throw JsonError(JsonSyntax::Describe(error.what()));
     }

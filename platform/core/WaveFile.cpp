@@ -89,19 +89,42 @@ std::shared_ptr<AudioClip> WaveFile::Load(const std::string& path, std::string c
   return Decode(Files::ReadAllText(path), path, std::move(clipName));
 }
 
+namespace {
+
+// Not const here: a sound read again changes in place for every source that holds it.
+std::unordered_map<std::string, std::shared_ptr<AudioClip>>& LoadedSounds() {
+  static std::unordered_map<std::string, std::shared_ptr<AudioClip>> loaded;
+  return loaded;
+}
+
+std::string SoundPath(const std::string& name) { return AssetDatabase::Root() + "/sounds/" + name + ".wav"; }
+
+}  // namespace
+
 std::shared_ptr<const AudioClip> Sounds::Load(const std::string& name) {
-  static std::unordered_map<std::string, std::shared_ptr<const AudioClip>> loaded;
-  const std::string path = AssetDatabase::Root() + "/sounds/" + name + ".wav";
-  const auto found = loaded.find(path);
-  if (found != loaded.end()) return found->second;
+  const std::string path = SoundPath(name);
+  const auto found = LoadedSounds().find(path);
+  if (found != LoadedSounds().end()) return found->second;
   try {
     auto clip = WaveFile::Load(path, name);
-    loaded.emplace(path, clip);
+    LoadedSounds().emplace(path, clip);
     return clip;
   } catch (const IoError& error) {
     Log::Error("{0}", error.what());
     return nullptr;
   }
+}
+
+std::optional<FileProblem> Sounds::Reload(const std::string& name) {
+  const std::string path = SoundPath(name);
+  const auto found = LoadedSounds().find(path);
+  if (found == LoadedSounds().end()) return std::nullopt;
+  try {
+    *found->second = std::move(*WaveFile::Load(path, name));
+  } catch (const IoError& error) {
+    return FileProblem{path, {}, error.what()};
+  }
+  return std::nullopt;
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,9 @@ struct WatcherKind {
   const char* name;
   std::function<std::unique_ptr<Engine::FileWatcher>(const std::string& root)> make;
 };
+
+// Test listings show the kind by its name.
+void PrintTo(const WatcherKind& kind, std::ostream* out) { *out << kind.name; }
 
 const WatcherKind Kinds[] = {
     {"Inotify", [](const std::string& root) { return std::make_unique<Engine::InotifyWatcher>(root); }},

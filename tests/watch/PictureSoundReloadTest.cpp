@@ -1,0 +1,123 @@
+#include <stb/stb_image_write.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/WaveFile.h"
+#include "support/QuietLog.h"
+#include "watch/ReloadFixture.h"
+
+using Engine::AssetDatabase;
+
+namespace {
+
+// A picture of one colour.
+void WritePng(const std::string& path, int width, int height, uint8_t red) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(width * height * 4), 255);
+  for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = red;
+  ASSERT_NE(stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4), 0);
+}
+
+std::string U16(uint16_t v) { return {static_cast<char>(v & 0xff), static_cast<char>(v >> 8)}; }
+std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v & 0xffff)) + U16(static_cast<uint16_t>(v >> 16)); }
+
+// 16-bit mono at 8 kHz, every sample at this value.
+std::string Wave(int16_t value, int samples) {
+  std::string data;
+  for (int i = 0; i < samples; ++i) data += U16(static_cast<uint16_t>(value));
+  const std::string fmt = U16(1) + U16(1) + U32(8000) + U32(16000) + U16(2) + U16(16);
+  const std::string body = "WAVE" + std::string("fmt ") + U32(static_cast<uint32_t>(fmt.size())) + fmt + "data" +
+                           U32(static_cast<uint32_t>(data.size())) + data;
+  return "RIFF" + U32(static_cast<uint32_t>(body.size())) + body;
+}
+
+}  // namespace
+
+TEST_F(ReloadFixture, APictureInUseShowsItsNewPixelsInTheSameSprite) {
+  const auto sprite = AssetDatabase::LoadSprite("town_wall");
+  ASSERT_NE(sprite, nullptr);
+  const Engine::Texture2D& texture = *sprite->texture();
+  const uint64_t version = texture.version();
+  WritePng(Path("pictures/town_wall.png"), 4, 6, 17);
+
+  EXPECT_FALSE(AssetDatabase::ReloadPicture("town_wall"));
+  EXPECT_EQ(AssetDatabase::LoadSprite("town_wall"), sprite);
+  EXPECT_TRUE(texture.HasPixels());
+  EXPECT_EQ(texture.data()[0], 17);
+  EXPECT_GT(texture.version(), version) << "marked changed, so its copy on the GPU is sent again";
+}
+
+TEST_F(ReloadFixture, APictureThatCannotBeTakenKeepsItsPixels) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> save;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"another size", [](const std::string& path) { WritePng(path, 8, 6, 17); },
+       "the picture is now 8 x 6, it was 4 x 6"},
+      {"cut short", [](const std::string& path) {
+         const std::string bytes = Engine::Files::ReadAllText(path);
+         Engine::Files::WriteAllText(path, bytes.substr(0, bytes.size() / 2));
+       },
+       "cut short"},
+      {"not a picture", [](const std::string& path) { Engine::Files::WriteAllText(path, "hello"); }, "cannot read"},
+      {"deleted", [](const std::string& path) { std::filesystem::remove(path); }, "cannot read"},
+  };
+  const auto sprite = AssetDatabase::LoadSprite("town_wall");
+  ASSERT_NE(sprite, nullptr);
+  const std::vector<uint8_t> pixels(sprite->texture()->data(), sprite->texture()->data() + sprite->texture()->ByteSize());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WritePng(Path("pictures/town_wall.png"), 4, 6, 0);
+    c.save(Path("pictures/town_wall.png"));
+    const std::optional<Engine::FileProblem> problem = AssetDatabase::ReloadPicture("town_wall");
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->file, Path("pictures/town_wall.png"));
+    EXPECT_NE(problem->reason.find(c.reason), std::string::npos) << problem->reason;
+    EXPECT_EQ(std::vector<uint8_t>(sprite->texture()->data(), sprite->texture()->data() + sprite->texture()->ByteSize()),
+              pixels);
+  }
+}
+
+TEST_F(ReloadFixture, APictureNotInUseIsLeftToBeReadWhenFirstShown) {
+  WritePng(Path("pictures/town_thumb.png"), 2, 2, 40);
+  EXPECT_FALSE(AssetDatabase::ReloadPicture("town_thumb"));
+  EXPECT_EQ(AssetDatabase::LoadSprite("town_thumb")->texture()->data()[0], 40);
+}
+
+TEST_F(ReloadFixture, EditedSlicesGiveEverySpriteInUseItsNewEdges) {
+  const auto sprite = AssetDatabase::LoadSprite("town_wall");
+  Write("pictures/slices.json", R"({"town_wall": {"left": 1, "bottom": 2, "right": 1, "top": 2}})");
+  EXPECT_FALSE(AssetDatabase::ReloadSlices());
+  EXPECT_EQ(sprite->border, (Engine::SpriteBorder{1, 2, 1, 2}));
+
+  Write("pictures/slices.json", R"({"town_wall": {"left": 1, )");
+  const std::optional<Engine::FileProblem> problem = AssetDatabase::ReloadSlices();
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->at.line, 1);
+  EXPECT_EQ(sprite->border, (Engine::SpriteBorder{1, 2, 1, 2})) << "a broken file keeps the edges in use";
+}
+
+TEST_F(ReloadFixture, ASoundInUseTakesItsNewSamplesInTheSameClip) {
+  std::filesystem::create_directories(Path("sounds"));
+  Write("sounds/coin.wav", Wave(16384, 4));
+  const auto clip = Engine::Sounds::Load("coin");
+  ASSERT_NE(clip, nullptr);
+  ASSERT_EQ(clip->samples, (std::vector<float>(4, 0.5f)));
+
+  Write("sounds/coin.wav", Wave(-16384, 6));
+  EXPECT_FALSE(Engine::Sounds::Reload("coin"));
+  EXPECT_EQ(Engine::Sounds::Load("coin"), clip);
+  EXPECT_EQ(clip->samples, (std::vector<float>(6, -0.5f)));
+  EXPECT_EQ(clip->name, "coin");
+
+  Write("sounds/coin.wav", "RIFF");
+  const std::optional<Engine::FileProblem> problem = Engine::Sounds::Reload("coin");
+  ASSERT_TRUE(problem);
+  EXPECT_NE(problem->reason.find("not a RIFF WAVE file"), std::string::npos) << problem->reason;
+  EXPECT_EQ(clip->samples, (std::vector<float>(6, -0.5f)));
+}
