@@ -18,10 +18,21 @@ std::string Lowered(std::string text) {
   return text;
 }
 
+// Read once per assets folder: the scene is built again at every new city.
+std::shared_ptr<const LocalesList> Locales() {
+  static std::string root;
+  static std::shared_ptr<const LocalesList> list;
+  if (!list || root != Engine::AssetDatabase::Root()) {
+    root = Engine::AssetDatabase::Root();
+    list = LocalesList::Load(root);
+  }
+  return list;
+}
+
 }  // namespace
 
 std::string Choose(const std::string& code) {
-  const auto list = LocalesList::Load(Engine::AssetDatabase::Root());
+  const auto list = Locales();
   // "FR", "fr-FR", "fr_FR.UTF-8" all ask for French: the whole code first, then its language part.
   const std::string asked = Lowered(code);
   const std::string language = asked.substr(0, asked.find_first_of("-_.@"));
@@ -42,7 +53,7 @@ void Add(Engine::Scene& scene) {
   // Inactive until its list is set: it picks the locale as it is created.
   object.SetActive(false);
   LocalizationManager& manager = object.AddComponent<LocalizationManager>();
-  manager.localesList = LocalesList::Load(Engine::AssetDatabase::Root());
+  manager.localesList = Locales();
   manager.autoSetLang = true;
   object.SetActive(true);
 }

@@ -1,5 +1,7 @@
 #include "game/screens/UIUpgradeButton.h"
 
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "toolkit/localization/LocalizationManager.h"
 #include "toolkit/ui/NumberFormat.h"
@@ -25,7 +27,10 @@ bool UIUpgradeButton::Refresh(const LevelsHandler& levels, AppController& contro
   if (value) {
     const auto* floatLevel = dynamic_cast<const LevelHandler<UpgradableFloat>*>(handler);
     const float current = floatLevel && floatLevel->levelDef ? floatLevel->levelDef->value : 0.0f;
-    value->SetText(Kesta::Toolkit::UI::NumberFormat::Format(LocalizationManager::LocalizeWithInstance(format), current));
+    // Counted values ("1 washer", "2 washers") take the form of their whole part.
+    const int64_t whole = std::fabs(current) < 1e18f ? static_cast<int64_t>(current) : 0;
+    const std::string shown = LocalizationManager::LocalizePluralWithInstance(format, whole);
+    value->SetText(Kesta::Toolkit::UI::NumberFormat::Format(shown, current));
   }
   if (animator) {
     animator->SetBool("ready", ready);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -201,4 +202,91 @@ TEST(ShippedLocales, ABrokenTableIsLeftOutAndNamed) {
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find(root + "/locales/xx.json"), std::string::npos) << errors[0];
   EXPECT_NE(errors[1].find("unknown language 'Klingon'"), std::string::npos) << errors[1];
+}
+
+namespace {
+
+// A locales folder of the given list file and tables (code -> whole file).
+std::string LocalesFolder(const std::string& name, const std::string& list,
+                          std::initializer_list<std::pair<std::string, std::string>> tables) {
+  const std::string root = testing::TempDir() + "/" + name;
+  std::filesystem::remove_all(root);
+  Files::WriteAllText(root + "/locales/locales.json", list);
+  for (const auto& [code, table] : tables) Files::WriteAllText(root + "/locales/" + code + ".json", table);
+  return root;
+}
+
+}  // namespace
+
+TEST(ShippedLocales, CodesThatAreNotLanguageTagsAreRefusedAndARepeatIsReadOnce) {
+  const std::string english = R"({"language": "English", "languageCode": "en", "texts": {"a": "A"}})";
+  const std::string root = LocalesFolder(
+      "locales-codes", R"({"locales": ["en", "../en", "en", "/etc/passwd", "EN", "e", "pt-BR", "zh-Hans", "x-"]})",
+      {{"en", english},
+       {"pt-BR", R"({"language": "Portuguese", "languageCode": "pt-BR", "texts": {"a": "Á"}})"},
+       {"zh-Hans", R"({"language": "Chinese", "languageCode": "zh-Hans", "texts": {"a": "阿"}})"}});
+  LogCapture log;
+  const auto list = LocalesList::Load(root);
+  ASSERT_EQ(list->locales.size(), 3u);
+  EXPECT_EQ(list->locales[1]->languageCode, "pt-BR");
+  EXPECT_EQ(list->locales[2]->languageCode, "zh-Hans");
+  const auto errors = log.Messages(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 5u);
+  for (size_t i = 0; i < errors.size(); ++i) {
+    const char* refused[] = {"'../en'", "'/etc/passwd'", "'EN'", "'e'", "'x-'"};
+    EXPECT_NE(errors[i].find(refused[i]), std::string::npos) << errors[i];
+    EXPECT_NE(errors[i].find("is not a language code"), std::string::npos) << errors[i];
+  }
+  ASSERT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+  EXPECT_NE(log.Messages(LogLevel::Warning)[0].find("'en' is listed twice"), std::string::npos);
+}
+
+TEST(ShippedLocales, AListFarTooLongIsCutAndNamed) {
+  std::string list = R"({"locales": ["en")";
+  for (int i = 0; i < 100000; ++i) list += R"(, "en")";
+  list += "]}";
+  const std::string root =
+      LocalesFolder("locales-long", list, {{"en", R"({"language": "English", "languageCode": "en", "texts": {}})"}});
+  LogCapture log;
+  const auto locales = LocalesList::Load(root);
+  EXPECT_EQ(locales->locales.size(), 1u);
+  ASSERT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+  EXPECT_NE(log.Messages(LogLevel::Error)[0].find("more than 64 locales"), std::string::npos);
+  EXPECT_EQ(log.Messages(LogLevel::Warning).size(), LocalesList::maxLocales - 1) << "each repeat named, within the cap";
+}
+
+TEST(ShippedLocales, AMissingTextOrAWrongPlaceholderIsNamedAndTheDefaultTextShown) {
+  const std::string root = LocalesFolder(
+      "locales-incomplete", R"({"locales": ["en", "de", "ru", "ja"]})",
+      {{"en", R"({"language": "English", "languageCode": "en", "texts": {
+          "title": "Washer", "coins": "{0} coins", "pair": "{0} of {1}",
+          "cities.one": "{0} new city", "cities.other": "{0} new cities"}})"},
+       {"de", R"({"language": "German", "languageCode": "de", "texts": {
+          "title": "Wäscher", "coins": "Münzen", "pair": "{1} von {0}", "cities.one": "eine neue Stadt",
+          "cities.other": "{2} neue Städte"}})"},
+       {"ru", R"({"language": "Russian", "languageCode": "ru", "texts": {
+          "title": "Мойщик", "coins": "{0} монет", "pair": "{0} из {1}",
+          "cities.one": "{0} новый город", "cities.few": "{0} новых города", "cities.other": "{0} новых городов"}})"},
+       {"ja", R"({"language": "Japanese", "languageCode": "ja", "texts": {
+          "title": "洗浄機", "coins": "{0}コイン", "pair": "{0}/{1}", "cities.other": "新しい都市{0}つ"}})"}});
+  LogCapture log;
+  const auto list = LocalesList::Load(root);
+  ASSERT_EQ(list->locales.size(), 4u);
+  const LocaleDef& german = *list->locales[1];
+  EXPECT_EQ(*german.keys.Find("title"), "Wäscher");
+  EXPECT_EQ(*german.keys.Find("coins"), "{0} coins") << "its number went missing";
+  EXPECT_EQ(*german.keys.Find("pair"), "{1} von {0}") << "the order of placeholders is the language's";
+  EXPECT_EQ(*german.keys.Find("cities.one"), "eine neue Stadt") << "the singular may leave the count out";
+  EXPECT_EQ(*german.keys.Find("cities.other"), "{0} new cities");
+  const LocaleDef& russian = *list->locales[2];
+  EXPECT_EQ(*russian.keys.Find("cities.many"), "{0} new cities") << "Russian needs its many form";
+  EXPECT_EQ(russian.keys.Find("cities.two"), nullptr) << "no form another language needs is added";
+  const LocaleDef& japanese = *list->locales[3];
+  EXPECT_EQ(japanese.keys.Find("cities.one"), nullptr) << "Japanese has one form";
+  const auto warnings = log.Messages(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_NE(warnings[0].find(root + "/locales/de.json"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("'cities.other'"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("'coins'"), std::string::npos) << warnings[1];
+  EXPECT_NE(warnings[2].find("ru.json' has no text for 'cities.many'"), std::string::npos) << warnings[2];
 }

@@ -45,4 +45,9 @@ std::string LocalizationManager::LocalizeWithInstance(const std::string& key) {
   return LocalizationUtils::Localize(manager ? manager->CurrentLocale() : nullptr, key);
 }
 
+std::string LocalizationManager::LocalizePluralWithInstance(const std::string& key, int64_t count) {
+  const LocalizationManager* manager = Instance();
+  return LocalizationUtils::LocalizePlural(manager ? manager->CurrentLocale() : nullptr, key, count);
+}
+
 }  // namespace Kesta::Toolkit::Localization

@@ -65,7 +65,9 @@ void UIIncrementableCounter::SetCurrentValue(int64_t value) {
     text->SetText(std::to_string(value));
     return;
   }
-  const std::string format = localized ? Localization::LocalizationManager::LocalizeWithInstance(strFormat) : strFormat;
+  // A counted text takes the form of the number it shows ("1 new city", "2 new cities").
+  const std::string format =
+      localized ? Localization::LocalizationManager::LocalizePluralWithInstance(strFormat, value) : strFormat;
   text->SetText(NumberFormat::Format(format, value));
 }
 
