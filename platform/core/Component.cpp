@@ -1,5 +1,6 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -7,6 +8,8 @@
 namespace Engine {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+Component::~Component() { ComponentIndex::Remove(*this); }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 Scene& Component::scene() const { return gameObject_->scene(); }

@@ -2,9 +2,12 @@
 // A component lives on one scene object and receives the lifecycle callbacks in this order:
 // Awake (created, on first activation), OnEnable, Start (before its first Update), Update every
 // frame, OnDisable, OnDestroy; plus the application's pause, focus and quit notices.
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
@@ -20,6 +23,7 @@ class Component : public Object {
   Component() = default;
   Component(const Component& other);
   Component& operator=(const Component&) = delete;
+  ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
@@ -32,6 +36,17 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const { return enabledCalled_; }
+
+  // This component as a T, or null; for component types the cast is made once per pair of types.
+  template <class T>
+  T* As() {
+    if constexpr (std::is_base_of_v<Component, T>) {
+      if (!indexBucket_) return dynamic_cast<T*>(this);
+      return indexBucket_->Matches(LookupId<T>(), &IsComponentOf<T>, *this) ? static_cast<T*>(this) : nullptr;
+    } else {
+      return dynamic_cast<T*>(this);
+    }
+  }
 
   // A fresh copy of this component's fields (identity and lifecycle not copied).
   virtual std::unique_ptr<Component> Clone() const = 0;
@@ -53,6 +68,7 @@ class Component : public Object {
   virtual void OnTransformParentChanged() {}
 
  private:
+  friend class ComponentIndex;
   friend class GameObject;
   friend class Scene;
 
@@ -60,6 +76,9 @@ class Component : public Object {
   void RunDeactivation();
 
   GameObject* gameObject_ = nullptr;
+  // Where the scene's index by type files this component (none while it is not in a scene).
+  ComponentBucket* indexBucket_ = nullptr;
+  size_t indexSlot_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledCalled_ = false;

@@ -9,6 +9,7 @@ GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(ob
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = this;
   transform_ = transform.get();
+  scene.componentIndex_.Add(*transform);
   components_.push_back(std::move(transform));
 }
 
@@ -34,6 +35,7 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;
   added.gameObject_ = this;
+  scene_->componentIndex_.Add(added);
   components_.push_back(std::move(component));
   added.RunActivation();
 }

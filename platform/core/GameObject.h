@@ -48,7 +48,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = component->template As<T>()) return found;
     }
     return nullptr;
   }
@@ -90,7 +90,7 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& component : components_) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+      if (T* typed = component->template As<T>()) found.push_back(typed);
     }
     for (const auto& child : children_) child->CollectInChildren(found, includeInactive);
   }

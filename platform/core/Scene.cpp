@@ -94,6 +94,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
     for (const auto& component : source.components_) {
       std::unique_ptr<Component> clone = component->Clone();
       clone->gameObject_ = copy.get();
+      componentIndex_.Add(*clone);
       counterparts[component.get()] = clone.get();
       copiedComponents.push_back(clone.get());
       copy->components_.push_back(std::move(clone));

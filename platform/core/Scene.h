@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Routine.h"
@@ -59,12 +60,14 @@ class Scene {
 
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   GameObject* Find(const std::string& name) const;
-  // The first component of type T on an active object (templates excluded).
+  // A component of type T on an active object (templates excluded); which one, when several
+  // are, is not defined.
   template <class T>
   T* FindObjectOfType() const {
-    for (const auto& root : roots_) {
-      if (root.get() == templates_) continue;
-      if (T* found = root->GetComponentInChildren<T>(false)) return found;
+    for (const ComponentBucket* bucket : componentIndex_.BucketsOf<T>()) {
+      for (Component* component : bucket->components()) {
+        if (component->gameObject().activeInHierarchy()) return static_cast<T*>(component);
+      }
     }
     return nullptr;
   }
@@ -94,6 +97,8 @@ class Scene {
 
   std::unique_ptr<Runtime> ownRuntime_;
   Runtime& runtime_;
+  // Before the objects: they leave it as they go.
+  mutable ComponentIndex componentIndex_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   GameObject* templates_ = nullptr;
   std::vector<Ref<GameObject>> destroyQueue_;
