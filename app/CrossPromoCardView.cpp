@@ -5,6 +5,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/VideoPlayer.h"
 #include "toolkit/crosspromo/CrossPromoVideo.h"
+#include "toolkit/ui/UIBackClaim.h"
 
 using namespace PanelParts;
 using Kesta::Toolkit::CrossPromo::CrossPromoDef;
@@ -51,5 +52,6 @@ Engine::GameObject& CrossPromoCardView::Build(Engine::Scene& scene, const std::s
   Engine::GameObject* card = &root;
   CaptionButton(scene, "Close", panel, "crosspromo.close", {0, -535}, {340, 120}, {0.55f, 0.58f, 0.64f, 1})
       .onClick.AddListener([card] { card->SetActive(false); });
+  root.AddComponent<Kesta::Toolkit::UI::UIBackClaim>().onBack = [card] { card->SetActive(false); };
   return root;
 }

@@ -16,6 +16,7 @@
 #include "platform/core/ui/RectTransform.h"
 #include "platform/core/ui/Toggle.h"
 #include "toolkit/localization/TextWrapper.h"
+#include "toolkit/ui/UIBackClaim.h"
 #include "toolkit/ui/UIDebugToggle.h"
 
 using namespace PanelParts;
@@ -121,6 +122,8 @@ void DebugPanelView::Build(Engine::Scene& scene, AppController& app, const std::
   GameObject& sheet = Element(scene, "Sheet", root, {0, -40}, {1000, 1640});
   Picture(sheet, "ui_popup");
   toggle.nonLockedPanel = &sheet;
+  Kesta::Toolkit::UI::UIDebugToggle* closer = &toggle;
+  sheet.AddComponent<Kesta::Toolkit::UI::UIBackClaim>().onBack = [closer] { closer->SetEnabled(false); };
   Label(scene, "Heading", sheet, "", 60, {0, 760}, {900, 80}, true).text = "Debug";
 
   GameObject& entry = Element(scene, "Password", sheet, {0, 500}, {900, 300});

@@ -6,6 +6,7 @@
 #include "platform/core/ui/Canvas.h"
 #include "platform/core/ui/RectTransform.h"
 #include "toolkit/ads/UIFakeVideoCountdown.h"
+#include "toolkit/ui/UIBackClaim.h"
 
 namespace FakeVideoPanel {
 
@@ -42,6 +43,15 @@ Kesta::Toolkit::Ads::UIFakeVideoAd& Make(Engine::Scene& scene, float duration, b
       });
     }
   }
+  // Back skips what can be skipped and takes a finished video; a video that must be watched stays.
+  panel.AddComponent<Kesta::Toolkit::UI::UIBackClaim>().onBack = [ref] {
+    if (!ref) return;
+    if (ref->finishButton && ref->finishButton->activeSelf()) {
+      ref->Finish();
+    } else {
+      ref->Skip();
+    }
+  };
   UIFakeVideoCountdown& countdown = panel.AddComponent<UIFakeVideoCountdown>();
   countdown.video = &video;
   countdown.secondsText = ScreenLayout::Get<TextWrapper>(layout, "Card/Countdown/Seconds");

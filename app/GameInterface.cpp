@@ -145,6 +145,7 @@ UILevelUpPopup& LevelUpPopup(Engine::Scene& scene, Engine::GameObject& canvas, c
   Engine::GameObject& root = ScreenLayout::Build(scene, layout, canvas);
   root.SetActive(false);
   UILevelUpPopup& popup = root.AddComponent<UILevelUpPopup>();
+  popup.hideOnBack = true;
   WireRewards(popup, root);
   popup.coinPrefab = &coins;
   popup.withScratchingTicket = ticket;
@@ -280,7 +281,7 @@ void WireHud(Engine::Scene& scene, UICoreGame& hud, Engine::GameObject& root, Ap
   TogglePanel(root, "Bottom/Upgrades", "UpgradesPanel");
   TogglePanel(root, "Bottom/Album", "AlbumPanel");
   TogglePanel(root, "Bottom/Cities", "CitiesPanel");
-  root.AddComponent<UIToggleGroup>();
+  hud.panels = &root.AddComponent<UIToggleGroup>();
 }
 
 }  // namespace
@@ -315,6 +316,7 @@ UICoreGame& Assemble(Engine::Scene& scene, AppController& app) {
   Engine::GameObject& rewardsRoot = ScreenLayout::Build(scene, "rewards_popup", canvas);
   rewardsRoot.SetActive(false);
   UIRewardsPopup& rewards = rewardsRoot.AddComponent<UIRewardsPopup>();
+  rewards.hideOnBack = true;
   WireRewards(rewards, rewardsRoot);
   Engine::RectTransform& coins = CoinsTemplate(scene, coinsTarget ? *coinsTarget : *canvas.GetComponent<Engine::RectTransform>());
   rewards.coinPrefab = &coins;

@@ -48,8 +48,13 @@ void MakeMediationService(Engine::Scene& scene, const MetaSceneConf& conf) {
     });
   };
   Engine::Ref<UIConsentDialog> dialog = &ConsentDialogView::Build(scene);
-  sdk.presentConsentDialog = [dialog](std::function<void(bool)> answer) {
-    if (UIConsentDialog* panel = dialog.Get()) panel->Open(std::move(answer));
+  sdk.presentConsentDialog = [dialog](Engine::ConsentStatus current, std::function<void(std::optional<bool>)> answer) {
+    UIConsentDialog* panel = dialog.Get();
+    if (!panel) return;
+    const std::optional<bool> answered = current == Engine::ConsentStatus::Consented ? std::optional<bool>(true)
+                                         : current == Engine::ConsentStatus::Unknown ? std::nullopt
+                                                                                     : std::optional<bool>(false);
+    panel->Open(answered, std::move(answer));
   };
   object.SetActive(true);
 }

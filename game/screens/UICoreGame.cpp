@@ -43,12 +43,19 @@ void UICoreGame::VisitRefs(Engine::RefVisitor& visit) {
   visit(toolTip);
   visit(toolTipAnim);
   visit(consentDialog);
+  visit(panels);
 }
 
 void UICoreGame::Show() {
   UIMenu::Show();
   RefreshUpgrades();
   UpdateCurrency();
+}
+
+bool UICoreGame::OnBack() {
+  if (!panels || !panels->AnyOpen()) return UIMenu::OnBack();
+  panels->HideAll();
+  return true;
 }
 
 void UICoreGame::Start() {

@@ -13,6 +13,7 @@
 #include "game/screens/UIRewardsPopup.h"
 #include "game/screens/UIStickers.h"
 #include "game/screens/UISurfaces.h"
+#include "game/screens/UIToggleGroup.h"
 #include "game/screens/UIUpgradeButton.h"
 #include "game/services/UIConsentDialog.h"
 #include "platform/core/Animator.h"
@@ -70,6 +71,8 @@ class UICoreGame final : public Engine::ComponentT<UICoreGame, UIMenu> {
   // The privacy question, asked over everything at the first start: the idle earnings wait until it
   // is answered rather than open under it.
   Engine::Ref<UIConsentDialog> consentDialog;
+  // The bottom bar's panels (upgrades, album, cities): the back key closes the one open.
+  Engine::Ref<UIToggleGroup> panels;
 
   // Game time at which the level-up became available; -1 while it is not.
   float levelReadySince = -1;
@@ -77,6 +80,8 @@ class UICoreGame final : public Engine::ComponentT<UICoreGame, UIMenu> {
   bool inReward = false;
 
   void Show() override;
+  // Closes an open panel of the bottom bar; the screen itself never closes.
+  bool OnBack() override;
 
   // Bound to the controls.
   void LevelUp();

@@ -23,3 +23,10 @@ void UIToggleGroup::HideAll() {
     if (sub) sub->Close();
   }
 }
+
+bool UIToggleGroup::AnyOpen() const {
+  for (const auto& sub : subMenus) {
+    if (sub && sub->open) return true;
+  }
+  return false;
+}

@@ -12,6 +12,7 @@ class UIToggleGroup final : public Engine::ComponentT<UIToggleGroup> {
 
   void OnToggleMenu(const UIToggleMenu& menu, bool open);
   void HideAll();
+  bool AnyOpen() const;
 
   void VisitRefs(Engine::RefVisitor& visit) override {
     for (auto& menu : subMenus) visit(menu);

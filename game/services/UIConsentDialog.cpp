@@ -2,6 +2,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
+#include "toolkit/localization/LocalizationManager.h"
+
+using Kesta::Toolkit::Localization::LocalizationManager;
 
 void UIConsentDialog::Awake() {
   if (!acceptButton || !declineButton) {
@@ -12,16 +16,27 @@ void UIConsentDialog::Awake() {
   declineButton->onClick.AddListener(*this, [this] { Answer(false); });
 }
 
-void UIConsentDialog::Open(std::function<void(bool consented)> answer) {
+void UIConsentDialog::Open(std::optional<bool> current, std::function<void(std::optional<bool> consented)> answer) {
   answer_ = std::move(answer);
+  if (currentAnswer) {
+    currentAnswer->gameObject().SetActive(current.has_value());
+    if (current) {
+      currentAnswer->SetText(Engine::Format(LocalizationManager::LocalizeWithInstance("privacy.current"),
+                                            LocalizationManager::LocalizeWithInstance(*current ? "privacy.accept" : "privacy.decline")));
+    }
+  }
   gameObject().SetActive(true);
 }
 
 bool UIConsentDialog::IsOpen() const { return gameObject().activeSelf(); }
 
-void UIConsentDialog::Answer(bool consented) {
+void UIConsentDialog::Dismiss() {
+  if (IsOpen()) Answer(std::nullopt);
+}
+
+void UIConsentDialog::Answer(std::optional<bool> consented) {
   // A second tap in the same frame finds the answer given.
-  std::function<void(bool)> answer = std::move(answer_);
+  std::function<void(std::optional<bool>)> answer = std::move(answer_);
   answer_ = nullptr;
   gameObject().SetActive(false);
   if (answer) answer(consented);

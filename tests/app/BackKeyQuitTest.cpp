@@ -34,14 +34,27 @@ class BackKeyQuitTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(BackKeyQuitTest, WithoutMenusTheBackKeySavesAndQuits) {
+TEST_F(BackKeyQuitTest, WithoutMenusTheBackKeyAsksAndYesSavesAndQuits) {
   BackKeyQuit& quit = BackKeyQuit::Add(scene, record);
   scene.Step(0.016f);
   Engine::Files::Remove(folder.File(SavedDataController::defaultDataPath));
-  EXPECT_FALSE(quit.quitRequested());
   PressBack();
+  EXPECT_TRUE(quit.Asking());
+  PressBack();
+  EXPECT_FALSE(quit.Asking()) << "the key again goes back";
+  PressBack();
+  EXPECT_FALSE(quit.quitRequested());
+  quit.Quit();
   EXPECT_TRUE(quit.quitRequested());
   EXPECT_TRUE(Saved()) << "the record is written before the game closes";
+}
+
+TEST_F(BackKeyQuitTest, WithoutAQuestionTheBackKeyQuitsAtOnce) {
+  BackKeyQuit& quit = BackKeyQuit::Add(scene, record);
+  quit.question = nullptr;
+  scene.Step(0.016f);
+  PressBack();
+  EXPECT_TRUE(quit.quitRequested());
 }
 
 TEST_F(BackKeyQuitTest, AMenuThatTakesTheKeyKeepsTheGameOpen) {
@@ -58,7 +71,7 @@ TEST_F(BackKeyQuitTest, AMenuThatTakesTheKeyKeepsTheGameOpen) {
   EXPECT_FALSE(quit.quitRequested());
   EXPECT_FALSE(popup.gameObject().activeSelf());
   PressBack();
-  EXPECT_TRUE(quit.quitRequested()) << "nothing left to close";
+  EXPECT_TRUE(quit.Asking()) << "nothing left to close";
 }
 
 TEST_F(BackKeyQuitTest, PhonesLeaveThroughTheSystem) {
@@ -66,11 +79,12 @@ TEST_F(BackKeyQuitTest, PhonesLeaveThroughTheSystem) {
   BackKeyQuit& quit = BackKeyQuit::Add(scene, record);
   scene.Step(0.016f);
   PressBack();
+  EXPECT_FALSE(quit.Asking());
   EXPECT_FALSE(quit.quitRequested());
   Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
 }
 
-TEST(BackKeyQuitInTheGame, TheHudRefusesTheKeySoTheGameSavesAndCloses) {
+TEST(BackKeyQuitInTheGame, TheHudRefusesTheKeySoTheGameAsksAndYesSavesAndCloses) {
   ScratchRuntime folder;
   Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::Root());
   Engine::Scene scene{folder.runtime};
@@ -82,6 +96,8 @@ TEST(BackKeyQuitInTheGame, TheHudRefusesTheKeySoTheGameSavesAndCloses) {
   Engine::Files::Remove(folder.File(SavedDataController::defaultDataPath));
   scene.input().FeedBackKey(true);
   scene.Step(1.0f / 60);
+  EXPECT_TRUE(quit.Asking());
+  quit.Quit();
   EXPECT_TRUE(quit.quitRequested());
   EXPECT_TRUE(Engine::Files::Exists(folder.File(SavedDataController::defaultDataPath)));
 }

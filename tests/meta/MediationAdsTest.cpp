@@ -34,8 +34,9 @@ class MediationAdsTest : public ::testing::Test {
     sdk->settings.slowLoadSeconds = slowSeconds;
     sdk->settings.loadTimeoutSeconds = 20;
     sdk->presentVideo = [this](std::function<void(LocalMediationSdk::VideoOutcome)> done) { playing = std::move(done); };
-    sdk->presentConsentDialog = [this](std::function<void(bool)> answer) {
+    sdk->presentConsentDialog = [this](ConsentStatus current, std::function<void(std::optional<bool>)> answer) {
       ++dialogsShown;
+      shownAnswer = current;
       consentAnswer = std::move(answer);
     };
     service.SetActive(true);
@@ -57,7 +58,8 @@ class MediationAdsTest : public ::testing::Test {
   LocalMediationSdk* sdk = nullptr;
   MopubAdsProvider* adapter = nullptr;
   std::function<void(LocalMediationSdk::VideoOutcome)> playing;
-  std::function<void(bool)> consentAnswer;
+  std::function<void(std::optional<bool>)> consentAnswer;
+  ConsentStatus shownAnswer = ConsentStatus::Unknown;
   int dialogsShown = 0;
   std::vector<AdResult> results;
 };
@@ -138,13 +140,24 @@ TEST_F(MediationAdsTest, ConsentIsAskedOnceStoredByItsMappingAndAskedAgainFromTh
   Build("ready");
   Seconds(1.5);
   ASSERT_EQ(dialogsShown, 1) << "asked at the first requests";
+  EXPECT_EQ(shownAnswer, ConsentStatus::Unknown);
   consentAnswer(true);
   EXPECT_EQ(data.runtime.preferences().GetInt(MopubAdsProvider::MoPubConsentKey), 1);
   EXPECT_TRUE(adapter->HasConsentBeenGiven());
   adapter->ShowGdprSettings();
   EXPECT_EQ(dialogsShown, 2);
+  EXPECT_EQ(shownAnswer, ConsentStatus::Consented) << "the question shows the answer in force";
   consentAnswer(false);
   EXPECT_EQ(data.runtime.preferences().GetInt(MopubAdsProvider::MoPubConsentKey), 2);
+
+  // Closed unanswered: the answer in force stands, and the button asks again.
+  adapter->ShowGdprSettings();
+  EXPECT_EQ(shownAnswer, ConsentStatus::Denied);
+  consentAnswer(std::nullopt);
+  EXPECT_EQ(data.runtime.preferences().GetInt(MopubAdsProvider::MoPubConsentKey), 2);
+  EXPECT_EQ(sdk->CurrentConsentStatus(), ConsentStatus::Denied);
+  adapter->ShowGdprSettings();
+  EXPECT_EQ(dialogsShown, 4);
 }
 
 TEST_F(MediationAdsTest, AStoredConsentIsNotAskedAgainAndAnUnknownStoredValueIsAskedWithAWarning) {

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/BackKeyQuit.h"
 #include "app/GameScene.h"
 #include "app/GameView.h"
 #include "game/flow/CoreController.h"
+#include "game/screens/UICoreGame.h"
 #include "game/screens/UIDebug.h"
 #include "game/screens/UIGridPages.h"
 #include "game/services/UIConsentDialog.h"
@@ -31,7 +33,7 @@ class ServicePanels : public ::testing::Test {
     Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
     ASSERT_TRUE(view.Open(true, Width, Height));
     scene.input().SetScreenSize({Width, Height});
-    GameScene::Assemble(scene);
+    app = &GameScene::Assemble(scene);
   }
   void TearDown() override { view.Close(); }
 
@@ -54,6 +56,7 @@ class ServicePanels : public ::testing::Test {
   ScratchRuntime data;
   GameView view;
   Engine::Scene scene{data.runtime};
+  AppController* app = nullptr;
 };
 
 }  // namespace
@@ -127,4 +130,29 @@ TEST_F(ServicePanels, TheDebugPanelOpensWithQuickTapsAndItsPasswordAndDrivesTheS
   EXPECT_EQ(camera->backgroundColor, (Engine::Color{1, 0, 0, 1}));
   debug->ToggleShowBg(true);
   EXPECT_EQ(camera->cullingMask & (1u << Engine::LayerMask::Background), 0u);
+}
+
+// Asked again from the privacy button, the question shows the answer in force; the desktop game's
+// "Quit?" (the back key with nothing open) is drawn over the game.
+TEST_F(ServicePanels, ThePrivacyQuestionShowsTheAnswerGivenAndTheBackKeyAsksToQuit) {
+  BackKeyQuit& quit = BackKeyQuit::Add(scene, *app->savedDataController);
+  Frames(60);
+  UIConsentDialog* dialog = scene.FindObjectOfType<UIConsentDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->currentAnswer->gameObject().activeSelf()) << "nothing answered yet";
+  Tap(dialog->declineButton->gameObject());
+  scene.FindObjectOfType<UICoreGame>()->ShowGdpr();
+  Frames(20);
+  ASSERT_TRUE(dialog->IsOpen());
+  ASSERT_TRUE(dialog->currentAnswer->gameObject().activeSelf());
+  EXPECT_NE(dialog->currentAnswer->text().find("No thanks"), std::string::npos) << dialog->currentAnswer->text();
+  Shot("consent_dialog_answered.png");
+  Tap(dialog->declineButton->gameObject());
+
+  quit.Ask();
+  Frames(20);
+  ASSERT_TRUE(quit.Asking());
+  const Engine::FramePixels asked = Shot("quit_question.png");
+  const Engine::Color32 paper = asked.At(Width / 2, Height / 2 - 110);
+  EXPECT_GT(paper.r, 200) << "the question's panel in the middle";
 }

@@ -23,7 +23,7 @@ class ConsentBeforeIdle : public ScreensFixture {
 TEST_F(ConsentBeforeIdle, TheIdlePopupOpensOnceThePrivacyQuestionIsAnswered) {
   UIConsentDialog& dialog = ConsentDialogView::Build(scene);
   bool answered = false;
-  dialog.Open([&](bool) { answered = true; });
+  dialog.Open(std::nullopt, [&](std::optional<bool>) { answered = true; });
   StartAnHourLater();
   hud->consentDialog = &dialog;
   Wait(0.5f);

@@ -56,10 +56,10 @@ void LocalMediationSdk::LoadConsentDialog() {
     return;
   }
   dialogShowing_ = true;
-  presentConsentDialog([this, life = LifeToken()](bool consented) {
+  presentConsentDialog(consent_, [this, life = LifeToken()](std::optional<bool> consented) {
     if (life.expired()) return;
     dialogShowing_ = false;
-    SetConsent(consented ? ConsentStatus::Consented : ConsentStatus::Denied);
+    if (consented) SetConsent(*consented ? ConsentStatus::Consented : ConsentStatus::Denied);
   });
 }
 

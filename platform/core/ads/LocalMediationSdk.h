@@ -4,6 +4,7 @@
 // (the stand-in video panel) and asks for consent through another. It is the service's own
 // component: placed in the scene, it installs itself and keeps its clocks in real time.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,10 @@ class LocalMediationSdk final : public ComponentT<LocalMediationSdk>, public AdM
   LocalMediationSettings settings;
   // Shows the stand-in video and reports how it ended; none: every show fails to play.
   std::function<void(std::function<void(VideoOutcome)>)> presentVideo;
-  // Asks the player for consent and reports the answer; none: the dialog cannot show.
-  std::function<void(std::function<void(bool consented)>)> presentConsentDialog;
+  // Asks the player for consent, showing the answer in force, and reports the new one; nothing
+  // when the player closes the question unanswered (the answer in force stands). None: the
+  // dialog cannot show.
+  std::function<void(ConsentStatus current, std::function<void(std::optional<bool> consented)>)> presentConsentDialog;
 
   LocalMediationSdk() = default;
   LocalMediationSdk(const LocalMediationSdk& other);
