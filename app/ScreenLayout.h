@@ -20,12 +20,25 @@
 //   "group"      {"alpha", "interactable", "blocksRaycasts"}
 //   "children"   nodes, back to front
 // A wrong value names the file, the node's path and the field, and the node keeps its default.
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/core/Component.h"
+#include "platform/core/FileProblem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
 namespace ScreenLayout {
+
+// On the root of a tree built from a layout file (and so on every copy of such a template), so
+// that a game watching its files can mend the tree when the file changes.
+class LayoutSource final : public Engine::ComponentT<LayoutSource> {
+ public:
+  std::string layout;
+  // The file's text as the tree was built or last mended from (empty: it could not be read).
+  std::shared_ptr<const std::string> text;
+};
 
 // The root of the built tree under parent; a missing or unreadable file logs one error and gives
 // an empty object of that name, so the game still runs.
@@ -36,6 +49,12 @@ Engine::GameObject& BuildFromText(Engine::Scene& scene, const std::string& text,
 
 // A template (never run, copied by the pool) holding the layout's root itself.
 Engine::GameObject& BuildTemplate(Engine::Scene& scene, const std::string& layoutName);
+
+// ui/<layoutName>.json changed: every tree built from it (templates and their copies too) is
+// mended in place into what the file says now, keeping what the game did to the parts the edit
+// left alone. When the file cannot be read or a field is wrong, nothing changes and the problem
+// is returned; nothing is done for a layout no screen was built from.
+std::optional<Engine::FileProblem> Reload(Engine::Scene& scene, const std::string& layoutName);
 
 // The object at a path of names below root ("TopBar/Level"); nothing after one error naming it.
 Engine::GameObject* Find(Engine::GameObject& root, const std::string& path);

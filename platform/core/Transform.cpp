@@ -1,5 +1,6 @@
 #include "platform/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -80,6 +81,17 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetPosition(worldPosition);
     SetAngle(worldAngle);
   }
+}
+
+void Transform::SetSiblingIndex(int index) {
+  GameObject* parentObject = gameObject().parent();
+  if (!parentObject) return;
+  auto& siblings = parentObject->children_;
+  const auto slot = std::find_if(siblings.begin(), siblings.end(), [&](const auto& owned) { return owned.get() == &gameObject(); });
+  const auto from = slot - siblings.begin();
+  const auto to = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(siblings.size()) - 1);
+  if (from < to) std::rotate(slot, slot + 1, siblings.begin() + to + 1);
+  if (from > to) std::rotate(siblings.begin() + to, slot, slot + 1);
 }
 
 Transform& Transform::GetChild(int index) const {

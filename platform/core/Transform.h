@@ -22,6 +22,8 @@ class Transform final : public ComponentT<Transform> {
   // Keeps the local placement unless told to keep the world one.
   void SetParent(Transform* parent, bool worldPositionStays = false);
   Transform& GetChild(int index) const;
+  // Moves the object among its siblings (clamped to their range); later siblings are drawn on top.
+  void SetSiblingIndex(int index);
 
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
