@@ -25,7 +25,7 @@ int DrawnRun::Run(Engine::Runtime& runtime, const AppOptions& options, bool offs
   Engine::ReturnLargeBuffersToTheSystem();
   GameView view;
   const ScreenSize size = options.size.value_or(ScreenSize{});
-  if (!view.Open(offscreen, size.width, size.height)) return 1;
+  if (!view.Open(runtime, offscreen, size.width, size.height)) return 1;
   if (options.backend == BackendChoice::Window && view.offscreen()) {
     std::fprintf(stderr, "spotless: --window asked for a window and none could be opened (see above)\n");
     view.Close();

@@ -10,14 +10,15 @@
 #include "platform/core/FrameProfile.h"
 #include "platform/core/PictureLoader.h"
 
-bool GameView::Open(bool offscreen, int width, int height) {
+bool GameView::Open(Engine::Runtime& runtime, bool offscreen, int width, int height) {
   Engine::WindowSettings window{offscreen, width, height, "Spotless City"};
-  if (!platform_.Init(window)) {
+  if (!platform_.Init(window, &runtime)) {
     if (offscreen) return false;
     std::fprintf(stderr, "spotless: no window could be opened; drawing offscreen instead\n");
     window.offscreen = true;
-    if (!platform_.Init(window)) return false;
+    if (!platform_.Init(window, &runtime)) return false;
   }
+  runtime_ = &runtime;
   Engine::RendererSettings settings;
   settings.sortingLayers = CleaningTemplates::SortingLayers();
   settings.overlayPixelHeight = static_cast<float>(std::max(16, platform_.height() / 34));

@@ -10,12 +10,14 @@
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/backends/sdl2/SdlAudio.h"
 #include "platform/backends/sdl2/SdlPlatform.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 
 class GameView {
  public:
   // Falls back to offscreen, saying so, when no window can be opened; false when nothing works.
-  bool Open(bool offscreen, int width = 540, int height = 960);
+  // The runtime gets the view's services (picture read-ahead, rumble, browser) until Close.
+  bool Open(Engine::Runtime& runtime, bool offscreen, int width = 540, int height = 960);
   bool offscreen() const { return platform_.offscreen(); }
   int width() const { return platform_.width(); }
   int height() const { return platform_.height(); }
@@ -32,6 +34,7 @@ class GameView {
   void Close();
 
  private:
+  Engine::Runtime* runtime_ = nullptr;
   Engine::SdlPlatform platform_;
   Engine::GlesRenderer renderer_;
   Engine::SdlAudio audio_;

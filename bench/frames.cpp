@@ -144,7 +144,7 @@ int Offscreen(Engine::Runtime& runtime, const Options& options) {
   // As the game's drawn runs do.
   Engine::ReturnLargeBuffersToTheSystem();
   GameView view;
-  if (!view.Open(true)) return 1;
+  if (!view.Open(runtime, true)) return 1;
   Engine::Scene scene(runtime);
   scene.input().SetScreenSize({static_cast<float>(view.width()), static_cast<float>(view.height())});
   Samples samples;

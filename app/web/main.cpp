@@ -176,8 +176,8 @@ int main() {
   settings.overlayPixelHeight = static_cast<float>(std::max(16, game.platform.height() / 34));
   if (!game.renderer.Init(settings)) return 1;
   game.audio.Init();
-  Engine::Vibrator::Install(std::make_shared<Engine::WebVibrator>());
-  Engine::UrlOpener::Install(std::make_shared<Engine::WebUrlOpener>());
+  game.runtime.SetVibrator(std::make_shared<Engine::WebVibrator>());
+  game.runtime.SetUrlOpener(std::make_shared<Engine::WebUrlOpener>());
   game.packages = std::make_shared<Engine::WebAssetPackages>(Engine::AssetDatabase::Root());
   Engine::AssetPackages::Install(game.packages);
   Engine::WebStorage::Mount(game.runtime.dataFolder());

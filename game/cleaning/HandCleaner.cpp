@@ -20,7 +20,7 @@ void HandCleaner::UpdateCleaning(Engine::Vec2 pos) {
   transform().SetPosition(p);
   if (CleanAt(p) > 0) {
     using Kesta::Toolkit::Vibration::VibrationManager;
-    VibrationManager::Vibrate(VibrationManager::VibrationType::SMALL);
+    VibrationManager::Vibrate(scene(), VibrationManager::VibrationType::SMALL);
   }
 }
 

@@ -80,7 +80,7 @@ void CoreController::OnCurrentSectionCleaned() {
   MarkWall(nextSurface, levelCleaned);
   if (levelCleaned) PrefetchLevelUp();
   NextSection();
-  VibrationManager::Vibrate(VibrationManager::VibrationType::BIG);
+  VibrationManager::Vibrate(scene(), VibrationManager::VibrationType::BIG);
 }
 
 void CoreController::NextSection() {

@@ -60,5 +60,5 @@ void CoreController::InitStickers(int stickerCount, const SurfaceDef& surfaceDef
 
 void CoreController::OnStickerFound(Sticker& s) {
   onStickerCleaned.Invoke(s);
-  VibrationManager::Vibrate(VibrationManager::VibrationType::MEDIUM);
+  VibrationManager::Vibrate(scene(), VibrationManager::VibrationType::MEDIUM);
 }

@@ -26,7 +26,7 @@ void AnalyticsController::Start() {
     app->coreGame->onSectionCleaned.AddListener(*this, [this] { OnWallCleaned(); });
     app->coreGame->onStickerCleaned.AddListener(*this, [this](Sticker& sticker) { OnStickerCleaned(sticker); });
   }
-  Engine::SocialLogin::Current().Initialize();
+  runtime().socialLogin().Initialize();
 }
 
 void AnalyticsController::OnStickerCleaned(Sticker& /*sticker*/) {

@@ -13,7 +13,7 @@ thread_local bool pluginsLoaded = false;
 
 void MopubAdsProvider::ForgetLoadedPlugins() { pluginsLoaded = false; }
 
-Engine::AdMediationSdk* MopubAdsProvider::Sdk() const { return Engine::AdMediationSdk::Current(); }
+Engine::AdMediationSdk* MopubAdsProvider::Sdk() const { return runtime().adMediationSdk(); }
 
 void MopubAdsProvider::Start() {
   currentAdUnits = androidAdUnits;

@@ -1,6 +1,7 @@
 #include "game/services/SocialController.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/RuntimePlatform.h"
 #include "platform/core/SocialPlatform.h"
 
@@ -22,12 +23,12 @@ void SocialController::Init() {
 }
 
 bool SocialController::IsAuthenticated() const {
-  const SocialPlatform* platform = SocialPlatform::Active();
+  const SocialPlatform* platform = runtime().socialPlatform();
   return platform && platform->LocalUserAuthenticated();
 }
 
 void SocialController::Authenticate(std::function<void(bool)> callback) {
-  SocialPlatform* platform = SocialPlatform::Active();
+  SocialPlatform* platform = runtime().socialPlatform();
   if (!platform) {
     if (callback) callback(false);
     return;
@@ -52,28 +53,28 @@ const LeaderboardConf* SocialController::GetLeaderboardConf(LeaderboardAppId id)
 }
 
 void SocialController::ShowLeaderboard(LeaderboardAppId leaderboardId) {
-  if (!GetLeaderboardConf(leaderboardId) || !SocialPlatform::Active()) {
+  if (!GetLeaderboardConf(leaderboardId) || !runtime().socialPlatform()) {
     Engine::Log::Warning("ShowLeaderboard no conf, or no active social platform");
   }
 }
 
 void SocialController::ShowAllLeaderboards() {
-  if (SocialPlatform* platform = SocialPlatform::Active()) platform->ShowLeaderboardUI();
+  if (SocialPlatform* platform = runtime().socialPlatform()) platform->ShowLeaderboardUI();
 }
 
 void SocialController::ReportScoreToLeaderboard(int score, LeaderboardAppId leaderboardId) {
   const LeaderboardConf* conf = GetLeaderboardConf(leaderboardId);
-  SocialPlatform* platform = SocialPlatform::Active();
+  SocialPlatform* platform = runtime().socialPlatform();
   if (!conf || !platform) return;
   platform->ReportScore(score, conf->plateformId, [](bool) {});
 }
 
 void SocialController::ShowAchievements() {
-  if (SocialPlatform* platform = SocialPlatform::Active()) platform->ShowAchievementsUI();
+  if (SocialPlatform* platform = runtime().socialPlatform()) platform->ShowAchievementsUI();
 }
 
 void SocialController::ReportAchievement(const std::string& achId, double progress) {
-  SocialPlatform* platform = SocialPlatform::Active();
+  SocialPlatform* platform = runtime().socialPlatform();
   if (!platform || !achievementsLoaded) return;
   platform->ReportProgress(achId, progress, [achId, progress](bool success) {
     if (!success) Engine::Log::Warning("Failed to report achievement ({0}) progress ({1})", achId, progress);

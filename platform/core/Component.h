@@ -10,12 +10,12 @@
 #include "platform/core/ComponentIndex.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Runtime.h"
 
 namespace Engine {
 
 class GameObject;
 class Transform;
-class Runtime;
 class Scene;
 
 class Component : public Object {

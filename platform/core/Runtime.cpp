@@ -1,19 +1,37 @@
 #include "platform/core/Runtime.h"
 
+#include <atomic>
+
 #include "platform/core/Analytics.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/FileWriter.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/SocialPlatform.h"
+#include "platform/core/UrlOpener.h"
 #include "platform/core/UtcClock.h"
+#include "platform/core/Vibrator.h"
 
 namespace Engine {
+
+namespace {
+
+uint64_t NextVibratorStamp() {
+  static std::atomic<uint64_t> stamps{0};
+  return ++stamps;
+}
+
+}  // namespace
 
 Runtime::Runtime()
     : dataFolder_(DataFolder::DefaultPath()),
       fileWriter_(std::make_shared<SynchronousFileWriter>()),
       preferences_(std::make_unique<Preferences>(*this)),
       utcClock_(std::make_shared<UtcClock>()),
-      analytics_(std::make_shared<AnalyticsFile>(*this)) {}
+      analytics_(std::make_shared<AnalyticsFile>(*this)),
+      vibrator_(std::make_shared<Vibrator>()),
+      vibratorStamp_(NextVibratorStamp()),
+      urlOpener_(std::make_shared<RecordingUrlOpener>()),
+      socialLogin_(std::make_shared<SocialLogin>()) {}
 
 Runtime::~Runtime() { fileWriter_->Flush(); }
 
@@ -30,6 +48,21 @@ void Runtime::SetUtcClock(std::shared_ptr<UtcClock> clock) {
 
 void Runtime::SetAnalytics(std::shared_ptr<Analytics> analytics) {
   analytics_ = analytics ? std::move(analytics) : std::make_shared<AnalyticsFile>(*this);
+}
+
+void Runtime::SetVibrator(std::shared_ptr<Vibrator> vibrator) {
+  vibrator_ = vibrator ? std::move(vibrator) : std::make_shared<Vibrator>();
+  vibratorStamp_ = NextVibratorStamp();
+}
+
+void Runtime::SetUrlOpener(std::shared_ptr<UrlOpener> opener) {
+  urlOpener_ = opener ? std::move(opener) : std::make_shared<RecordingUrlOpener>();
+}
+
+void Runtime::SetSocialPlatform(std::shared_ptr<SocialPlatform> platform) { socialPlatform_ = std::move(platform); }
+
+void Runtime::SetSocialLogin(std::shared_ptr<SocialLogin> login) {
+  socialLogin_ = login ? std::move(login) : std::make_shared<SocialLogin>();
 }
 
 }  // namespace Engine

@@ -3,15 +3,21 @@
 // has a default; an entry point (the drawn run, the headless run, the browser page, a simulated
 // player) builds one runtime, puts its backend's services in, and hands it to its scene. Two
 // runtimes share nothing, so two games can run side by side in one process.
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace Engine {
 
+class AdMediationSdk;
 class Analytics;
 class FileWriter;
 class Preferences;
+class SocialLogin;
+class SocialPlatform;
+class UrlOpener;
 class UtcClock;
+class Vibrator;
 
 class Runtime {
  public:
@@ -39,12 +45,41 @@ class Runtime {
   // nullptr puts the file of the data folder back.
   void SetAnalytics(std::shared_ptr<Analytics> analytics);
 
+  Vibrator& vibrator() const { return *vibrator_; }
+  // nullptr puts the silent one back.
+  void SetVibrator(std::shared_ptr<Vibrator> vibrator);
+  // Unique in the process for each vibrator handed to a runtime, so that answers cached about one
+  // are asked again of the next.
+  uint64_t vibratorStamp() const { return vibratorStamp_; }
+
+  UrlOpener& urlOpener() const { return *urlOpener_; }
+  // nullptr puts the recording one back (RecordingUrlOpener: headless runs, tests).
+  void SetUrlOpener(std::shared_ptr<UrlOpener> opener);
+
+  // The platform's social service, or none (desktop).
+  SocialPlatform* socialPlatform() const { return socialPlatform_.get(); }
+  void SetSocialPlatform(std::shared_ptr<SocialPlatform> platform);
+  SocialLogin& socialLogin() const { return *socialLogin_; }
+  // nullptr puts the one that does nothing back.
+  void SetSocialLogin(std::shared_ptr<SocialLogin> login);
+
+  // The ad-mediation service in use, or none; the service that registers itself unregisters
+  // itself before it goes.
+  AdMediationSdk* adMediationSdk() const { return adMediationSdk_; }
+  void SetAdMediationSdk(AdMediationSdk* sdk) { adMediationSdk_ = sdk; }
+
  private:
   std::string dataFolder_;
   std::shared_ptr<FileWriter> fileWriter_;
   std::unique_ptr<Preferences> preferences_;
   std::shared_ptr<UtcClock> utcClock_;
   std::shared_ptr<Analytics> analytics_;
+  std::shared_ptr<Vibrator> vibrator_;
+  uint64_t vibratorStamp_ = 0;
+  std::shared_ptr<UrlOpener> urlOpener_;
+  std::shared_ptr<SocialPlatform> socialPlatform_;
+  std::shared_ptr<SocialLogin> socialLogin_;
+  AdMediationSdk* adMediationSdk_ = nullptr;
 };
 
 }  // namespace Engine

@@ -9,11 +9,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 
 namespace Engine {
 
-class Runtime;
 
 class Scene {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // The platform's social service (sign-in, leaderboards, achievements). None is active on
-// desktop; a phone backend or a test installs one.
+// desktop; a phone backend or a test gives its runtime one.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,10 +26,6 @@ class SocialPlatform {
   virtual void ReportProgress(const std::string& achievementId, double progress, Done done) = 0;
   virtual void ShowLeaderboardUI() = 0;
   virtual void ShowAchievementsUI() = 0;
-
-  // The active platform, or nothing.
-  static SocialPlatform* Active();
-  static void Install(std::shared_ptr<SocialPlatform> platform);
 };
 
 // The social-login SDK: the game only initialises it. The desktop one does nothing.
@@ -37,9 +33,6 @@ class SocialLogin {
  public:
   virtual ~SocialLogin() = default;
   virtual void Initialize() {}
-
-  static SocialLogin& Current();
-  static void Install(std::shared_ptr<SocialLogin> login);
 };
 
 }  // namespace Engine

@@ -9,25 +9,6 @@ namespace Engine {
 
 namespace {
 
-std::vector<std::string>& RecordedUrls() {
-  static std::vector<std::string> urls;
-  return urls;
-}
-
-class RecordingOpener final : public UrlOpener {
- public:
-  bool Open(const std::string& url) override {
-    RecordedUrls().push_back(url);
-    Log::Info("No system browser here: would open {0}", url);
-    return true;
-  }
-};
-
-std::shared_ptr<UrlOpener>& Installed() {
-  static std::shared_ptr<UrlOpener> opener = std::make_shared<RecordingOpener>();
-  return opener;
-}
-
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
@@ -53,24 +34,23 @@ bool UrlOpener::IsOpenable(const std::string& url) {
   });
 }
 
+bool RecordingUrlOpener::Open(const std::string& url) {
+  recorded.push_back(url);
+  Log::Info("No system browser here: would open {0}", url);
+  return true;
+}
+
 bool UrlOpener::OpenURL(const std::string& url) {
   if (!IsOpenable(url)) {
     Log::Error("Refused to open \"{0}\": only http and https addresses are opened", Escaped(url));
     return false;
   }
   Log::Info("Opening {0}", url);
-  if (!Installed()->Open(url)) {
+  if (!Open(url)) {
     Log::Warning("The system could not open {0}", url);
     return false;
   }
   return true;
 }
-
-void UrlOpener::Install(std::shared_ptr<UrlOpener> opener) {
-  Installed() = opener ? std::move(opener) : std::make_shared<RecordingOpener>();
-}
-
-const std::vector<std::string>& UrlOpener::Recorded() { return RecordedUrls(); }
-void UrlOpener::ClearRecorded() { RecordedUrls().clear(); }
 
 }  // namespace Engine

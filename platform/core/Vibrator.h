@@ -1,6 +1,6 @@
 #pragma once
 // The device's vibration motor as the platform offers it (a phone's vibrator, a game controller's
-// rumble). A backend installs its own; until then a silent one answers.
+// rumble). A backend gives its runtime its own; until then a silent one answers.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,12 +22,6 @@ class Vibrator {
   // Alternating off and on durations, repeated from index repeat (-1: once); amplitudes may be empty.
   virtual void Waveform(const std::vector<int64_t>& /*timings*/, const std::vector<int>& /*amplitudes*/, int /*repeat*/) {}
   virtual void Cancel() {}
-
-  static Vibrator& Current();
-  // Nothing puts the silent one back.
-  static void Install(std::shared_ptr<Vibrator> vibrator);
-  // Changes with every install, so that callers caching answers know when to ask again.
-  static uint64_t Generation();
 };
 
 }  // namespace Engine

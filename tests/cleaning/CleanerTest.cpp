@@ -109,7 +109,7 @@ TEST_F(CleanerTest, TouchOutsideEverySurfaceStartsNothing) {
 }
 
 TEST_F(CleanerTest, HandVibratesOnlyWhenItCleans) {
-  RecordingVibrator::Scope vibrator;
+  RecordingVibrator& vibrator = RecordingVibrator::GiveTo(scene.runtime());
   CleanableSurface& surface = MakeSurface(50, 50);
   controller->Reset({&surface});
   HandCleaner& hand = MakeHand(10, 10);
@@ -117,11 +117,11 @@ TEST_F(CleanerTest, HandVibratesOnlyWhenItCleans) {
   ASSERT_TRUE(hand.TryStartCleaning(At(surface, 15, 25).XY()));
   hand.UpdateCleaning(At(surface, 15, 25).XY());
   EXPECT_TRUE(surface.IsPixelClean(25, 25)) << "the brush works at the offset point";
-  ASSERT_EQ(vibrator->shots.size(), 1u);
-  EXPECT_EQ(vibrator->shots[0], (RecordingVibrator::Shot{25, 64}));
+  ASSERT_EQ(vibrator.shots.size(), 1u);
+  EXPECT_EQ(vibrator.shots[0], (RecordingVibrator::Shot{25, 64}));
   scene.time().time += 1;
   hand.UpdateCleaning(At(surface, 15, 25).XY());
-  EXPECT_EQ(vibrator->shots.size(), 1u);
+  EXPECT_EQ(vibrator.shots.size(), 1u);
 }
 
 TEST_F(CleanerTest, DispatcherChecksEverySurfaceAfterEveryStamp) {

@@ -9,6 +9,7 @@
 #include "game/cleaning/Sticker.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Vibrator.h"
 #include "tests/cleaning/CleaningFixture.h"
 
@@ -46,8 +47,10 @@ struct TimedVibrator : Engine::Vibrator {
     double time;
     int amplitude;
   };
+  explicit TimedVibrator(const Engine::Scene& sceneIn) : scene(sceneIn) {}
+  const Engine::Scene& scene;
   std::vector<Shot> shots;
-  void OneShot(int64_t, int amplitude) override { shots.push_back({Engine::Scene::Current()->time().time, amplitude}); }
+  void OneShot(int64_t, int amplitude) override { shots.push_back({scene.time().time, amplitude}); }
 };
 
 int Priority(int amplitude) { return amplitude == 64 ? 0 : (amplitude == 128 ? 1 : 2); }
@@ -58,14 +61,13 @@ class HeadlessCleaningScene : public CleaningFixture {
     Engine::GameObject& cameraObject = scene.CreateObject("Camera");
     cameraObject.tag = Engine::Camera::MainCameraTag;
     camera = &cameraObject.AddComponent<Engine::Camera>();
-    Engine::Vibrator::Install(vibrator);
+    scene.runtime().SetVibrator(vibrator);
   }
-  ~HeadlessCleaningScene() override { Engine::Vibrator::Install(nullptr); }
 
   Vec2 Screen(Vec2 world) const { return camera->WorldToScreenPoint(Vec3(world, 0)).XY(); }
 
   Engine::Camera* camera = nullptr;
-  std::shared_ptr<TimedVibrator> vibrator = std::make_shared<TimedVibrator>();
+  std::shared_ptr<TimedVibrator> vibrator = std::make_shared<TimedVibrator>(scene);
 };
 
 }  // namespace
@@ -77,7 +79,7 @@ TEST_F(HeadlessCleaningScene, HandAndAutoCleanersCleanTheSectionOnce) {
   int sectionsCleaned = 0;
   surface.onCleaned.AddListener([&] {
     ++sectionsCleaned;
-    VibrationManager::Vibrate(VibrationManager::VibrationType::BIG);
+    VibrationManager::Vibrate(scene, VibrationManager::VibrationType::BIG);
   });
 
   // Stickers, each announcing its find with a medium vibration.
@@ -93,7 +95,7 @@ TEST_F(HeadlessCleaningScene, HandAndAutoCleanersCleanTheSectionOnce) {
     sticker.Setup(def, surface);
     sticker.onCleaned.AddListener([&](Sticker& found) {
       ++finds[&found];
-      VibrationManager::Vibrate(VibrationManager::VibrationType::MEDIUM);
+      VibrationManager::Vibrate(scene, VibrationManager::VibrationType::MEDIUM);
     });
     stickers.push_back(&sticker);
   }

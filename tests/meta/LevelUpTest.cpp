@@ -104,7 +104,7 @@ TEST_F(LevelUps, HugeRewardsStayAtTheMaximumAndLevelsWrapInsteadOfOverflowing) {
 
 TEST_F(LevelUps, ApplyingRaisesTheLevelPaysAndReportsTheShownLevel) {
   auto scores = std::make_shared<ScoreRecorder>();
-  Engine::SocialPlatform::Install(scores);
+  scene.runtime().SetSocialPlatform(scores);
   Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
   auto conf = std::make_shared<SocialPlatformConf>();
   conf->leaderboards = {{LeaderboardAppId::DEFAULT, "level"}};
@@ -124,6 +124,5 @@ TEST_F(LevelUps, ApplyingRaisesTheLevelPaysAndReportsTheShownLevel) {
   EXPECT_EQ(events, (Strings{"level", "currencies", "gain 200"}));
   EXPECT_EQ(scores->scores, std::vector<int64_t>{2});
   EXPECT_NE(SavedFile().find("[1,0,200]"), std::string::npos) << SavedFile();
-  Engine::SocialPlatform::Install(nullptr);
   Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
 }

@@ -42,7 +42,7 @@ class FakeSocialPlatform final : public Engine::SocialPlatform {
 class Social : public ::testing::Test {
  protected:
   Social() {
-    Engine::SocialPlatform::Install(platform);
+    scene.runtime().SetSocialPlatform(platform);
     auto conf = std::make_shared<SocialPlatformConf>();
     conf->name = "social_android";
     conf->leaderboards = {{LeaderboardAppId::DEFAULT, "CgkI_level"}};
@@ -51,10 +51,7 @@ class Social : public ::testing::Test {
     empty->name = "social_ios";
     ios = empty;
   }
-  ~Social() override {
-    Engine::SocialPlatform::Install(nullptr);
-    Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
-  }
+  ~Social() override { Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop); }
 
   SocialController& Start(Engine::RuntimePlatform on) {
     Engine::Application::SetPlatform(on);
@@ -115,7 +112,7 @@ TEST_F(Social, ConfigurationWithoutTheLeaderboardWarnsAtEachReport) {
 }
 
 TEST_F(Social, NoPlatformAnswersSignInFalseAtOnce) {
-  Engine::SocialPlatform::Install(nullptr);
+  scene.runtime().SetSocialPlatform(nullptr);
   SocialController& social = Start(Engine::RuntimePlatform::Android);
   bool answer = true;
   social.Authenticate([&answer](bool success) { answer = success; });

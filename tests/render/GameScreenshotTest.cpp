@@ -27,7 +27,7 @@ class GameScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
-    ASSERT_TRUE(view.Open(true, 270, 480));
+    ASSERT_TRUE(view.Open(data.runtime, true, 270, 480));
     scene.input().SetScreenSize({270, 480});
     bot.emplace(scene, GameScene::Assemble(scene), nullptr);
     Play(3, false);

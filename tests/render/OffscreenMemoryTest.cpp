@@ -34,7 +34,7 @@ TEST(OffscreenMemory, StaysFlatOverAnIdleRun) {
   ScratchRuntime folder;
   Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
   GameView view;
-  ASSERT_TRUE(view.Open(true));
+  ASSERT_TRUE(view.Open(folder.runtime, true));
   Engine::Scene scene{folder.runtime};
   scene.input().SetScreenSize({static_cast<float>(view.width()), static_cast<float>(view.height())});
   GameScene::Assemble(scene);

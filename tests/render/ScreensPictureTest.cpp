@@ -30,7 +30,7 @@ class ScreensPicture : public ::testing::Test {
   void SetUp() override {
     Engine::Prng::SeedClockDraws(7);  // the same pictures every run
     Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
-    ASSERT_TRUE(view.Open(true, Width, Height));
+    ASSERT_TRUE(view.Open(data.runtime, true, Width, Height));
     scene.input().SetScreenSize({Width, Height});
     app = &GameScene::Assemble(scene);
     bot.emplace(scene, *app, nullptr);

@@ -31,7 +31,7 @@ class ServicePanels : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
-    ASSERT_TRUE(view.Open(true, Width, Height));
+    ASSERT_TRUE(view.Open(data.runtime, true, Width, Height));
     scene.input().SetScreenSize({Width, Height});
     app = &GameScene::Assemble(scene);
   }

@@ -38,7 +38,7 @@ class UpgradeButtonsPicture : public ::testing::TestWithParam<Engine::SystemLang
     Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
     Engine::Application::SetSystemLanguage(GetParam());
     Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::Root());
-    ASSERT_TRUE(view.Open(true, Width, Height));
+    ASSERT_TRUE(view.Open(folder.runtime, true, Width, Height));
     scene.input().SetScreenSize({Width, Height});
     app = &GameScene::Assemble(scene);
     view.Frame(scene, FrameSeconds);

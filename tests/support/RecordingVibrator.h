@@ -1,8 +1,9 @@
 #pragma once
-// A vibrator that remembers every call, installed for the duration of a test.
+// A vibrator that remembers every call.
 #include <memory>
 #include <vector>
 
+#include "platform/core/Runtime.h"
 #include "platform/core/Vibrator.h"
 
 struct RecordingVibrator : Engine::Vibrator {
@@ -24,17 +25,10 @@ struct RecordingVibrator : Engine::Vibrator {
     waveformAmplitudes.push_back(amplitudes);
   }
 
-  // Installs a fresh one and puts the silent one back at the end of the scope.
-  class Scope {
-   public:
-    Scope() : vibrator(std::make_shared<RecordingVibrator>()) { Engine::Vibrator::Install(vibrator); }
-    ~Scope() { Engine::Vibrator::Install(nullptr); }
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-    RecordingVibrator& operator*() const { return *vibrator; }
-    RecordingVibrator* operator->() const { return vibrator.get(); }
-
-   private:
-    std::shared_ptr<RecordingVibrator> vibrator;
-  };
+  // A fresh one, now the runtime's vibrator.
+  static RecordingVibrator& GiveTo(Engine::Runtime& runtime) {
+    auto vibrator = std::make_shared<RecordingVibrator>();
+    runtime.SetVibrator(vibrator);
+    return *vibrator;
+  }
 };

@@ -53,7 +53,7 @@ class CrossPromoTest : public ::testing::Test {
  protected:
   CrossPromoTest() {
     Engine::VideoCodec::Install(std::make_shared<ShortClips>());
-    Engine::UrlOpener::ClearRecorded();
+    scene.runtime().SetUrlOpener(opener);
     auto games = std::make_shared<CrossPromoDef>();
     for (const char* name : {"A", "B", "C"}) {
       const std::string n = name;
@@ -76,6 +76,7 @@ class CrossPromoTest : public ::testing::Test {
 
   Engine::Scene scene;
   Engine::HeadlessRunner runner{scene};
+  std::shared_ptr<Engine::RecordingUrlOpener> opener = std::make_shared<Engine::RecordingUrlOpener>();
   CrossPromoVideo* promo = nullptr;
   std::vector<std::string> clicked;
 };
@@ -102,7 +103,7 @@ TEST_F(CrossPromoTest, ClipsPlayInListOrderFromARandomStartAndATapOpensThePlayin
   // On a desktop the web page of the game on screen opens.
   const std::string playing = promo->currentPlayingItem->name;
   promo->button->onClick.Invoke();
-  EXPECT_EQ(Engine::UrlOpener::Recorded(), std::vector<std::string>{"https://web.example/" + playing});
+  EXPECT_EQ(opener->recorded, std::vector<std::string>{"https://web.example/" + playing});
   EXPECT_EQ(clicked, std::vector<std::string>{"PromoCard"});
 }
 
@@ -119,7 +120,7 @@ TEST_F(CrossPromoTest, ALinkButtonOpensThePageOfItsPlatform) {
   link.button->onClick.Invoke();
   Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
   link.button->onClick.Invoke();
-  EXPECT_EQ(Engine::UrlOpener::Recorded(), (std::vector<std::string>{"https://apps.example/x", "https://web.example/x"}));
+  EXPECT_EQ(opener->recorded, (std::vector<std::string>{"https://apps.example/x", "https://web.example/x"}));
 }
 
 TEST_F(CrossPromoTest, AnEmptyListSaysSoAndShowsNothing) {
@@ -129,5 +130,5 @@ TEST_F(CrossPromoTest, AnEmptyListSaysSoAndShowsNothing) {
   EXPECT_EQ(promo->currentPlayingVideoIdx, -1);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "The cross-promotion card PromoCard has no games to show"));
   promo->button->onClick.Invoke();
-  EXPECT_TRUE(Engine::UrlOpener::Recorded().empty());
+  EXPECT_TRUE(opener->recorded.empty());
 }

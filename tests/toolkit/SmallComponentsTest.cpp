@@ -46,7 +46,8 @@ TEST(CameraUtils, FrustumAtADepth) {
 
 TEST(RatingManager, OpensThePageOfTheRunningPlatformOnly) {
   Engine::Scene scene;
-  Engine::UrlOpener::ClearRecorded();
+  auto opener = std::make_shared<Engine::RecordingUrlOpener>();
+  scene.runtime().SetUrlOpener(opener);
   Engine::LogCapture log;
   RatingManager::TryOpenRating();
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "TryOpenRating but there is not RatingManager instance in the scene."));
@@ -61,7 +62,7 @@ TEST(RatingManager, OpensThePageOfTheRunningPlatformOnly) {
   Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
   EXPECT_TRUE(rating.OpenRating());
   Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
-  EXPECT_EQ(Engine::UrlOpener::Recorded(), (std::vector<std::string>{"https://apps.example/rate"}));
+  EXPECT_EQ(opener->recorded, (std::vector<std::string>{"https://apps.example/rate"}));
 }
 
 TEST(UrlOpener, OnlyWebAddressesReachTheSystem) {
@@ -76,17 +77,17 @@ TEST(UrlOpener, OnlyWebAddressesReachTheSystem) {
       {"market://details?id=1", false},
   };
   for (const Case& c : cases) {
-    Engine::UrlOpener::ClearRecorded();
+    Engine::RecordingUrlOpener opener;
     Engine::LogCapture log;
-    EXPECT_EQ(Engine::UrlOpener::OpenURL(c.url), c.opened) << c.url;
-    EXPECT_EQ(Engine::UrlOpener::Recorded().size(), c.opened ? 1u : 0u) << c.url;
+    EXPECT_EQ(opener.OpenURL(c.url), c.opened) << c.url;
+    EXPECT_EQ(opener.recorded.size(), c.opened ? 1u : 0u) << c.url;
     EXPECT_EQ(log.Messages(Engine::LogLevel::Error).size(), c.opened ? 0u : 1u) << c.url;
   }
 }
 
 TEST(UrlOpener, ARefusedAddressCannotForgeALogLine) {
   Engine::LogCapture log;
-  EXPECT_FALSE(Engine::UrlOpener::OpenURL("x\n[info] Opening https://evil.example\x1b[2K"));
+  EXPECT_FALSE(Engine::RecordingUrlOpener().OpenURL("x\n[info] Opening https://evil.example\x1b[2K"));
   EXPECT_EQ(log.Messages(), std::vector<std::string>{
                                 "Refused to open \"x\\n[info] Opening https://evil.example\\x1b[2K\": only http and https "
                                 "addresses are opened"});

@@ -23,11 +23,11 @@ class VibrationTest : public ::testing::Test {
 
   void At(float time, Type type) {
     scene.time().time = time;
-    VibrationManager::Vibrate(type);
+    VibrationManager::Vibrate(scene, type);
   }
 
   Engine::Scene scene;
-  RecordingVibrator::Scope vibrator;
+  RecordingVibrator& vibrator = RecordingVibrator::GiveTo(scene.runtime());
   Engine::LogCapture log;
 };
 
@@ -48,7 +48,7 @@ TEST_F(VibrationTest, OnlyAStrongerRequestMayFollowWithinTheDelay) {
   for (const Step& step : steps) {
     At(step.time, step.type);
     if (step.accepted) ++shots;
-    EXPECT_EQ(vibrator->shots.size(), shots) << step.time;
+    EXPECT_EQ(vibrator.shots.size(), shots) << step.time;
   }
   EXPECT_EQ(log.Messages(), (std::vector<std::string>{
                                 "Vibrate SMALL",
@@ -66,37 +66,37 @@ TEST_F(VibrationTest, EachTypeHasItsLengthAndStrength) {
   At(0, Type::SMALL);
   At(1, Type::MEDIUM);
   At(2, Type::BIG);
-  EXPECT_EQ(vibrator->shots, (std::vector<RecordingVibrator::Shot>{{25, 64}, {100, 128}, {300, -1}}));
+  EXPECT_EQ(vibrator.shots, (std::vector<RecordingVibrator::Shot>{{25, 64}, {100, 128}, {300, -1}}));
 }
 
 TEST_F(VibrationTest, BeforeApiLevel26TheDeviceStrengthIsUsed) {
-  vibrator->apiLevel = 25;
+  vibrator.apiLevel = 25;
   At(5, Type::MEDIUM);
-  EXPECT_EQ(vibrator->shots, (std::vector<RecordingVibrator::Shot>{{100, -1}}));
-  EXPECT_FALSE(AndroidVibrationManager::HasAmplituideControl());
-  AndroidVibrationManager::CreateWaveform({0, 50, 20, 50}, {0, 200, 0, 90}, 1);
-  EXPECT_EQ(vibrator->waveformAmplitudes, (std::vector<std::vector<int>>{{}})) << "strengths dropped";
+  EXPECT_EQ(vibrator.shots, (std::vector<RecordingVibrator::Shot>{{100, -1}}));
+  EXPECT_FALSE(AndroidVibrationManager::HasAmplituideControl(scene.runtime()));
+  AndroidVibrationManager::CreateWaveform(scene.runtime(), {0, 50, 20, 50}, {0, 200, 0, 90}, 1);
+  EXPECT_EQ(vibrator.waveformAmplitudes, (std::vector<std::vector<int>>{{}})) << "strengths dropped";
 }
 
 TEST_F(VibrationTest, DisabledRequestsOnlyLog) {
   VibrationManager::Enabled = false;
   At(1, Type::BIG);
   At(2, Type::SMALL);
-  EXPECT_TRUE(vibrator->shots.empty());
+  EXPECT_TRUE(vibrator.shots.empty());
   EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Vibration disabled", "Vibration disabled"}));
 }
 
 TEST_F(VibrationTest, AClockThatWentBackDoesNotBlockRequests) {
   At(50, Type::SMALL);
   At(0.02f, Type::SMALL);
-  EXPECT_EQ(vibrator->shots.size(), 2u);
+  EXPECT_EQ(vibrator.shots.size(), 2u);
 }
 
 TEST_F(VibrationTest, WaveformsAreCheckedBeforeTheyReachTheVibrator) {
-  AndroidVibrationManager::CreateWaveform({0, 50, 20, 50}, {0, 200, 0, 90}, -1);
-  AndroidVibrationManager::CreateWaveform({0, 50}, 2);
-  AndroidVibrationManager::CreateWaveform({0, 50}, {255}, 0);
-  EXPECT_EQ(vibrator->waveformAmplitudes, (std::vector<std::vector<int>>{{0, 200, 0, 90}}));
+  AndroidVibrationManager::CreateWaveform(scene.runtime(), {0, 50, 20, 50}, {0, 200, 0, 90}, -1);
+  AndroidVibrationManager::CreateWaveform(scene.runtime(), {0, 50}, 2);
+  AndroidVibrationManager::CreateWaveform(scene.runtime(), {0, 50}, {255}, 0);
+  EXPECT_EQ(vibrator.waveformAmplitudes, (std::vector<std::vector<int>>{{0, 200, 0, 90}}));
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Vibration waveform repeat index 2 is outside its 2 timings"));
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Vibration waveform has 2 timings but 1 amplitudes"));
   EXPECT_TRUE(AndroidVibrationManager::IsSupport());

@@ -1,6 +1,7 @@
 #include "toolkit/core/RatingManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/RuntimePlatform.h"
 #include "platform/core/UrlOpener.h"
 
@@ -11,7 +12,7 @@ bool RatingManager::OpenRating() {
   if (conf) {
     for (const RatingPlatformConf& entry : conf->platformsConf) {
       if (entry.platform != running) continue;
-      Engine::UrlOpener::OpenURL(entry.ratingUrl);
+      runtime().urlOpener().OpenURL(entry.ratingUrl);
       return true;
     }
   }

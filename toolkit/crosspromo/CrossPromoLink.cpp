@@ -1,6 +1,7 @@
 #include "toolkit/crosspromo/CrossPromoLink.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/UrlOpener.h"
 #include "toolkit/crosspromo/CrossPromoLinks.h"
 
@@ -11,7 +12,7 @@ void CrossPromoLink::Awake() {
 }
 
 void CrossPromoLink::OpenLink() {
-  Engine::UrlOpener::OpenURL(LinkForPlatform(androidLink, iosLink, winLink));
+  runtime().urlOpener().OpenURL(LinkForPlatform(androidLink, iosLink, winLink));
   onClickCrossPromo.Invoke(gameObject().name);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Prng.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/RuntimePlatform.h"
 #include "platform/core/UrlOpener.h"
 #include "toolkit/crosspromo/CrossPromoLinks.h"
@@ -43,7 +44,7 @@ void CrossPromoVideo::PlayNextVideo(Engine::VideoPlayer&) {
 
 void CrossPromoVideo::OpenLink() {
   if (!currentPlayingItem) return;
-  Engine::UrlOpener::OpenURL(
+  runtime().urlOpener().OpenURL(
       LinkForPlatform(currentPlayingItem->androidLink, currentPlayingItem->iosLink, currentPlayingItem->webLink));
   onClickCrossPromo.Invoke(gameObject().name);
 }

@@ -2,10 +2,10 @@
 
 #include "platform/core/Log.h"
 
-Engine::Vibrator& AndroidVibrationManager::Bound() {
-  Engine::Vibrator& current = Engine::Vibrator::Current();
-  if (!boundGeneration || *boundGeneration != Engine::Vibrator::Generation()) {
-    boundGeneration = Engine::Vibrator::Generation();
+Engine::Vibrator& AndroidVibrationManager::Bound(const Runtime& runtime) {
+  Engine::Vibrator& current = runtime.vibrator();
+  if (boundStamp != runtime.vibratorStamp()) {
+    boundStamp = runtime.vibratorStamp();
     defaultAmplitude.reset();
     _hasVibrator.reset();
     _hasAmplitudeControl.reset();
@@ -14,28 +14,28 @@ Engine::Vibrator& AndroidVibrationManager::Bound() {
   return current;
 }
 
-int AndroidVibrationManager::SdkInt() {
-  Engine::Vibrator& bound = Bound();
+int AndroidVibrationManager::SdkInt(const Runtime& runtime) {
+  Engine::Vibrator& bound = Bound(runtime);
   if (!_sdkInt) _sdkInt = bound.ApiLevel();
   return *_sdkInt;
 }
 
-int AndroidVibrationManager::DefaultAmplitude() {
-  Bound();
+int AndroidVibrationManager::DefaultAmplitude(const Runtime& runtime) {
+  Bound(runtime);
   if (!defaultAmplitude) defaultAmplitude = Engine::Vibrator::DefaultAmplitude;
   return *defaultAmplitude;
 }
 
-void AndroidVibrationManager::CreateOneShot(int64_t milliseconds) {
-  if (SdkInt() < kEffectsApiLevel) {
-    Bound().OneShot(milliseconds, Engine::Vibrator::DefaultAmplitude);
+void AndroidVibrationManager::CreateOneShot(const Runtime& runtime, int64_t milliseconds) {
+  if (SdkInt(runtime) < kEffectsApiLevel) {
+    Bound(runtime).OneShot(milliseconds, Engine::Vibrator::DefaultAmplitude);
   } else {
-    Bound().OneShot(milliseconds, DefaultAmplitude());
+    Bound(runtime).OneShot(milliseconds, DefaultAmplitude(runtime));
   }
 }
 
-void AndroidVibrationManager::CreateOneShot(int64_t milliseconds, int amplitude) {
-  Bound().OneShot(milliseconds, SdkInt() < kEffectsApiLevel ? Engine::Vibrator::DefaultAmplitude : amplitude);
+void AndroidVibrationManager::CreateOneShot(const Runtime& runtime, int64_t milliseconds, int amplitude) {
+  Bound(runtime).OneShot(milliseconds, SdkInt(runtime) < kEffectsApiLevel ? Engine::Vibrator::DefaultAmplitude : amplitude);
 }
 
 // The service refuses such patterns with an exception; here they are logged and not played.
@@ -52,27 +52,27 @@ bool AndroidVibrationManager::ValidWaveform(const std::vector<int64_t>& timings,
   return true;
 }
 
-void AndroidVibrationManager::CreateWaveform(const std::vector<int64_t>& timings, int repeat) {
-  if (ValidWaveform(timings, nullptr, repeat)) Bound().Waveform(timings, {}, repeat);
+void AndroidVibrationManager::CreateWaveform(const Runtime& runtime, const std::vector<int64_t>& timings, int repeat) {
+  if (ValidWaveform(timings, nullptr, repeat)) Bound(runtime).Waveform(timings, {}, repeat);
 }
 
-void AndroidVibrationManager::CreateWaveform(const std::vector<int64_t>& timings, const std::vector<int>& amplitudes,
-                                             int repeat) {
+void AndroidVibrationManager::CreateWaveform(const Runtime& runtime, const std::vector<int64_t>& timings,
+                                             const std::vector<int>& amplitudes, int repeat) {
   if (!ValidWaveform(timings, &amplitudes, repeat)) return;
-  Bound().Waveform(timings, SdkInt() < kEffectsApiLevel ? std::vector<int>{} : amplitudes, repeat);
+  Bound(runtime).Waveform(timings, SdkInt(runtime) < kEffectsApiLevel ? std::vector<int>{} : amplitudes, repeat);
 }
 
-bool AndroidVibrationManager::HasVibrator() {
-  Engine::Vibrator& bound = Bound();
+bool AndroidVibrationManager::HasVibrator(const Runtime& runtime) {
+  Engine::Vibrator& bound = Bound(runtime);
   if (!_hasVibrator) _hasVibrator = bound.HasVibrator();
   return *_hasVibrator;
 }
 
-bool AndroidVibrationManager::HasAmplituideControl() {
-  if (SdkInt() < kEffectsApiLevel) return false;
-  Engine::Vibrator& bound = Bound();
+bool AndroidVibrationManager::HasAmplituideControl(const Runtime& runtime) {
+  if (SdkInt(runtime) < kEffectsApiLevel) return false;
+  Engine::Vibrator& bound = Bound(runtime);
   if (!_hasAmplitudeControl) _hasAmplitudeControl = bound.HasAmplitudeControl();
   return *_hasAmplitudeControl;
 }
 
-void AndroidVibrationManager::Cancel() { Bound().Cancel(); }
+void AndroidVibrationManager::Cancel(const Runtime& runtime) { Bound(runtime).Cancel(); }

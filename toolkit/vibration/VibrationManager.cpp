@@ -1,7 +1,6 @@
 #include "toolkit/vibration/VibrationManager.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "toolkit/vibration/AndroidVibrationManager.h"
 
 namespace Kesta::Toolkit::Vibration {
@@ -15,13 +14,12 @@ const char* VibrationManager::TypeName(VibrationType type) {
   return "UNKNOWN";
 }
 
-void VibrationManager::Vibrate(VibrationType type) {
+void VibrationManager::Vibrate(const Engine::Scene& scene, VibrationType type) {
   if (!Enabled) {
     Engine::Log::Info("Vibration disabled");
     return;
   }
-  const Engine::Scene* scene = Engine::Scene::Current();
-  const double now = scene ? scene->time().time : 0.0;
+  const double now = scene.time().time;
   const float elapsed = static_cast<float>(now - lastVibrationFrameTime);
   // A clock that went back (a new scene starts its game time at 0) counts as the delay being done.
   if (elapsed >= 0 && elapsed < MinDelay && lastVibrationType >= type) {
@@ -32,9 +30,9 @@ void VibrationManager::Vibrate(VibrationType type) {
   lastVibrationFrameTime = now;
   lastVibrationType = type;
   switch (type) {
-    case VibrationType::SMALL: AndroidVibrationManager::CreateOneShot(AndroidSmallLen, 64); break;
-    case VibrationType::MEDIUM: AndroidVibrationManager::CreateOneShot(AndroidMediumLen, 128); break;
-    case VibrationType::BIG: AndroidVibrationManager::CreateOneShot(AndroidBigLen, -1); break;
+    case VibrationType::SMALL: AndroidVibrationManager::CreateOneShot(scene.runtime(), AndroidSmallLen, 64); break;
+    case VibrationType::MEDIUM: AndroidVibrationManager::CreateOneShot(scene.runtime(), AndroidMediumLen, 128); break;
+    case VibrationType::BIG: AndroidVibrationManager::CreateOneShot(scene.runtime(), AndroidBigLen, -1); break;
   }
   Engine::Log::Info("Vibrate {0}", TypeName(type));
 }

@@ -20,7 +20,7 @@ bool SdlPlatform::HasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
-bool SdlPlatform::Init(const WindowSettings& settings) {
+bool SdlPlatform::Init(const WindowSettings& settings, Runtime* runtime) {
   offscreen_ = settings.offscreen;
   if (offscreen_) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -76,12 +76,13 @@ bool SdlPlatform::Init(const WindowSettings& settings) {
   // Vertical sync paces the window; offscreen frames run as fast as they draw.
   SDL_GL_SetSwapInterval(offscreen_ ? 0 : 1);
   UpdateSize();
-  if (!offscreen_) {
-    UrlOpener::Install(std::make_shared<SdlUrlOpener>());
+  if (!offscreen_ && runtime) {
+    runtime_ = runtime;
+    runtime_->SetUrlOpener(std::make_shared<SdlUrlOpener>());
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
       rumble_ = std::make_shared<SdlRumble>();
       rumble_->OpenFirst();
-      Vibrator::Install(rumble_);
+      runtime_->SetVibrator(rumble_);
     } else {
       Log::Warning("No game controllers, so no rumble: {0}", SDL_GetError());
     }
@@ -90,9 +91,12 @@ bool SdlPlatform::Init(const WindowSettings& settings) {
 }
 
 void SdlPlatform::Shutdown() {
-  if (!offscreen_) UrlOpener::Install(nullptr);
+  if (runtime_) {
+    runtime_->SetUrlOpener(nullptr);
+    runtime_->SetVibrator(nullptr);
+    runtime_ = nullptr;
+  }
   if (rumble_) {
-    Vibrator::Install(nullptr);
     rumble_.reset();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   }

@@ -1,12 +1,14 @@
 #pragma once
 // The SDL platform backend: a window (or an offscreen surface) with an OpenGL ES 2 context, and
 // the player's input fed to the scene once per frame; in a window, a game controller's rumble
-// becomes the engine's vibrator. Init, NewFrame, Present, Shutdown.
+// becomes the runtime's vibrator and the system browser its address opener. Init, NewFrame,
+// Present, Shutdown.
 #include <memory>
 #include <string>
 
 #include "platform/backends/sdl2/SdlRumble.h"
 #include "platform/core/Math.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 
 namespace Engine {
@@ -27,8 +29,9 @@ class SdlPlatform {
 
   // Whether a window system is there to open a window on.
   static bool HasDisplay();
-  // Logs SDL's reason and returns false when the window or the context cannot be made.
-  bool Init(const WindowSettings& settings);
+  // Logs SDL's reason and returns false when the window or the context cannot be made. In a window
+  // the runtime (when given) gets the rumble and the opener until Shutdown; it outlives them.
+  bool Init(const WindowSettings& settings, Runtime* runtime = nullptr);
   // Handles the pending events: pointer, back key, resizes, focus, quit; updates the scene's input.
   // Without feedPointer the caller feeds the pointer (a demo playing by itself).
   void NewFrame(Scene& scene, bool feedPointer = true);
@@ -45,6 +48,7 @@ class SdlPlatform {
   void UpdateSize();
   Vec2 FromWindow(int x, int y) const;
 
+  Runtime* runtime_ = nullptr;
   SDL_Window* window_ = nullptr;
   std::shared_ptr<SdlRumble> rumble_;
   bool minimized_ = false;

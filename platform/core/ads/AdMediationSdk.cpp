@@ -2,11 +2,6 @@
 
 namespace Engine {
 
-namespace {
-// Per thread, so that simulations running a scene on each thread keep their own.
-thread_local AdMediationSdk* installed = nullptr;
-}  // namespace
-
 const char* ToString(ConsentStatus status) {
   switch (status) {
     case ConsentStatus::Unknown:
@@ -22,8 +17,5 @@ const char* ToString(ConsentStatus status) {
   }
   return "Unknown";
 }
-
-AdMediationSdk* AdMediationSdk::Current() { return installed; }
-void AdMediationSdk::Install(AdMediationSdk* sdk) { installed = sdk; }
 
 }  // namespace Engine

@@ -39,10 +39,6 @@ class AdMediationSdk {
   // The video was closed; after a reward, or without one when the player left early.
   Event<const std::string&> onRewardedVideoClosed;
   Event<ConsentStatus, ConsentStatus, bool> onConsentStatusChanged;
-
-  // The service in use; none until a backend or the app installs one.
-  static AdMediationSdk* Current();
-  static void Install(AdMediationSdk* sdk);
 };
 
 }  // namespace Engine

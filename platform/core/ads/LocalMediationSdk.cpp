@@ -29,11 +29,11 @@ void LocalMediationSdk::Awake() {
   consent_ = stored >= 0 && stored <= static_cast<int>(ConsentStatus::Consented) ? static_cast<ConsentStatus>(stored)
                                                                                   : ConsentStatus::Unknown;
   initAt_ = Now() + settings.initSeconds;
-  Install(this);
+  runtime().SetAdMediationSdk(this);
 }
 
 void LocalMediationSdk::OnDestroy() {
-  if (Current() == this) Install(nullptr);
+  if (runtime().adMediationSdk() == this) runtime().SetAdMediationSdk(nullptr);
 }
 
 void LocalMediationSdk::LoadRewardedPlugins(const std::vector<std::string>& rewardedAdUnits) {
