@@ -27,8 +27,23 @@ void IdleController::SetConf(const IdleConf& newConf) {
 
 void IdleController::InitIdle() {
   SavedData* record = Record();
-  if (!record || record->lastIdleGetTime >= 0) return;
+  if (!record) return;
+  if (record->lastIdleGetTime >= 0) {
+    TakeFutureMomentAsNow(*record);
+    return;
+  }
   record->lastIdleGetTime = runtime().utcClock().NowTicks();
+  savedDataController->SaveData();
+}
+
+// A moment after now (a clock that ran ahead, a copied or edited record) would pay nothing until
+// real time caught up with it: years, or never for the largest value.
+void IdleController::TakeFutureMomentAsNow(SavedData& record) {
+  const int64_t now = runtime().utcClock().NowTicks();
+  if (record.lastIdleGetTime <= now) return;
+  Engine::Log::Warning("The last idle collection, {0}, lies after the clock's time, {1}: idle time is counted from now",
+                       UtcClock::IsoText(record.lastIdleGetTime), UtcClock::IsoText(now));
+  record.lastIdleGetTime = now;
   savedDataController->SaveData();
 }
 
@@ -85,8 +100,13 @@ void IdleController::ApplyPendingIdleRewards() {
   record->lastIdleGetTime = pendingIdleTime;
   hasPending = false;
   doubled = false;
+  // Written at once: the coins and the moment they were counted to must reach the disk together,
+  // or a crash before the next save would offer the same time again.
+  savedDataController->SaveData();
 }
 
 void IdleController::OnApplicationPause(bool paused) {
-  if (!paused && conf && IsMinIdleDurationDone()) shouldGiveRewards = true;
+  if (paused || !conf) return;
+  if (SavedData* record = Record()) TakeFutureMomentAsNow(*record);
+  if (IsMinIdleDurationDone()) shouldGiveRewards = true;
 }

@@ -34,7 +34,7 @@ class IdleController final : public Engine::ComponentT<IdleController> {
   // Opens the offer.
   SavedDataTU GetPendingIdleRewards();
   void DoubleRewards();
-  // Pays the open offer; the next save of the record writes it.
+  // Pays the open offer and saves the record.
   void ApplyPendingIdleRewards();
   void SetIdleSpeed(int speed) { idleSpeed = speed; }
 
@@ -47,6 +47,7 @@ class IdleController final : public Engine::ComponentT<IdleController> {
   // Seconds, capped by the maximum; 0 when the clock stands before the stored moment.
   double GetIdleDurations() const;
   SavedDataTU GetCurrentIdleRewards() const;
+  void TakeFutureMomentAsNow(SavedData& record);
   // The live record, or nothing (the missing owner is logged once).
   SavedData* Record() const;
 

@@ -3,6 +3,7 @@
 // unless a test or a backend gives the runtime another.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -13,6 +14,12 @@ class UtcClock {
 
   virtual ~UtcClock() = default;
   virtual int64_t NowTicks() const;
+
+  // Ticks of a moment given as seconds and nanoseconds since 1970, without the 64-bit nanosecond
+  // count that ends in 2262; moments beyond the ticks' own range (year 29228) saturate.
+  static int64_t TicksFromUnix(int64_t seconds, int64_t nanoseconds);
+  // ISO 8601 text of a moment, to the millisecond ("2025-01-31T09:05:00.250Z").
+  static std::string IsoText(int64_t ticks);
 };
 
 // A clock that stands still until it is moved.

@@ -20,3 +20,16 @@ TEST(BackgroundPause, GameTimeStandsStillWhileTheApplicationIsAway) {
   runner.Frame(0.5f);
   EXPECT_GT(scene.time().time, before);
 }
+
+TEST(BackgroundPause, GoingToTheBackgroundSavesTheRecord) {
+  ScratchRuntime data;
+  Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
+  Engine::Scene scene{data.runtime};
+  AppController& app = GameScene::Assemble(scene);
+  Engine::HeadlessRunner runner(scene);
+  runner.Frame(0.5f);
+  // Changed in memory only, as between two saves.
+  app.savedDataController->SavedData().inventory.AddReward(SavedDataTUType::CURRENCY, 1234);
+  scene.SetApplicationPaused(true);
+  EXPECT_NE(data.Read(SavedDataController::defaultDataPath).find("1234"), std::string::npos);
+}

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "game/meta/IdleController.h"
 #include "game/meta/SavedDataController.h"
 #include "platform/backends/headless/HeadlessRunner.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/UtcClock.h"
 #include "support/ScratchRuntime.h"
@@ -120,6 +122,46 @@ TEST_F(Idle, PaymentCountsFromTheOfferAndDoublesOnce) {
   clock->AddSeconds(60);
   Resume();
   EXPECT_TRUE(idle->ShouldGiveIdleRewards());
+}
+
+// A stored moment after now is taken as now, so idle time counts again at once: a clock that once
+// ran five years ahead, or the largest value a hand-edited record can hold.
+class IdleFutureMoment : public Idle, public ::testing::WithParamInterface<int64_t> {};
+
+TEST_P(IdleFutureMoment, IsTakenAsNowWithAWarning) {
+  record->SavedData().lastIdleGetTime = GetParam();
+  Engine::LogCapture log;
+  idle->SetConf(IdleConf{60, 7200, 10});
+  EXPECT_FALSE(idle->ShouldGiveIdleRewards());
+  EXPECT_EQ(record->SavedData().lastIdleGetTime, Start);
+  EXPECT_NE(folder.Read(SavedDataController::defaultDataPath).find(std::to_string(Start)), std::string::npos);
+  const std::vector<std::string> warned = log.Messages(Engine::LogLevel::Warning);
+  ASSERT_EQ(warned.size(), 1u);
+  EXPECT_EQ(warned[0], "The last idle collection, " + Engine::UtcClock::IsoText(GetParam()) +
+                           ", lies after the clock's time, " + Engine::UtcClock::IsoText(Start) +
+                           ": idle time is counted from now");
+  clock->AddSeconds(600);
+  Resume();
+  ASSERT_TRUE(idle->ShouldGiveIdleRewards());
+  EXPECT_EQ(idle->GetPendingIdleRewards().count, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, IdleFutureMoment,
+                         ::testing::Values(Start + 5 * 365 * 86400 * Second, std::numeric_limits<int64_t>::max()),
+                         [](const ::testing::TestParamInfo<int64_t>& param) {
+                           return param.index == 0 ? std::string("FiveYearsAhead") : std::string("LargestValue");
+                         });
+
+TEST_F(Idle, AClockSetBackDuringPlayCountsFromTheNextResume) {
+  AwayFor(0);
+  idle->SetConf(IdleConf{60, 7200, 10});
+  clock->AddSeconds(-3600);
+  Resume();
+  EXPECT_EQ(record->SavedData().lastIdleGetTime, clock->NowTicks());
+  clock->AddSeconds(90);
+  Resume();
+  ASSERT_TRUE(idle->ShouldGiveIdleRewards());
+  EXPECT_EQ(idle->GetPendingIdleRewards().count, 15);
 }
 
 TEST_F(Idle, ResumeWithoutAConfigurationOffersNothing) {

@@ -60,6 +60,11 @@ class SavedDataController : public Engine::Component {
   // Completes a freshly constructed record.
   virtual void FillInitialData(DataType& initialData) = 0;
 
+  // The background may be the last the game hears of: a phone ends it there without a word.
+  void OnApplicationPause(bool paused) override {
+    if (paused && savedData) SaveData();
+  }
+
  private:
   std::unique_ptr<DataType> NewData() {
     auto data = std::make_unique<DataType>();
