@@ -60,6 +60,16 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// name, or name-2, name-3...: the first that nothing stands at.
+std::string FreeName(const std::string& name) {
+  std::string free = name;
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(free, error)); ++n) {
+    free = name + "-" + std::to_string(n);
+  }
+  return free;
+}
+
 }  // namespace
 
 bool Files::Exists(const std::string& path) {
@@ -167,11 +177,15 @@ void Files::Remove(const std::string& path) {
 }
 
 std::string Files::KeepAside(const std::string& path) {
-  std::string aside = path + ".unreadable";
-  std::error_code error;
-  for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = path + ".unreadable-" + std::to_string(n);
+  const std::string aside = FreeName(path + ".unreadable");
   if (std::rename(path.c_str(), aside.c_str()) != 0) Fail("cannot move aside", path);
   return aside;
+}
+
+std::string Files::KeepCopy(const std::string& path, std::string_view text) {
+  const std::string copy = FreeName(path + ".before-repair");
+  WriteAllText(copy, text);
+  return copy;
 }
 
 }  // namespace Engine

@@ -36,6 +36,9 @@ class Files {
   // Moves an unreadable file out of the way under "<path>.unreadable" (or "-2", "-3"... when that
   // name is taken) and returns the new path.
   static std::string KeepAside(const std::string& path);
+  // Writes text beside path under "<path>.before-repair" (or "-2", "-3"...), leaving path as it is,
+  // and returns the copy's path: the file as it was, before a repaired version replaces it.
+  static std::string KeepCopy(const std::string& path, std::string_view text);
 };
 
 }  // namespace Engine

@@ -20,4 +20,11 @@ class JsonError : public std::runtime_error {
   TextPosition at;
 };
 
+// A record's own rule broken after its fields were read (a dictionary's keys and values that do not
+// pair up): no single field can be repaired, the record as a whole is unreadable.
+class JsonStructureError : public JsonError {
+ public:
+  using JsonError::JsonError;
+};
+
 }  // namespace Engine

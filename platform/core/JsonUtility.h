@@ -3,7 +3,8 @@
 //   template <class Self, class Visit> static void VisitFields(Self& self, Visit& visit) {
 //     visit("name", self.name); ... }
 // and that one list serves writing and reading. Members missing from a text keep the record's own
-// values, unknown members are ignored, and a wrong value fails the read naming the field.
+// values, unknown members are ignored, and a wrong value fails the read naming the field (or, in a
+// repairing read, keeps that field's own value and is listed).
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -50,12 +51,19 @@ struct IsAssetReference<Ref<T>> : std::true_type {};
 template <class>
 inline constexpr bool unsupported = false;
 
+// What a repairing read could not read, one line per field ("field 'a.b': expected an integer").
+using Repairs = std::vector<std::string>;
+
 inline std::string FieldPath(const std::string& parent, std::string_view name) {
   return parent.empty() ? std::string(name) : parent + "." + std::string(name);
 }
 
+inline std::string FieldMessage(const std::string& path, std::string_view problem) {
+  return path.empty() ? std::string(problem) : "field '" + path + "': " + std::string(problem);
+}
+
 [[noreturn]] inline void Fail(const std::string& path, std::string_view problem) {
-  throw JsonError(path.empty() ? std::string(problem) : "field '" + path + "': " + std::string(problem));
+  throw JsonError(FieldMessage(path, problem));
 }
 
 }  // namespace JsonDetail
@@ -114,18 +122,40 @@ class JsonWriter {
 template <class Resolver = void>
 class JsonReader {
  public:
-  JsonReader(const Json& object, std::string path, Resolver* resolver)
-      : object_(object), path_(std::move(path)), resolver_(resolver) {}
+  // repairs: null for a strict read.
+  JsonReader(const Json& object, std::string path, Resolver* resolver, JsonDetail::Repairs* repairs = nullptr)
+      : object_(object), path_(std::move(path)), resolver_(resolver), repairs_(repairs) {}
 
   template <class T>
   void operator()(const char* name, T& field) {
     const auto member = object_.find(name);
     if (member == object_.end() || member->is_null()) return;
-    Read(*member, field, JsonDetail::FieldPath(path_, name), resolver_);
+    ReadOrKeep(*member, field, JsonDetail::FieldPath(path_, name), resolver_, repairs_);
+  }
+
+  // Without repairs, Read. With them, a value that cannot be read leaves out as it was and is
+  // listed; a record whose own rule fails after its fields were read still fails the whole read.
+  template <class T>
+  static void ReadOrKeep(const Json& json, T& out, const std::string& path, Resolver* resolver,
+                         JsonDetail::Repairs* repairs) {
+    if (!repairs) {
+      Read(json, out, path, resolver, nullptr);
+      return;
+    }
+    T kept = out;
+    try {
+      Read(json, out, path, resolver, repairs);
+    } catch (const JsonStructureError&) {
+      throw;
+    } catch (const JsonError& error) {
+      out = std::move(kept);
+      repairs->push_back(error.what());
+    }
   }
 
   template <class T>
-  static void Read(const Json& json, T& out, const std::string& path, Resolver* resolver) {
+  static void Read(const Json& json, T& out, const std::string& path, Resolver* resolver,
+                   JsonDetail::Repairs* repairs = nullptr) {
     using JsonDetail::Fail;
     if constexpr (std::is_same_v<T, bool>) {
       if (!json.is_boolean()) Fail(path, "expected true or false");
@@ -153,8 +183,9 @@ class JsonReader {
       if (!json.is_array()) Fail(path, "expected an array");
       out.clear();
       for (size_t i = 0; i < json.size(); ++i) {
+        // A repaired element keeps its place: the inventory's counts pair with its keys by position.
         typename T::value_type element{};
-        Read(json[i], element, path + "[" + std::to_string(i) + "]", resolver);
+        ReadOrKeep(json[i], element, path + "[" + std::to_string(i) + "]", resolver, repairs);
         out.push_back(std::move(element));
       }
     } else if constexpr (JsonDetail::IsAssetReference<T>::value) {
@@ -166,15 +197,15 @@ class JsonReader {
       }
     } else if constexpr (JsonRecord<T>) {
       if (!json.is_object()) Fail(path, "expected an object");
-      JsonReader reader(json, path, resolver);
+      JsonReader reader(json, path, resolver, repairs);
       T::VisitFields(out, reader);
       if constexpr (HasAfterDeserialize<T>) {
         try {
           out.OnAfterDeserialize();
-        } catch (const JsonError&) {
-          throw;
+        } catch (const JsonError& error) {
+          throw JsonStructureError(error.what());
         } catch (const std::exception& error) {
-          Fail(path, error.what());
+          throw JsonStructureError(JsonDetail::FieldMessage(path, error.what()));
         }
       }
     } else {
@@ -186,6 +217,7 @@ class JsonReader {
   const Json& object_;
   std::string path_;
   Resolver* resolver_;
+  JsonDetail::Repairs* repairs_;
 };
 
 class JsonUtility {
@@ -242,6 +274,15 @@ class JsonUtility {
   static void ReadRecord(const Json& json, T& record, Resolver* resolver) {
     static_assert(JsonRecord<T>, "only records are read from a JSON object");
     JsonReader<Resolver>::Read(json, record, "", resolver);
+  }
+
+  // A value that cannot be read keeps the record's own and is listed in repairs, so one bad field
+  // does not cost the rest. Still throws JsonError when the text is not an object or a record's own
+  // rule fails (JsonStructureError).
+  template <class T>
+  static void ReadRecordRepairing(const Json& json, T& record, JsonDetail::Repairs& repairs) {
+    static_assert(JsonRecord<T>, "only records are read from a JSON object");
+    JsonReader<void>::Read(json, record, "", nullptr, &repairs);
   }
 
 };

@@ -19,4 +19,13 @@ void PersitantDataUtils::KeepAside(const std::string& full) {
   }
 }
 
+std::string PersitantDataUtils::KeepCopy(const std::string& full, const std::string& text) {
+  try {
+    return ", and the file as it was is kept as " + Engine::Files::KeepCopy(full, text);
+  } catch (const Engine::IoError& error) {
+    Engine::Log::Error("{0}", error.what());
+    return {};
+  }
+}
+
 }  // namespace Kesta::Toolkit

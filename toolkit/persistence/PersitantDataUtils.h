@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/FileWriter.h"
 #include "platform/core/Files.h"
@@ -20,16 +21,29 @@ class PersitantDataUtils {
   }
 
   // False with no record when there is no file or it cannot be read; an unreadable file is moved
-  // aside first, so replacing it with a fresh record destroys nothing.
+  // aside first, so replacing it with a fresh record destroys nothing. A field that cannot be read
+  // takes its default, said once with its name; the file as it was is copied aside and *repaired
+  // (when given) set, so that the caller writes the repaired record over it.
   template <class T>
-  static bool LoadData(const Engine::Runtime& runtime, const std::string& subPath, std::unique_ptr<T>& obj) {
+  static bool LoadData(const Engine::Runtime& runtime, const std::string& subPath, std::unique_ptr<T>& obj,
+                       bool* repaired = nullptr) {
     const std::string full = GetFullPersitantPath(runtime, subPath);
     obj.reset();
+    if (repaired) *repaired = false;
     if (!Engine::Files::Exists(full)) return false;
     Engine::Log::Info("Loading {0}", full);
     try {
       auto read = std::make_unique<T>();
-      Engine::JsonUtility::ReadRecord<void>(Engine::JsonUtility::ParseFile(full), *read, nullptr);
+      const std::string text = Engine::Files::ReadAllText(full, Engine::JsonUtility::MaxTextBytes);
+      std::vector<std::string> repairs;
+      Engine::JsonUtility::ReadRecordRepairing(Engine::JsonUtility::Parse(text), *read, repairs);
+      if (!repairs.empty()) {
+        const std::string copy = KeepCopy(full, text);
+        for (const std::string& repair : repairs) {
+          Engine::Log::Warning("{0}: {1}; it takes its default value, the rest is kept{2}", full, repair, copy);
+        }
+        if (repaired) *repaired = true;
+      }
       obj = std::move(read);
       return true;
     } catch (const std::exception& error) {
@@ -56,6 +70,8 @@ class PersitantDataUtils {
 
  private:
   static void KeepAside(const std::string& full);
+  // ", and the file as it was is kept as COPY", or "" when no copy could be written (said).
+  static std::string KeepCopy(const std::string& full, const std::string& text);
 };
 
 }  // namespace Kesta::Toolkit

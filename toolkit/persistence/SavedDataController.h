@@ -27,8 +27,11 @@ class SavedDataController : public Engine::Component {
   DataType& SavedData() {
     if (!savedData) {
       std::unique_ptr<DataType> loaded;
-      if (PersitantDataUtils::LoadData(runtime(), dataPath, loaded)) {
+      bool repaired = false;
+      if (PersitantDataUtils::LoadData(runtime(), dataPath, loaded, &repaired)) {
         savedData = std::move(loaded);
+        // The bad field is said now; the next start finds the record whole.
+        if (repaired) SaveData();
       } else {
         savedData = NewData();
         RefuseSavingOverUnreadableFile();
