@@ -241,7 +241,13 @@ void AssetDatabase::Resolve(const std::string& name, std::shared_ptr<const Sprit
 }
 
 void AssetDatabase::RegisterTemplate(const std::string& name, GameObject& object) {
-  Instance().templates_[name] = Ref<GameObject>(&object);
+  AssetDatabase& database = Instance();
+  database.ForgetGoneTemplates();
+  database.templates_[name] = Ref<GameObject>(&object);
+}
+
+void AssetDatabase::ForgetGoneTemplates() {
+  if (std::erase_if(templates_, [](const auto& entry) { return !entry.second; }) > 0) loaded_.clear();
 }
 
 void AssetDatabase::Resolve(const std::string& name, Ref<GameObject>& out, const std::string& field) {

@@ -6,8 +6,9 @@
 // - pictures: pictures/<name>.png, as sprites centred on their texture, 100 pixels per unit;
 // - templates: scene objects the app registers by name before loading definitions.
 // One name gives one object for the run, so assets can be compared by identity, until a game
-// watching its files reads one again. A broken file, an unknown name or a missing picture refuses
-// the load with one error naming the file and the field.
+// watching its files reads one again; a definition naming a template lasts as long as the
+// template's scene. A broken file, an unknown name or a missing picture refuses the load with one
+// error naming the file and the field.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -92,7 +93,9 @@ class AssetDatabase {
   template <class T>
   static std::shared_ptr<const T> Load(const std::string& name) {
     try {
-      return Instance().LoadDefinition<T>(name);
+      AssetDatabase& database = Instance();
+      database.ForgetGoneTemplates();
+      return database.LoadDefinition<T>(name);
     } catch (const std::runtime_error& error) {
       Log::Error("{0}", error.what());
       return nullptr;
@@ -104,6 +107,7 @@ class AssetDatabase {
   static std::shared_ptr<const T> LoadFile(const std::string& path) {
     try {
       AssetDatabase& database = Instance();
+      database.ForgetGoneTemplates();
       const auto loaded = database.loaded_.find(path);
       if (loaded != database.loaded_.end() && loaded->second.type == std::type_index(typeid(T))) {
         return std::static_pointer_cast<const T>(loaded->second.asset);
@@ -154,6 +158,9 @@ class AssetDatabase {
 
   static AssetDatabase& Instance();
   static std::string FindRoot();
+  // Definitions read while a template was registered may name it: once its scene is gone, every
+  // definition is read afresh, so a scene assembled again in the same run gets its own.
+  void ForgetGoneTemplates();
 
   // field: the referring field when loading through a reference (its file is being read).
   template <class T>

@@ -25,6 +25,9 @@ struct ClockSeeds {
   std::optional<uint64_t> fixed;
   // Tells apart the generators made in the same tick.
   uint64_t salt = 0;
+  // The engine's shared generator, made at its first draw after each seeding: one made before
+  // (from the clock, by an earlier run in the same process) would make a seeded run differ.
+  std::optional<Prng> engine;
 };
 ClockSeeds& Seeds() {
   static ClockSeeds seeds;
@@ -39,7 +42,7 @@ Prng Prng::FromClock() {
   return Prng(ticks ^ (++seeds.salt * 0xD1B54A32D192ED03ull));
 }
 
-void Prng::SeedClockDraws(uint64_t seed) { Seeds() = {seed, 0}; }
+void Prng::SeedClockDraws(uint64_t seed) { Seeds() = {seed, 0, std::nullopt}; }
 
 int Prng::Next(int low, int high) {
   if (static_cast<int64_t>(high) - low <= 1) {
@@ -66,8 +69,9 @@ std::optional<Prng> Prng::FromState(const std::vector<uint8_t>& state) {
 
 namespace {
 Prng& EngineGenerator() {
-  static Prng generator = Prng::FromClock();
-  return generator;
+  std::optional<Prng>& engine = Seeds().engine;
+  if (!engine) engine = Prng::FromClock();
+  return *engine;
 }
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include "app/GameScene.h"
 #include "game/meta/SavedDataController.h"
 #include "platform/backends/headless/HeadlessRunner.h"
-#include "platform/core/AssetDatabase.h"
 #include "platform/core/Files.h"
 #include "platform/core/RuntimePlatform.h"
 #include "platform/core/Scene.h"
@@ -86,7 +85,6 @@ TEST_F(BackKeyQuitTest, PhonesLeaveThroughTheSystem) {
 
 TEST(BackKeyQuitInTheGame, TheHudRefusesTheKeySoTheGameAsksAndYesSavesAndCloses) {
   ScratchRuntime folder;
-  Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::Root());
   Engine::Scene scene{folder.runtime};
   AppController& app = GameScene::Assemble(scene);
   BackKeyQuit& quit = BackKeyQuit::Add(scene, *app.savedDataController);

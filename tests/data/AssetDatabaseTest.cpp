@@ -94,6 +94,27 @@ TEST_F(AssetsFixture, LoadsDefinitionsWithTheirReferences) {
   EXPECT_EQ(surface->stickers[0]->sprite, Engine::AssetDatabase::LoadSprite("sticker_star"));
 }
 
+// A scene assembled after another registers its own templates: the definitions it loads name them,
+// not the first scene's (gone), while a scene keeps one definition per name.
+TEST_F(AssetsFixture, ASceneAssembledAgainGetsDefinitionsNamingItsOwnTemplates) {
+  std::shared_ptr<const SurfaceDef> first;
+  {
+    Engine::Scene earlier;
+    Engine::AssetDatabase::RegisterTemplate("bg_town", earlier.CreateTemplate("bg_town"));
+    first = Engine::AssetDatabase::Load<CoreGameDef>("fixture_game")->levels[0].newSurfaces[0];
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->bgPrefab);
+  }
+  EXPECT_FALSE(first->bgPrefab) << "gone with its scene";
+  const auto star = Engine::AssetDatabase::Load<StickerDefScript>("sticker_star");
+  Engine::AssetDatabase::RegisterTemplate("bg_town", background);
+  const auto again = Engine::AssetDatabase::Load<SurfaceDef>("surface_town");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->bgPrefab.Get(), &background);
+  EXPECT_EQ(Engine::AssetDatabase::Load<SurfaceDef>("surface_town"), again);
+  EXPECT_EQ(again->stickers[0], star) << "what this scene loaded before registering stays";
+}
+
 TEST_F(AssetsFixture, RefusesBrokenDefinitionsNamingFileAndField) {
   const std::string game = (root / "definitions/fixture_game.json").string();
   const std::string surface = (root / "definitions/surface_town.json").string();

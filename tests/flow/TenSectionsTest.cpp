@@ -12,7 +12,6 @@
 #include "game/meta/BuildingSticker.h"
 #include "game/meta/SavedDataInventory.h"
 #include "platform/backends/headless/HeadlessRunner.h"
-#include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/ads/LocalMediationSdk.h"
@@ -45,8 +44,6 @@ class TenSectionsTest : public ::testing::Test {
  protected:
   TenSectionsTest() {
     Kesta::Toolkit::Vibration::VibrationManager::Enabled = false;
-    // Forget definitions cached by an earlier scene of this process: they name its templates.
-    Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::Root());
     scene.input().SetScreenSize({1080, 1920});
     // The privacy question was answered in an earlier run, so no dialog covers the wall.
     data.runtime.preferences().SetInt(Engine::LocalMediationSdk::ConsentPreferencesKey,

@@ -170,6 +170,8 @@ TEST(PlayerRun, AStallNamesThePriceOfAnUpgradeStillForSale) {
   def["handCleanSizeLevels"]["costs"] = Json::array({1});
   def["handCleanSizeLevels"]["postCostInc"] = 0;
   def["handCleanSizeLevels"]["maxLevel"] = 1;
+  // A free upgrade taken after a video counts as bought: none is offered, so nothing is bought.
+  def["possibleFreeUpgrades"] = Json::array();
   const PlayerTimeline timeline = PlayVariant(def, StallLimits{2 * 60, 600 * 60, 5 * 60});
   ASSERT_TRUE(timeline.stalled);
   EXPECT_EQ(timeline.stallReason.rfind("nothing bought in 5 minutes of play: the cheapest upgrade costs 2000000000", 0), 0u)

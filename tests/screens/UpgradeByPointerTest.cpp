@@ -10,7 +10,6 @@
 #include "game/meta/SavedDataController.h"
 #include "game/screens/UIUpgradeButton.h"
 #include "platform/backends/headless/HeadlessRunner.h"
-#include "platform/core/AssetDatabase.h"
 #include "platform/core/Image.h"
 #include "platform/core/JsonUtility.h"
 #include "platform/core/ui/Button.h"
@@ -34,7 +33,6 @@ int64_t SavedCount(const ScratchRuntime& folder, const SavedDataTUType& type) {
 TEST(UpgradeByPointer, APressOnTheButtonBuysTheLevelAndSavesIt) {
   Kesta::Toolkit::Vibration::VibrationManager::Enabled = false;
   ScratchRuntime folder;
-  Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::Root());
   Engine::Scene scene{folder.runtime};
   scene.input().SetScreenSize({1080, 1920});
   AppController& app = GameScene::Assemble(scene);

@@ -86,3 +86,17 @@ TEST(RandomExtensions, SavedStateContinuesTheSameDraws) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(random.Next(0, 1000), restored.Next(0, 1000));
   EXPECT_EQ(RandomExtensions::Bool(random), RandomExtensions::Bool(restored));
 }
+
+// The engine's shared range follows the seeding too, whatever drew from it earlier in the process.
+TEST(EngineRandom, ASeededRunRepeatsItsRangesAfterEarlierDraws) {
+  const auto seededRanges = [] {
+    Engine::Prng::SeedClockDraws(42);
+    std::vector<int> ranges;
+    for (int i = 0; i < 8; ++i) ranges.push_back(Engine::Random::Range(0, 1000));
+    return ranges;
+  };
+  Engine::Random::Range(0, 1000);
+  const std::vector<int> first = seededRanges();
+  Engine::Random::Range(0, 1000);
+  EXPECT_EQ(seededRanges(), first);
+}
