@@ -57,6 +57,24 @@ AutoplayBot::AutoplayBot(Engine::Scene& scene, AppController& app, Report report
   }));
 }
 
+const AutoplayBot::Finds& AutoplayBot::Find() {
+  if (finds_.valid && finds_.shape == scene_.shapeChanges()) return finds_;
+  finds_ = {};
+  finds_.hud = scene_.FindObjectOfType<UICoreGame>();
+  finds_.consent = scene_.FindObjectOfType<UIConsentDialog>();
+  finds_.video = scene_.FindObjectOfType<Kesta::Toolkit::Ads::UIFakeVideoAd>();
+  if (finds_.hud) {
+    Engine::GameObject& screen = finds_.hud->gameObject();
+    finds_.upgradesTab = ScreenLayout::Find(screen, "Bottom/Upgrades");
+    const Engine::GameObject* panel = ScreenLayout::Find(screen, "UpgradesPanel");
+    finds_.upgradesPanel = panel ? panel->GetComponent<UIToggleMenu>() : nullptr;
+  }
+  // Taken after the finds: looking does not change the shape.
+  finds_.shape = scene_.shapeChanges();
+  finds_.valid = true;
+  return finds_;
+}
+
 std::optional<Engine::PointerSample> AutoplayBot::Tap(const Engine::GameObject* target) {
   if (!target || !target->activeInHierarchy()) return std::nullopt;
   const auto* rect = target->GetComponent<Engine::RectTransform>();
@@ -97,7 +115,7 @@ Engine::PointerSample AutoplayBot::Decide(float deltaSeconds) {
   CoreController* core = app_.coreGame.Get();
   if (!core || !core->def) return Lifted();
   NoteLevel();
-  UICoreGame* hud = scene_.FindObjectOfType<UICoreGame>();
+  UICoreGame* hud = Find().hud;
   if (!hud) return Lifted();
   if (auto tap = WatchVideo()) return *tap;
   if (VideoShowing()) return Lifted();
@@ -133,17 +151,17 @@ void AutoplayBot::NoteLevel() {
 }
 
 std::optional<Engine::PointerSample> AutoplayBot::AnswerPrivacyQuestion() {
-  const UIConsentDialog* dialog = scene_.FindObjectOfType<UIConsentDialog>();
+  const UIConsentDialog* dialog = Find().consent;
   if (!dialog || !dialog->declineButton) return std::nullopt;
   std::optional<Engine::PointerSample> tap = Tap(&dialog->declineButton->gameObject());
   if (tap && tap->pressed) Say("autoplay: answers the privacy question (no thanks)");
   return tap;
 }
 
-bool AutoplayBot::VideoShowing() const { return scene_.FindObjectOfType<Kesta::Toolkit::Ads::UIFakeVideoAd>() != nullptr; }
+bool AutoplayBot::VideoShowing() { return Find().video != nullptr; }
 
 std::optional<Engine::PointerSample> AutoplayBot::WatchVideo() {
-  const auto* video = scene_.FindObjectOfType<Kesta::Toolkit::Ads::UIFakeVideoAd>();
+  const auto* video = Find().video;
   if (!video || !video->finishButton) return std::nullopt;
   std::optional<Engine::PointerSample> tap = Tap(video->finishButton.Get());
   if (tap && tap->pressed) ++videosWatched;
@@ -209,10 +227,8 @@ const UIUpgradeButton* AutoplayBot::CheapestButton(const UICoreGame& hud) const 
 }
 
 std::optional<Engine::PointerSample> AutoplayBot::BuyCheapestUpgrade(const UICoreGame& hud) {
-  Engine::GameObject& screen = hud.gameObject();
-  const Engine::GameObject* tab = ScreenLayout::Find(screen, "Bottom/Upgrades");
-  const Engine::GameObject* panelObject = ScreenLayout::Find(screen, "UpgradesPanel");
-  const UIToggleMenu* panel = panelObject ? panelObject->GetComponent<UIToggleMenu>() : nullptr;
+  const Engine::GameObject* tab = Find().upgradesTab;
+  const UIToggleMenu* panel = Find().upgradesPanel;
   if (!panel || !tab) return std::nullopt;
   switch (buyStep_) {
     case BuyStep::None:

@@ -20,6 +20,12 @@
 #include "platform/core/Prng.h"
 #include "platform/core/Scene.h"
 
+class UIConsentDialog;
+class UIToggleMenu;
+namespace Kesta::Toolkit::Ads {
+class UIFakeVideoAd;
+}
+
 class AutoplayBot {
  public:
   // Rows overlap so that no strip of dirt stays between them.
@@ -47,6 +53,18 @@ class AutoplayBot {
   int videosWatched = 0;
 
  private:
+  // What the bot looks for on screen, found again only when the scene's shape changed.
+  struct Finds {
+    uint64_t shape = 0;
+    bool valid = false;
+    UICoreGame* hud = nullptr;
+    const UIConsentDialog* consent = nullptr;
+    const Kesta::Toolkit::Ads::UIFakeVideoAd* video = nullptr;
+    const Engine::GameObject* upgradesTab = nullptr;
+    const UIToggleMenu* upgradesPanel = nullptr;
+  };
+  const Finds& Find();
+
   Engine::PointerSample Decide(float deltaSeconds);
   // A tap on the privacy question's answer while it is open.
   std::optional<Engine::PointerSample> AnswerPrivacyQuestion();
@@ -55,7 +73,7 @@ class AutoplayBot {
   static const Engine::GameObject* FirstChild(const Engine::GameObject& object);
   // Counts and reports each level the game reaches.
   void NoteLevel();
-  bool VideoShowing() const;
+  bool VideoShowing();
   // The stand-in video's finish button, once it shows.
   std::optional<Engine::PointerSample> WatchVideo();
   static std::vector<const UIRewardsPopup*> Popups(const UICoreGame& hud);
@@ -77,6 +95,7 @@ class AutoplayBot {
 
   Engine::Scene& scene_;
   AppController& app_;
+  Finds finds_;
   Report report_;
   BotSkill skill_;
   Engine::Prng random_;

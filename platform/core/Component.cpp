@@ -35,6 +35,7 @@ void Component::RunActivation() {
   }
   if (enabled_ && !enabledCalled_ && gameObject_->activeInHierarchy()) {
     enabledCalled_ = true;
+    gameObject_->scene().NoteShapeChange();
     OnEnable();
   }
 }
@@ -42,6 +43,7 @@ void Component::RunActivation() {
 void Component::RunDeactivation() {
   if (!enabledCalled_) return;
   enabledCalled_ = false;
+  gameObject_->scene().NoteShapeChange();
   OnDisable();
 }
 

@@ -37,6 +37,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   added.gameObject_ = this;
   scene_->componentIndex_.Add(added);
   components_.push_back(std::move(component));
+  scene_->NoteShapeChange();
   added.RunActivation();
 }
 

@@ -47,9 +47,8 @@ Scene::Scene(std::unique_ptr<Runtime> owned, Runtime* runtime)
 }
 
 Scene::~Scene() {
-  std::vector<Component*> active;
-  ForEachActiveComponent(roots_, active);
-  for (Component* component : active) component->OnApplicationQuit();
+  const auto active = ActiveComponents();
+  for (Component* component : *active) component->OnApplicationQuit();
   // Whatever was saved on the way out is on the disk before the game ends.
   runtime_.fileWriter().Flush();
   ProcessDestroyQueue();
@@ -73,6 +72,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   auto& container = parent ? parent->children_ : roots_;
   container.push_back(std::move(object));
   created.activeInHierarchy_ = created.activeSelf_ && (!parent || parent->activeInHierarchy_);
+  NoteShapeChange();
   return created;
 }
 
@@ -115,6 +115,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
   GameObject& created = *root;
   created.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(root));
+  NoteShapeChange();
   RefreshActivation(created);
   return created;
 }
@@ -127,6 +128,7 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
   from.erase(slot);
   object.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(owned));
+  NoteShapeChange();
   std::vector<GameObject*> moved;
   CollectSubtree(object, moved);
   for (GameObject* current : moved) {
@@ -146,6 +148,7 @@ void Scene::RefreshActivation(GameObject& object) {
     for (const auto& child : current.children_) self(self, *child);
   };
   collect(collect, object);
+  if (!changed.empty()) NoteShapeChange();
 
   for (const auto& [current, active] : changed) {
     for (size_t i = 0; i < current->components_.size(); ++i) {
@@ -195,6 +198,7 @@ void Scene::DestroyNow(GameObject& object) {
   }
   auto& container = object.parent_ ? object.parent_->children_ : roots_;
   std::erase_if(container, [&](const auto& owned) { return owned.get() == &object; });
+  NoteShapeChange();
 }
 
 void Scene::DestroyNow(Component& component) {
@@ -206,6 +210,7 @@ void Scene::DestroyNow(Component& component) {
   }
   auto& components = component.gameObject_->components_;
   std::erase_if(components, [&](const auto& owned) { return owned.get() == &component; });
+  NoteShapeChange();
 }
 
 void Scene::ProcessDestroyQueue() {
@@ -296,15 +301,23 @@ void Scene::ResumeRoutines(bool endOfFrame) {
   }
 }
 
-void Scene::ForEachActiveComponent(const std::vector<std::unique_ptr<GameObject>>& objects,
-                                   std::vector<Component*>& out) const {
-  for (const auto& object : objects) {
-    if (!object->activeInHierarchy_) continue;
-    for (const auto& component : object->components_) {
-      if (component->enabledCalled_) out.push_back(component.get());
+std::shared_ptr<const std::vector<Component*>> Scene::ActiveComponents() {
+  if (activeComponents_ && activeComponentsShape_ == shapeChanges_) return activeComponents_;
+  auto active = std::make_shared<std::vector<Component*>>();
+  active->reserve(activeComponents_ ? activeComponents_->size() : 0);
+  auto collect = [&](auto& self, const std::vector<std::unique_ptr<GameObject>>& objects) -> void {
+    for (const auto& object : objects) {
+      if (!object->activeInHierarchy_) continue;
+      for (const auto& component : object->components_) {
+        if (component->enabledCalled_) active->push_back(component.get());
+      }
+      self(self, object->children_);
     }
-    ForEachActiveComponent(object->children_, out);
-  }
+  };
+  collect(collect, roots_);
+  activeComponents_ = std::move(active);
+  activeComponentsShape_ = shapeChanges_;
+  return activeComponents_;
 }
 
 void Scene::Step(float deltaSeconds) {
@@ -314,15 +327,14 @@ void Scene::Step(float deltaSeconds) {
   time_.unscaledTime += deltaSeconds;
   ++time_.frameCount;
 
-  std::vector<Component*> active;
-  ForEachActiveComponent(roots_, active);
-  for (Component* component : active) {
+  const auto active = ActiveComponents();
+  for (Component* component : *active) {
     if (component->enabledCalled_ && !component->started_) {
       component->started_ = true;
       component->Start();
     }
   }
-  for (Component* component : active) {
+  for (Component* component : *active) {
     if (component->enabledCalled_) component->Update();
   }
   ResumeRoutines(false);
@@ -332,17 +344,15 @@ void Scene::Step(float deltaSeconds) {
 }
 
 void Scene::SetApplicationPaused(bool paused) {
-  std::vector<Component*> active;
-  ForEachActiveComponent(roots_, active);
-  for (Component* component : active) component->OnApplicationPause(paused);
+  const auto active = ActiveComponents();
+  for (Component* component : *active) component->OnApplicationPause(paused);
   // A phone may end a game in the background without a word: its saves must be done by then.
   if (paused) runtime_.fileWriter().Flush();
 }
 
 void Scene::SetApplicationFocus(bool focused) {
-  std::vector<Component*> active;
-  ForEachActiveComponent(roots_, active);
-  for (Component* component : active) component->OnApplicationFocus(focused);
+  const auto active = ActiveComponents();
+  for (Component* component : *active) component->OnApplicationFocus(focused);
 }
 
 GameObject* Scene::Find(const std::string& name) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The scene owns every scene object, runs the frame (Start, Update, routines, end of frame,
 // deferred destruction) and keeps the clocks and the input of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,8 +73,12 @@ class Scene {
     return nullptr;
   }
   size_t ObjectCount() const;
+  // Counts the changes of the scene's shape: objects or components made, copied, destroyed,
+  // moved, or switched on or off. While it stays the same, a find by type gives the same answer.
+  uint64_t shapeChanges() const { return shapeChanges_; }
 
  private:
+  friend class Component;
   friend class GameObject;
   friend class Transform;
 
@@ -88,7 +93,10 @@ class Scene {
   void ResumeRoutines(bool endOfFrame);
   void Resume(const std::shared_ptr<RoutineState>& state);
   void Finish(const std::shared_ptr<RoutineState>& state);
-  void ForEachActiveComponent(const std::vector<std::unique_ptr<GameObject>>& objects, std::vector<Component*>& out) const;
+  void NoteShapeChange() { ++shapeChanges_; }
+  // The enabled components of active objects in hierarchy order, as the scene's shape last was.
+  // Shared, so that a callback changing the shape does not pull the list from under its caller.
+  std::shared_ptr<const std::vector<Component*>> ActiveComponents();
 
   struct RunningRoutine {
     std::shared_ptr<RoutineState> state;
@@ -108,6 +116,9 @@ class Scene {
   Input input_;
   Scene* previous_ = nullptr;
   bool tearingDown_ = false;
+  uint64_t shapeChanges_ = 0;
+  std::shared_ptr<const std::vector<Component*>> activeComponents_;
+  uint64_t activeComponentsShape_ = 0;
 };
 
 }  // namespace Engine

@@ -150,3 +150,67 @@ TEST_F(SceneTest, LooksUpComponentsAcrossTheHierarchy) {
   EXPECT_EQ(scene.FindObjectOfType<Recorder>(), hidden.GetComponent<Recorder>());
   EXPECT_EQ(hidden.GetComponentInParent<Transform>(), &hidden.transform());
 }
+
+namespace {
+
+// A change of the scene between two frames, and who updates in the frame after it.
+struct ShapeChange {
+  const char* name;
+  void (*change)(Scene& scene, GameObject& a, GameObject& b);
+  std::vector<std::string> updated;
+};
+
+void PrintTo(const ShapeChange& change, std::ostream* out) { *out << change.name; }
+
+class SceneShapeTest : public SceneTest, public ::testing::WithParamInterface<ShapeChange> {};
+
+TEST_P(SceneShapeTest, TheNextFrameUpdatesWhatTheChangeLeft) {
+  GameObject& a = scene.CreateObject("a");
+  a.AddComponent<Recorder>().label = "a";
+  GameObject& b = scene.CreateObject("b");
+  b.AddComponent<Recorder>().label = "b";
+  runner.Frame(0.016f);
+  // A frame that changes nothing leaves the shape as it was, so that finds can be kept.
+  const uint64_t before = scene.shapeChanges();
+  runner.Frame(0.016f);
+  EXPECT_EQ(scene.shapeChanges(), before);
+
+  GetParam().change(scene, a, b);
+  EXPECT_NE(scene.shapeChanges(), before);
+  journal.clear();
+  runner.Frame(0.016f);
+  std::vector<std::string> updated;
+  for (const std::string& line : journal) {
+    if (line.ends_with(".Update")) updated.push_back(line.substr(0, line.find('.')));
+  }
+  EXPECT_EQ(updated, GetParam().updated);
+}
+
+const ShapeChange shapeChanges[] = {
+    {"ObjectSwitchedOff", [](Scene&, GameObject& a, GameObject&) { a.SetActive(false); }, {"b"}},
+    {"ComponentDisabled", [](Scene&, GameObject& a, GameObject&) { a.GetComponent<Recorder>()->SetEnabled(false); }, {"b"}},
+    {"ComponentEnabledAgain",
+     [](Scene& scene, GameObject& a, GameObject&) {
+       a.GetComponent<Recorder>()->SetEnabled(false);
+       scene.Step(0);
+       a.GetComponent<Recorder>()->SetEnabled(true);
+     },
+     {"a", "b"}},
+    {"MovedUnderTheOther", [](Scene&, GameObject& a, GameObject& b) { a.transform().SetParent(&b.transform()); }, {"b", "a"}},
+    {"ComponentAdded", [](Scene&, GameObject& a, GameObject&) { a.AddComponent<Recorder>().label = "c"; }, {"a", "c", "b"}},
+    {"ObjectCopied",
+     [](Scene& scene, GameObject& a, GameObject&) { scene.Instantiate(a).GetComponent<Recorder>()->label = "copy"; },
+     {"a", "b", "copy"}},
+    {"ObjectDestroyed",
+     [](Scene& scene, GameObject& a, GameObject&) {
+       scene.Destroy(a);
+       // Destruction waits for the end of a frame.
+       scene.Step(0);
+     },
+     {"b"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, SceneShapeTest, ::testing::ValuesIn(shapeChanges),
+                         [](const ::testing::TestParamInfo<ShapeChange>& change) { return change.param.name; });
+
+}  // namespace
