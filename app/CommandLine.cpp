@@ -66,6 +66,8 @@ std::string UsageText() {
          "  --minutes N       with --autoplay: stop after N minutes of game time\n"
          "  --ads MODE        stand-in rewarded videos: ready, slow (long loads) or failing\n"
          "  --watch-videos    with --autoplay: the bot watches rewarded videos to double and for free upgrades\n"
+         "  --watch           play on while the assets folder's files are edited: each is reloaded as it is saved,\n"
+         "                    a broken one named on screen (and here) with its line until it is mended\n"
          "  --size WxH        the window's or picture's size in pixels (default 540x960; 1920x1080 lies down)\n"
          "  --language CODE   show the texts in this language (en, fr, de, es, pt, nl)\n"
          "  --seed N          the same flags and seed give the same run (default: a fresh seed, printed)\n"
@@ -177,6 +179,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.seed = seed;
     } else if (flag == "--watch-videos") {
       options.watchVideos = true;
+    } else if (flag == "--watch") {
+      options.watch = true;
     } else if (flag == "--ads") {
       if (!value(text)) return result;
       if (!Engine::LocalMediationSettings::IsKnownMode(text)) {
@@ -196,6 +200,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (options.minutes && !options.autoplay) {
     result.error = "option --minutes counts the bot's game time: use it with --autoplay";
+  } else if (options.watch && options.backend == BackendChoice::Headless) {
+    result.error = "option --watch shows the changes and their problems on screen: use it with --window or --offscreen, "
+                   "not --headless";
   } else if (options.watchVideos && !options.autoplay) {
     result.error = "option --watch-videos tells the bot to watch videos: use it with --autoplay";
   } else if (options.stats && options.backend == BackendChoice::Headless) {

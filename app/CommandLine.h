@@ -23,6 +23,7 @@ struct AppOptions {
   std::optional<double> minutes;  // with --autoplay: stop after this much game time
   std::optional<std::string> ads;  // how the stand-in ad service behaves: ready, slow or failing
   bool watchVideos = false;        // with --autoplay: the bot watches rewarded videos
+  bool watch = false;              // reload the assets folder's files as they are saved
   std::string language;           // a locale's code (en, fr...); empty: the device's language
   bool verbose = false;           // information lines on the console too, not only warnings and errors
   std::optional<uint64_t> seed;   // the same flags and seed give the same run; none: a fresh one

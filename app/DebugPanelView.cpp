@@ -193,6 +193,12 @@ void DebugPanelView::Build(Engine::Scene& scene, AppController& app, const std::
   root.SetActive(true);
 }
 
+void DebugPanelView::AddButton(Engine::Scene& scene, const std::string& caption, std::function<void()> clicked) {
+  GameObject* panel = scene.Find("DebugPanel");
+  GameObject* buttons = panel ? ScreenLayout::Find(*panel, "Sheet/Unlocked/Buttons") : nullptr;
+  if (buttons) SmallButton(scene, *buttons, caption, {}, std::move(clicked));
+}
+
 void DebugPanelView::ConnectInterface(Engine::Scene& scene) {
   GameObject* panel = scene.Find("DebugPanel");
   UIDebug* debug = panel ? panel->GetComponentInChildren<UIDebug>(true) : nullptr;

@@ -10,6 +10,9 @@
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
 #include "app/GameView.h"
+#include "app/LiveAssets.h"
+#include "platform/backends/desktop/WatchFolder.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/backends/desktop/LargeBuffers.h"
 #include "platform/core/Log.h"
 
@@ -41,6 +44,13 @@ int DrawnRun::Run(Engine::Runtime& runtime, const AppOptions& options, bool offs
     return 1;
   }
   GameSounds::Add(scene);
+  if (options.watch) {
+    LiveAssets::Add(scene, app, Engine::WatchFolder(Engine::AssetDatabase::Root()), [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+    std::printf("watch: reloading the files under %s as they are saved\n", Engine::AssetDatabase::Root().c_str());
+  }
   const BackKeyQuit& backKey = BackKeyQuit::Add(scene, *app.savedDataController);
   std::optional<AutoplayBot> autoplay;
   if (options.autoplay) {
@@ -49,8 +59,9 @@ int DrawnRun::Run(Engine::Runtime& runtime, const AppOptions& options, bool offs
                      options.seed.value_or(0));
   }
 
-  // --minutes counts game time instead of frames.
-  const bool stops = options.frames.has_value() || (offscreen && !options.minutes) || !options.screenshot.empty();
+  // --minutes counts game time instead of frames; a watched run goes on while the files are edited.
+  const bool stops =
+      options.frames.has_value() || (offscreen && !options.minutes && !options.watch) || !options.screenshot.empty();
   const int lastFrame = options.frames.value_or(options.screenshot.empty() ? OffscreenFrames : 1);
   const double lastSecond = options.minutes.value_or(0) * 60;
   const Uint64 start = SDL_GetPerformanceCounter();
@@ -71,9 +82,10 @@ int DrawnRun::Run(Engine::Runtime& runtime, const AppOptions& options, bool offs
       if (!view.Capture().WritePng(options.screenshot)) return 1;
     }
     view.Present();
-    // Where vertical sync does not pace the window, keep to the frame rate the game asked for.
+    // Where vertical sync does not pace the window (or a watched run offscreen, which plays on while
+    // files are edited), keep to the frame rate the game asked for.
     const int target = scene.time().targetFrameRate;
-    if (!offscreen && target > 0) {
+    if ((!offscreen || options.watch) && target > 0) {
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
       const double wait = 1.0 / target - spent;

@@ -67,14 +67,14 @@ std::vector<Engine::FileProblem> Check(Engine::Scene& scene, const std::string& 
 
 }  // namespace
 
-std::optional<Engine::FileProblem> Reload(Engine::Scene& scene, const std::string& layoutName) {
+Engine::ReloadOutcome Reload(Engine::Scene& scene, const std::string& layoutName) {
   std::vector<LayoutSource*> built;
   for (const auto& root : scene.roots()) {
     for (LayoutSource* source : root->GetComponentsInChildren<LayoutSource>(true)) {
       if (source->layout == layoutName && !source->gameObject().IsPendingDestroy()) built.push_back(source);
     }
   }
-  if (built.empty()) return std::nullopt;
+  if (built.empty()) return {};
   const std::string path = LayoutPath(layoutName);
   auto text = std::make_shared<std::string>();
   Json file;
@@ -82,12 +82,12 @@ std::optional<Engine::FileProblem> Reload(Engine::Scene& scene, const std::strin
     *text = Engine::Files::ReadAllText(path);
     file = Engine::JsonUtility::Parse(*text);
   } catch (const Engine::JsonError& error) {
-    return Engine::FileProblem{path, error.at, error.what()};
+    return Engine::ReloadOutcome::Refused({path, error.at, error.what()});
   } catch (const Engine::IoError& error) {
-    return Engine::FileProblem{path, {}, error.what()};
+    return Engine::ReloadOutcome::Refused({path, {}, error.what()});
   }
   if (std::vector<Engine::FileProblem> problems = Check(scene, path, *text, file); !problems.empty()) {
-    return problems.front();
+    return Engine::ReloadOutcome::Refused(problems.front());
   }
   Builder after(scene, path, *text, file);
   // Copies of a template share the text they were built from: each read once.
@@ -105,7 +105,7 @@ std::optional<Engine::FileProblem> Reload(Engine::Scene& scene, const std::strin
     after.Mend(Builder(scene, path, old, entry->second), source->gameObject());
     source->text = text;
   }
-  return std::nullopt;
+  return Engine::ReloadOutcome::Taken();
 }
 
 Engine::GameObject& BuildFromText(Engine::Scene& scene, const std::string& text, const std::string& source,

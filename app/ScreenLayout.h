@@ -21,7 +21,6 @@
 //   "children"   nodes, back to front
 // A wrong value names the file, the node's path and the field, and the node keeps its default.
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -53,8 +52,8 @@ Engine::GameObject& BuildTemplate(Engine::Scene& scene, const std::string& layou
 // ui/<layoutName>.json changed: every tree built from it (templates and their copies too) is
 // mended in place into what the file says now, keeping what the game did to the parts the edit
 // left alone. When the file cannot be read or a field is wrong, nothing changes and the problem
-// is returned; nothing is done for a layout no screen was built from.
-std::optional<Engine::FileProblem> Reload(Engine::Scene& scene, const std::string& layoutName);
+// is returned; nothing is taken for a layout no screen was built from.
+Engine::ReloadOutcome Reload(Engine::Scene& scene, const std::string& layoutName);
 
 // The object at a path of names below root ("TopBar/Level"); nothing after one error naming it.
 Engine::GameObject* Find(Engine::GameObject& root, const std::string& path);

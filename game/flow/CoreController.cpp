@@ -1,5 +1,7 @@
 #include "game/flow/CoreController.h"
 
+#include <algorithm>
+
 #include "game/definitions/SurfacePictures.h"
 #include "game/flow/Background.h"
 #include "game/flow/CrewStats.h"
@@ -109,6 +111,14 @@ void CoreController::ChangeLevel(int levelIdx) {
   ResetBackground(prevSurface);
   ResetBackground(currentSurface);
   ResetBackground(nextSurface);
+}
+
+void CoreController::ChangeDefinition(std::shared_ptr<const CoreGameDef> newDef) {
+  if (!newDef) return;
+  def = std::move(newDef);
+  currentLevel_ = def->GetGlobalLevel(currentLevelIdx_);
+  currentSectionIdx_ = std::min(currentSectionIdx_, currentLevel_.sectionCount);
+  upcoming_.Redraw(*random, def->GetAllSurfacesUpToLevel(currentLevelIdx_));
 }
 
 void CoreController::PrefetchPictures() const {

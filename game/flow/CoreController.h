@@ -86,6 +86,9 @@ class CoreController final : public Engine::ComponentT<CoreController>, private 
   void Reset(int levelIdx, int sectionIdx, const LevelsHandler& upgradesLevels, bool autoOn);
   // Keeps the live sections; surfaces of the new level come with the next section created.
   void ChangeLevel(int levelIdx);
+  // Another version of the definition: the live sections and the current section index stay (the
+  // index no further than the level's new section count); what comes next follows the new one.
+  void ChangeDefinition(std::shared_ptr<const CoreGameDef> newDef);
   void UpdateUpgrades(const LevelsHandler& upgradesLevels, bool autoOn);
   // Removes every instance below instanceCont.
   void Clean();

@@ -144,6 +144,18 @@ void AppController::Reset() {
   ResetAt(static_cast<int>(Data().inventory.GetCount(SavedDataTUType::CURRENT_SECTION_IDX)));
 }
 
+void AppController::ChangeDefinition(std::shared_ptr<const CoreGameDef> def) {
+  if (!def || IsMisassembled()) return;
+  fasterCoredef = def;
+  ClampSavedLevels(*def);
+  upgrades_.Build(*def, Data().inventory);
+  coreGame->ChangeDefinition(std::move(def));
+  UpdateCoreUpgrades();
+  UpdateIdle();
+  onUpgradesChanged.Invoke();
+  onCurrenciesChanged.Invoke();
+}
+
 void AppController::ResetNewLevel() { ResetAt(0); }
 
 void AppController::Quit() {

@@ -111,6 +111,11 @@ class AppController final : public Engine::ComponentT<AppController> {
   void DoubleLevelUp(std::function<void(bool)> cb);
   void ApplyLevelUp();
 
+  // The definition played, read again (a game watching its files): it is played from now on, the
+  // current wall and its progress kept. Saved levels it no longer allows are clamped as at start,
+  // with the same warnings; the screens are told to show the new values.
+  void ChangeDefinition(std::shared_ptr<const CoreGameDef> def);
+
   void Reset();
   void ResetNewLevel();
   void Quit();

@@ -88,6 +88,23 @@ void Animator::Restart() {
   Enter(playing_ ? playing_->DefaultState() : nullptr);
 }
 
+void Animator::ReplaceController(std::shared_ptr<const AnimatorController> controller) {
+  const bool playing = playing_ && playing_ == runtimeAnimatorController;
+  const std::string stateName = CurrentStateName();
+  runtimeAnimatorController = std::move(controller);
+  // Not started yet, or stopped: it starts afresh from the new one anyway.
+  if (!playing) return;
+  playing_ = runtimeAnimatorController;
+  // A clip's paths may have changed.
+  targets_.clear();
+  const AnimatorState* same = playing_ ? playing_->FindState(stateName) : nullptr;
+  if (same) {
+    state_ = same;
+  } else {
+    Restart();
+  }
+}
+
 void Animator::Enter(const AnimatorState* state) {
   state_ = state;
   stateTime_ = 0;

@@ -55,6 +55,9 @@ class Animator final : public ComponentT<Animator> {
   float CurrentStateTime() const { return stateTime_; }
   // Runs the machine for seconds: transitions, then the clip and its events.
   void Advance(float seconds);
+  // Another version of its controller (read again by a game watching its files): the state of the
+  // same name goes on from where it was, parameters kept; without one the new default state starts.
+  void ReplaceController(std::shared_ptr<const AnimatorController> controller);
 
  protected:
   void Update() override;

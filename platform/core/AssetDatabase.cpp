@@ -139,33 +139,33 @@ DefinitionReload AssetDatabase::Reload(const std::string& path) {
 
 DefinitionReload AssetDatabase::ReloadDefinitions(const std::string& path) { return Instance().Reload(path); }
 
-std::optional<FileProblem> AssetDatabase::ReplacePixels(const std::string& name, Sprite& sprite) {
+ReloadOutcome AssetDatabase::ReplacePixels(const std::string& name, Sprite& sprite) {
   const std::string path = PicturePath(name);
   Texture2D& texture = *sprite.texture();
   try {
     const std::shared_ptr<Texture2D> fresh = PictureFile::Load(path, name);
     if (fresh->width() != texture.width() || fresh->height() != texture.height()) {
-      return FileProblem{path, {},
+      return ReloadOutcome::Refused({path, {},
                          "the picture is now " + std::to_string(fresh->width()) + " x " + std::to_string(fresh->height()) +
                              ", it was " + std::to_string(texture.width()) + " x " + std::to_string(texture.height()) +
-                             ": a picture keeps its size while the game runs (restart the game for the new size)"};
+                             ": a picture keeps its size while the game runs (restart the game for the new size)"});
     }
     texture.AdoptPixels(PictureFile::Decode(path, texture.width(), texture.height()));
   } catch (const IoError& error) {
-    return FileProblem{path, {}, error.what()};
+    return ReloadOutcome::Refused({path, {}, error.what()});
   }
   texture.MarkAllChanged();
-  return std::nullopt;
+  return ReloadOutcome::Taken();
 }
 
-std::optional<FileProblem> AssetDatabase::ReloadPicture(const std::string& name) {
+ReloadOutcome AssetDatabase::ReloadPicture(const std::string& name) {
   AssetDatabase& database = Instance();
   const auto found = database.sprites_.find(name);
-  if (found == database.sprites_.end()) return std::nullopt;
+  if (found == database.sprites_.end()) return {};
   return database.ReplacePixels(name, *found->second);
 }
 
-std::optional<FileProblem> AssetDatabase::ReloadSlices() {
+ReloadOutcome AssetDatabase::ReloadSlices() {
   AssetDatabase& database = Instance();
   const std::string path = Root() + "/pictures/slices.json";
   Json slices;
@@ -173,14 +173,14 @@ std::optional<FileProblem> AssetDatabase::ReloadSlices() {
     slices = JsonUtility::ParseFile(path);
     if (!slices.is_object()) throw JsonError("not an object of pictures");
   } catch (const JsonError& error) {
-    return FileProblem::OfJson(path, error.what(), error.at);
+    return ReloadOutcome::Refused(FileProblem::OfJson(path, error.what(), error.at));
   } catch (const IoError& error) {
-    return FileProblem{path, {}, error.what()};
+    return ReloadOutcome::Refused({path, {}, error.what()});
   }
   database.slices_ = std::move(slices);
   database.slicesRead_ = true;
   for (auto& [name, sprite] : database.sprites_) sprite->border = database.SliceBorder(name, *sprite->texture());
-  return std::nullopt;
+  return ReloadOutcome::Taken();
 }
 
 SpriteBorder AssetDatabase::SliceBorder(const std::string& name, const Texture2D& texture) {

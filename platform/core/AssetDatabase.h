@@ -131,10 +131,10 @@ class AssetDatabase {
   static DefinitionReload ReloadDefinitions(const std::string& path);
   // A picture's file changed: its sprite, which everyone holds, shows the new pixels (read now,
   // so that a broken file keeps the old ones). A picture keeps its size while the game runs.
-  // Nothing to do (and no problem) for a picture not in use.
-  static std::optional<FileProblem> ReloadPicture(const std::string& name);
+  // Nothing is taken from a picture not in use: it is read when first shown.
+  static ReloadOutcome ReloadPicture(const std::string& name);
   // pictures/slices.json changed: every sprite in use takes its edges from it again.
-  static std::optional<FileProblem> ReloadSlices();
+  static ReloadOutcome ReloadSlices();
 
   // Called by the JSON reader for reference fields; an empty name is no reference.
   template <class T>
@@ -229,7 +229,7 @@ class AssetDatabase {
   // The loaded definitions from the path and those naming them, each after what it names.
   std::vector<std::string> ReloadOrder(const std::string& path) const;
   DefinitionReload Reload(const std::string& path);
-  std::optional<FileProblem> ReplacePixels(const std::string& name, Sprite& sprite);
+  ReloadOutcome ReplacePixels(const std::string& name, Sprite& sprite);
 
   // Throws JsonError (inside a referring file) or AssetError (at the top).
   [[noreturn]] static void Refuse(const std::string& field, const std::string& problem);

@@ -115,16 +115,16 @@ std::shared_ptr<const AudioClip> Sounds::Load(const std::string& name) {
   }
 }
 
-std::optional<FileProblem> Sounds::Reload(const std::string& name) {
+ReloadOutcome Sounds::Reload(const std::string& name) {
   const std::string path = SoundPath(name);
   const auto found = LoadedSounds().find(path);
-  if (found == LoadedSounds().end()) return std::nullopt;
+  if (found == LoadedSounds().end()) return {};
   try {
     *found->second = std::move(*WaveFile::Load(path, name));
   } catch (const IoError& error) {
-    return FileProblem{path, {}, error.what()};
+    return ReloadOutcome::Refused({path, {}, error.what()});
   }
-  return std::nullopt;
+  return ReloadOutcome::Taken();
 }
 
 }  // namespace Engine

@@ -1,7 +1,6 @@
 #pragma once
 // RIFF WAVE sounds (8- or 16-bit PCM, 32-bit float; mono or stereo, mixed down) as audio clips.
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/core/FileProblem.h"
@@ -24,7 +23,7 @@ class Sounds {
   static std::shared_ptr<const AudioClip> Load(const std::string& name);
   // The sound's file changed: its clip, which every source holds, takes the new samples (a
   // playing source goes on from where it is). A broken file keeps the old ones.
-  static std::optional<FileProblem> Reload(const std::string& name);
+  static ReloadOutcome Reload(const std::string& name);
 };
 
 }  // namespace Engine

@@ -78,7 +78,7 @@ TEST_F(LayoutReload, AnEditMendsTheScreenInPlaceAndKeepsWhatTheGameDidToIt) {
        R"(    {"name": "Hint", "pos": [0, -300], "size": [400, 60], "text": {"value": "Drag to wash"}})");
   Edit(R"("templates": {"label": {"text": {"size": 30)", R"("templates": {"label": {"text": {"size": 34)");
 
-  EXPECT_FALSE(ScreenLayout::Reload(scene, "screen"));
+  EXPECT_TRUE(ScreenLayout::Reload(scene, "screen").taken);
   runner.Frame(1.0f / 60);
   EXPECT_EQ(Rect("Coins").anchoredPosition(), (Engine::Vec2{0, 150}));
   EXPECT_EQ(coins.GetComponent<TextWrapper>()->text(), "1,250") << "what the game writes is kept";
@@ -96,13 +96,13 @@ TEST_F(LayoutReload, ANodeMovedInTheFileMovesOnScreenAndAPartTakenOutIsSwitchedO
        R"(    {"name": "Badge", "pos": [250, 300], "size": [40, 40]})");
   Edit(R"({"name": "Title")", R"({"name": "Badge2", "size": [10, 10]},
     {"name": "Title")");
-  EXPECT_FALSE(ScreenLayout::Reload(scene, "screen"));
+  EXPECT_TRUE(ScreenLayout::Reload(scene, "screen").taken);
   runner.Frame(1.0f / 60);
   EXPECT_EQ(ChildNames(), (std::vector<std::string>{"Badge2", "Title", "Coins", "Panel", "Badge"}));
   EXPECT_FALSE(Find(*screen, "Badge")->GetComponent<Engine::Image>()->enabled());
   // A field taken out goes back to its default.
   Edit(R"("pos": [250, 300], "size": [40, 40]})", R"("size": [40, 40]})");
-  EXPECT_FALSE(ScreenLayout::Reload(scene, "screen"));
+  EXPECT_TRUE(ScreenLayout::Reload(scene, "screen").taken);
   EXPECT_EQ(Rect("Badge").anchoredPosition(), (Engine::Vec2{0, 0}));
 }
 
@@ -127,7 +127,7 @@ TEST_F(LayoutReload, ABrokenFileKeepsTheScreenAndSaysWhere) {
     Edit(c.from, c.to);
     Edit(R"("pos": [0, 200])", R"("pos": [0, 100])");
     Engine::LogCapture log;
-    const std::optional<Engine::FileProblem> problem = ScreenLayout::Reload(scene, "screen");
+    const std::optional<Engine::FileProblem> problem = ScreenLayout::Reload(scene, "screen").problem;
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->file, folder.Path("ui/screen.json").string());
     EXPECT_EQ(problem->at, c.at) << problem->Describe();
@@ -144,17 +144,19 @@ TEST_F(LayoutReload, ATemplateAndEveryCopyOfItAreMended) {
   Engine::GameObject& slot = ScreenLayout::BuildTemplate(scene, "slot");
   Engine::GameObject& copy = scene.Instantiate(slot, &canvas);
   folder.Write("ui/slot.json", R"({"root": {"name": "Slot", "size": [120, 100], "children": [{"name": "Star", "size": [30, 30]}]}})");
-  EXPECT_FALSE(ScreenLayout::Reload(scene, "slot"));
+  EXPECT_TRUE(ScreenLayout::Reload(scene, "slot").taken);
   for (Engine::GameObject* built : {&slot, &copy}) {
     EXPECT_EQ(built->GetComponent<Engine::RectTransform>()->sizeDelta(), (Engine::Vec2{120, 100}));
     EXPECT_EQ(Find(*built, "Star")->GetComponent<Engine::RectTransform>()->sizeDelta(), (Engine::Vec2{30, 30}));
   }
-  EXPECT_FALSE(ScreenLayout::Reload(scene, "nothing_built_from_it"));
+  const Engine::ReloadOutcome none = ScreenLayout::Reload(scene, "nothing_built_from_it");
+  EXPECT_FALSE(none.taken);
+  EXPECT_FALSE(none.problem);
 }
 
 TEST_F(LayoutReload, ALocalisedLabelTakesItsNewKey) {
   Edit(R"("text": {"key": "title"})", R"("text": {"key": "title.short"})");
-  EXPECT_FALSE(ScreenLayout::Reload(scene, "screen"));
+  EXPECT_TRUE(ScreenLayout::Reload(scene, "screen").taken);
   const auto* localized = Find(*screen, "Title")->GetComponent<Kesta::Toolkit::Localization::LocalizedText>();
   ASSERT_NE(localized, nullptr);
   EXPECT_EQ(localized->key, "title.short");

@@ -43,7 +43,9 @@ TEST_F(ReloadFixture, APictureInUseShowsItsNewPixelsInTheSameSprite) {
   const uint64_t version = texture.version();
   WritePng(Path("pictures/town_wall.png"), 4, 6, 17);
 
-  EXPECT_FALSE(AssetDatabase::ReloadPicture("town_wall"));
+  const Engine::ReloadOutcome outcome = AssetDatabase::ReloadPicture("town_wall");
+  EXPECT_TRUE(outcome.taken);
+  EXPECT_FALSE(outcome.problem);
   EXPECT_EQ(AssetDatabase::LoadSprite("town_wall"), sprite);
   EXPECT_TRUE(texture.HasPixels());
   EXPECT_EQ(texture.data()[0], 17);
@@ -74,7 +76,9 @@ TEST_F(ReloadFixture, APictureThatCannotBeTakenKeepsItsPixels) {
     SCOPED_TRACE(c.name);
     WritePng(Path("pictures/town_wall.png"), 4, 6, 0);
     c.save(Path("pictures/town_wall.png"));
-    const std::optional<Engine::FileProblem> problem = AssetDatabase::ReloadPicture("town_wall");
+    const Engine::ReloadOutcome outcome = AssetDatabase::ReloadPicture("town_wall");
+    EXPECT_FALSE(outcome.taken);
+    const std::optional<Engine::FileProblem>& problem = outcome.problem;
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->file, Path("pictures/town_wall.png"));
     EXPECT_NE(problem->reason.find(c.reason), std::string::npos) << problem->reason;
@@ -85,18 +89,20 @@ TEST_F(ReloadFixture, APictureThatCannotBeTakenKeepsItsPixels) {
 
 TEST_F(ReloadFixture, APictureNotInUseIsLeftToBeReadWhenFirstShown) {
   WritePng(Path("pictures/town_thumb.png"), 2, 2, 40);
-  EXPECT_FALSE(AssetDatabase::ReloadPicture("town_thumb"));
+  const Engine::ReloadOutcome outcome = AssetDatabase::ReloadPicture("town_thumb");
+  EXPECT_FALSE(outcome.taken);
+  EXPECT_FALSE(outcome.problem);
   EXPECT_EQ(AssetDatabase::LoadSprite("town_thumb")->texture()->data()[0], 40);
 }
 
 TEST_F(ReloadFixture, EditedSlicesGiveEverySpriteInUseItsNewEdges) {
   const auto sprite = AssetDatabase::LoadSprite("town_wall");
   Write("pictures/slices.json", R"({"town_wall": {"left": 1, "bottom": 2, "right": 1, "top": 2}})");
-  EXPECT_FALSE(AssetDatabase::ReloadSlices());
+  EXPECT_TRUE(AssetDatabase::ReloadSlices().taken);
   EXPECT_EQ(sprite->border, (Engine::SpriteBorder{1, 2, 1, 2}));
 
   Write("pictures/slices.json", R"({"town_wall": {"left": 1, )");
-  const std::optional<Engine::FileProblem> problem = AssetDatabase::ReloadSlices();
+  const std::optional<Engine::FileProblem> problem = AssetDatabase::ReloadSlices().problem;
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->at.line, 1);
   EXPECT_EQ(sprite->border, (Engine::SpriteBorder{1, 2, 1, 2})) << "a broken file keeps the edges in use";
@@ -110,13 +116,13 @@ TEST_F(ReloadFixture, ASoundInUseTakesItsNewSamplesInTheSameClip) {
   ASSERT_EQ(clip->samples, (std::vector<float>(4, 0.5f)));
 
   Write("sounds/coin.wav", Wave(-16384, 6));
-  EXPECT_FALSE(Engine::Sounds::Reload("coin"));
+  EXPECT_TRUE(Engine::Sounds::Reload("coin").taken);
   EXPECT_EQ(Engine::Sounds::Load("coin"), clip);
   EXPECT_EQ(clip->samples, (std::vector<float>(6, -0.5f)));
   EXPECT_EQ(clip->name, "coin");
 
   Write("sounds/coin.wav", "RIFF");
-  const std::optional<Engine::FileProblem> problem = Engine::Sounds::Reload("coin");
+  const std::optional<Engine::FileProblem> problem = Engine::Sounds::Reload("coin").problem;
   ASSERT_TRUE(problem);
   EXPECT_NE(problem->reason.find("not a RIFF WAVE file"), std::string::npos) << problem->reason;
   EXPECT_EQ(clip->samples, (std::vector<float>(6, -0.5f)));
