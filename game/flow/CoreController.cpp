@@ -36,7 +36,11 @@ void CoreController::Update() {
   if (input.PressTakenByInterface()) return;
   const std::optional<Engine::Vec3> point = GetInputWorldPos();
   if (!point) return;
-  if (input.GetPointerDown()) currentHandCleaner->TryStartCleaning(point->XY());
+  // A finger held down washes whatever wall it comes over: the next one once the camera moved on
+  // (the section change stopped the brush), or the current one after a press beside it.
+  if (input.GetPointerDown() || (input.GetPointer() && !currentHandCleaner->IsCleaning)) {
+    currentHandCleaner->TryStartCleaning(point->XY());
+  }
   if (input.GetPointer() && currentHandCleaner->IsCleaning) currentHandCleaner->UpdateCleaning(point->XY());
   if (input.GetPointerUp()) currentHandCleaner->StopCleaning();
 }

@@ -48,3 +48,15 @@ TEST_F(InterfacePressTest, AnInterfaceThatLetsThePointerThroughLeavesTheWallToTh
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(core->CurrentSectionIdx(), 1);
 }
+
+// Held on the interface, through a slide across the wall, the press stays the interface's.
+TEST_F(InterfacePressTest, APressHeldOnTheInterfaceNeverWashes) {
+  const Engine::Vec2 wall = ScreenPoint(core->currentSurface->transform().position());
+  for (float dx : {-200.0f, -100.0f, 0.0f, 100.0f, 0.0f}) {
+    runner.Frame(0.016f, Engine::PointerSample{true, wall + Engine::Vec2{dx, 0}});
+  }
+  EXPECT_EQ(core->currentSurface->CleanRatio(), 0);
+  EXPECT_FALSE(core->handCleaner->IsCleaning);
+  Release();
+  EXPECT_EQ(clicks, 1);
+}

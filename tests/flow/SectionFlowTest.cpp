@@ -59,8 +59,7 @@ TEST_F(SectionFlowTest, CleanedSectionAnnouncesThenSlidesAndStartsTheNextAtTheEn
   EXPECT_FLOAT_EQ(CameraX(), DeltaX / 2);
   EXPECT_EQ(SectionXs(), (std::vector<float>{0, DeltaX, 2 * DeltaX}));
 
-  // The finger still held does not clean the new section.
-  PressOnCurrentWall(0.25f);
+  Release(0.25f);
   EXPECT_EQ(events, (std::vector<std::string>{"cleaned at 0", "start at 1"}));
   EXPECT_EQ(upcoming->CleanRatio(), 0);
   EXPECT_FALSE(core->inTransition);
@@ -232,16 +231,28 @@ TEST_F(SectionFlowTest, ResetWithoutADefinitionRefusesWithAMessage) {
   EXPECT_TRUE(Sections().empty());
 }
 
-TEST_F(SectionFlowTest, PressOffTheWallDoesNothingUntilTheFingerLifts) {
+// A drag that starts beside the wall (at the screen's edge, between two walls) washes as soon as
+// the finger comes onto it.
+TEST_F(SectionFlowTest, APressOffTheWallWashesOnceTheFingerSlidesOntoIt) {
   Reset(0, 0);
   const Vec3 wall = core->currentSurface->transform().position();
   runner.Frame(0.016f, Engine::PointerSample{true, ScreenPoint(wall + Vec3{3.5f, 0, 0})});
+  EXPECT_FALSE(core->handCleaner->IsCleaning) << "nothing to wash beside the wall";
   runner.Frame(0.016f, Engine::PointerSample{true, ScreenPoint(wall)});
-  EXPECT_EQ(core->currentSurface->CleanRatio(), 0);
-  EXPECT_FALSE(core->handCleaner->IsCleaning);
-  Release();
-  PressOnCurrentWall();
-  EXPECT_EQ(core->CurrentSectionIdx(), 1);
+  EXPECT_EQ(core->CurrentSectionIdx(), 1) << "the big brush washed the whole wall without a new press";
+}
+
+// The finger stays down while the camera moves on: it washes the next wall once it is over it,
+// and never the wall it has just cleaned.
+TEST_F(SectionFlowTest, AFingerHeldThroughTheMoveWashesTheNextWall) {
+  Reset(0, 0);
+  const Engine::Vec2 finger = ScreenPoint(core->currentSurface->transform().position());
+  runner.Frame(0.016f, Engine::PointerSample{true, finger});
+  ASSERT_EQ(core->CurrentSectionIdx(), 1);
+  CleanableSurface* next = core->currentSurface.Get();
+  for (int frame = 0; frame < 60 && next->CleanRatio() == 0; ++frame) runner.Frame(0.016f);
+  EXPECT_GT(next->CleanRatio(), 0) << "the same press washes the wall the camera came to";
+  EXPECT_TRUE(core->handCleaner->IsCleaning);
 }
 
 TEST_F(SectionFlowTest, CameraMoveClampsTheCurveAndKeepsItsHeightAndDepth) {
