@@ -14,6 +14,7 @@
 #include "game/screens/UIToggleGroup.h"
 #include "game/screens/UIToggleMenu.h"
 #include "game/screens/UIWorldCopyView.h"
+#include "game/screens/WallFraming.h"
 #include "platform/core/Animator.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Camera.h"
@@ -282,6 +283,16 @@ void WireHud(Engine::Scene& scene, UICoreGame& hud, Engine::GameObject& root, Ap
   TogglePanel(root, "Bottom/Album", "AlbumPanel");
   TogglePanel(root, "Bottom/Cities", "CitiesPanel");
   hud.panels = &root.AddComponent<UIToggleGroup>();
+  if (Engine::Camera* camera = Engine::Camera::Main(scene)) {
+    WallFraming& framing = root.AddComponent<WallFraming>();
+    framing.camera = camera;
+    framing.sizeMin = camera->gameObject().GetComponent<CameraSizeMin>();
+    framing.core = app.coreGame;
+    framing.topBar = Get<Engine::RectTransform>(root, "Top");
+    framing.bottomBar = Get<Engine::RectTransform>(root, "Bottom");
+    framing.leftCurtain = Get<Engine::RectTransform>(root, "CurtainLeft");
+    framing.rightCurtain = Get<Engine::RectTransform>(root, "CurtainRight");
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ void Input::FeedPointer(bool pressed, Vec2 position) {
   pointer_.held = pressed;
   if (pressed || pointer_.up) pointer_.position = position;
   if (pointer_.down) {
-    pressTakenByInterface_ = interfaceHitTest_ && interfaceHitTest_(position);
+    pressTakenByInterface_ = TakenByInterface(position);
   } else if (!pressed && !pointer_.up) {
     pressTakenByInterface_ = false;
   }

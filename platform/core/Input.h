@@ -29,6 +29,8 @@ class Input {
   // Whether the current press began on the interface (a widget caught it); game input leaves such
   // presses alone. Decided when the press begins and kept until the frame after its release.
   bool PressTakenByInterface() const { return pressTakenByInterface_; }
+  // Whether a press at that screen position would be the interface's.
+  bool TakenByInterface(Vec2 position) const { return interfaceHitTest_ && interfaceHitTest_(position); }
   // The interface's event system installs its hit test here (nothing uninstalls it but itself).
   void SetInterfaceHitTest(std::function<bool(Vec2)> hitTest) { interfaceHitTest_ = std::move(hitTest); }
 
