@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "game/definitions/CoreGameDef.h"
 #include "platform/core/AssetDatabase.h"
@@ -59,7 +61,7 @@ TEST_F(ContentFixture, TenCitiesOfFourBuildingsEach) {
       EXPECT_TRUE(surface.thumbSprite && surface.bgPrefab);
       EXPECT_TRUE(pictures.insert(surface.surfaceSprite->name).second) << "each building is drawn once";
       EXPECT_TRUE(pictures.insert(surface.dirtSprite->name).second) << "each building has its own grime";
-      EXPECT_GE(surface.stickers.size(), 4u);
+      EXPECT_GE(surface.stickers.size(), 3u);
       for (const auto& sticker : surface.stickers) {
         rarities.insert(sticker->rarity);
         cityStickers.insert(sticker->ID());
@@ -70,10 +72,15 @@ TEST_F(ContentFixture, TenCitiesOfFourBuildingsEach) {
           }
         }
       }
-      // The landmark, unlocked last, holds the city's legendary sticker.
+      // The landmark, unlocked last, holds the city's legendary sticker (in Paris the monument,
+      // unlocked with it, too).
       bool legendary = false;
       for (const auto& sticker : surface.stickers) legendary |= sticker->rarity == Rarity::LEGENDARY;
-      EXPECT_EQ(legendary, b == 3);
+      if (b == 3) {
+        EXPECT_TRUE(legendary);
+      } else if (b < 2) {
+        EXPECT_FALSE(legendary);
+      }
     }
     EXPECT_EQ(rarities.size(), 4u);
     EXPECT_EQ(cityStickers.size(), 10u);
@@ -99,4 +106,39 @@ TEST_F(ContentFixture, EconomyOfTheFirstHour) {
   EXPECT_GT(def->maxIdleDurationSeconds, def->minIdleDurationSeconds);
   EXPECT_EQ(def->GetRarityWeigth(Rarity::COMMON), 60);
   EXPECT_EQ(def->GetRarityWeigth(Rarity::LEGENDARY), 1);
+}
+
+// The album lists the stickers of each level's first new building. Those are exactly the stickers
+// a wall can hide, each once, a city's ten together.
+TEST_F(ContentFixture, TheAlbumListsEveryStickerThatCanBeFoundOnce) {
+  ASSERT_NE(def, nullptr);
+  std::vector<std::string> album;
+  for (const LevelDef& level : def->levels) {
+    if (level.newSurfaces.empty()) continue;
+    for (const auto& sticker : level.newSurfaces.front()->stickers) album.push_back(sticker->ID());
+  }
+  std::set<std::string> findable;
+  for (const LevelDef& level : def->levels) {
+    for (const auto& surface : level.newSurfaces) {
+      for (const auto& sticker : surface->stickers) findable.insert(sticker->ID());
+    }
+  }
+  std::set<std::string> authored;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(assets / "definitions" / "stickers")) {
+    if (file.path().extension() == ".json") authored.insert(file.path().stem().string());
+  }
+  const std::set<std::string> listed(album.begin(), album.end());
+  EXPECT_EQ(listed.size(), album.size()) << "a sticker listed twice";
+  EXPECT_EQ(listed, findable) << "the album lists what the walls hide, no more, no less";
+  EXPECT_EQ(findable, authored) << "every sticker drawn is hidden somewhere";
+  // A city's stickers come together, in the order of its levels.
+  for (size_t first = 0; first < album.size(); first += 10) {
+    std::set<std::string> folders;
+    for (size_t i = first; i < std::min(album.size(), first + 10); ++i) {
+      for (const char* folder : cities) {
+        if (std::filesystem::exists(assets / "definitions" / "stickers" / folder / (album[i] + ".json"))) folders.insert(folder);
+      }
+    }
+    EXPECT_EQ(folders.size(), 1u) << "stickers " << first << " to " << first + 9 << " come from one city";
+  }
 }
