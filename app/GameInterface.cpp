@@ -4,6 +4,7 @@
 
 #include "app/ScreenLayout.h"
 #include "app/UpgradeButtons.h"
+#include "game/screens/UIButtonRow.h"
 #include "game/screens/UICityPopup.h"
 #include "game/screens/UICoreGame.h"
 #include "game/screens/UIGridLayout.h"
@@ -116,6 +117,10 @@ void WireRewards(UIRewardsPopup& popup, Engine::GameObject& root) {
   popup.doubleCurrencyBtn = Counter(root, "Panel/Double/Value", "popup.collectAmount");
   popup.collectBtn = Find(root, "Panel/Collect");
   popup.doubleBtn = Find(root, "Panel/Double");
+  if (Engine::GameObject* panel = Find(root, "Panel")) {
+    UIButtonRow& row = panel->AddComponent<UIButtonRow>();
+    row.buttons = {Get<Engine::RectTransform>(root, "Panel/Collect"), Get<Engine::RectTransform>(root, "Panel/Double")};
+  }
   popup.reasonTxt = Get<TextWrapper>(root, "Panel/Reason");
   popup.coinsSpawnPos = Get<Engine::RectTransform>(root, "CoinsStart");
   Engine::Ref<UIRewardsPopup> self(&popup);

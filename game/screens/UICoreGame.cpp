@@ -145,12 +145,12 @@ void UICoreGame::GiveIdleRewards() {
     if (self) self->inReward = false;
     if (owner && owner->idleController) owner->idleController->ApplyPendingIdleRewards();
   };
-  UIRewardsPopup::DoubleCallback doubleAction;
-  if (app.CanDoubleIdle()) {
-    doubleAction = [owner](std::function<void(bool)> done) {
-      if (owner) owner->DoubleIdleRewards(std::move(done));
-    };
-  }
+  // The double is offered as soon as a video is ready, also one that loads while the popup is open
+  // (at launch none is ready yet).
+  auto doubleAction = [owner](std::function<void(bool)> done) {
+    if (owner) owner->DoubleIdleRewards(std::move(done));
+  };
+  rewardsPopup->canDouble = [owner] { return owner && owner->CanDoubleIdle(); };
   rewardsPopup->ShowWithRewards(amount, idleRewardLocKey, collect, doubleAction);
 }
 

@@ -27,10 +27,14 @@ void UIRewardsPopup::ShowWithRewards(int64_t currencyWon, const std::string& rea
   if (currencyBtn) currencyBtn->SetTargetValue(currencyWon);
   if (doubleCurrencyBtn) doubleCurrencyBtn->SetTargetValue(Engine::WrappingMul(currencyWon, int64_t{2}));
   if (reasonTxt) reasonTxt->SetText(Kesta::Toolkit::Localization::LocalizationManager::LocalizeWithInstance(reasonMessage));
-  if (doubleBtn) doubleBtn->SetActive(HasDoubleCallback());
+  if (doubleBtn) doubleBtn->SetActive(HasDoubleCallback() && (!canDouble || canDouble()));
   collected = false;
   if (crossPromoSpace) crossPromoSpace->SetActive(false);
   Show();
+}
+
+void UIRewardsPopup::Update() {
+  if (canDouble && doubleBtn && HasDoubleCallback() && !collected) doubleBtn->SetActive(canDouble());
 }
 
 void UIRewardsPopup::CollectAndQuit() {

@@ -29,6 +29,9 @@ class UIRewardsPopup : public Engine::ComponentT<UIRewardsPopup, UIMenu> {
   Engine::Ref<Engine::GameObject> crossPromoSpace;
   bool collected = false;
   Engine::Ref<Engine::GameObject> lastCoins;
+  // When set, the double button shows only while it answers true: a video that becomes ready
+  // while the popup is open brings the button.
+  std::function<bool()> canDouble;
 
   virtual void ShowWithRewards(int64_t currencyWon, const std::string& reasonMessage, std::function<void()> collect,
                                DoubleCallback doubleAction);
@@ -45,6 +48,8 @@ class UIRewardsPopup : public Engine::ComponentT<UIRewardsPopup, UIMenu> {
   void VisitRefs(Engine::RefVisitor& visit) override;
 
  protected:
+  void Update() override;
+
   std::function<void()> collectCallback;
   DoubleCallback doubleCallback;
 };

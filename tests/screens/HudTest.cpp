@@ -13,7 +13,7 @@ class HudTest : public ScreensFixture {};
 
 class IdleHudTest : public ScreensFixture, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(IdleHudTest, TheDoubleButtonIsThereOnlyWithAVideoReadyWhenThePopupOpens) {
+TEST_P(IdleHudTest, TheDoubleButtonIsThereExactlyWhileAVideoIsReady) {
   const bool ready = GetParam();
   provider->ready = ready;
   Data().lastIdleGetTime = Now - 3600 * Engine::UtcClock::TicksPerSecond;
@@ -30,6 +30,30 @@ TEST_P(IdleHudTest, TheDoubleButtonIsThereOnlyWithAVideoReadyWhenThePopupOpens) 
   EXPECT_FALSE(popup.gameObject().activeSelf());
   EXPECT_FALSE(hud->inReward);
   EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.starts_with("gain "); }), 1);
+}
+
+// At launch no video is ready yet: the idle popup opens with collect alone, in the middle, and the
+// double comes beside it once a video is ready.
+TEST_F(HudTest, TheIdleDoubleComesWhenAVideoBecomesReadyAndCollectAloneStandsInTheMiddle) {
+  provider->ready = false;
+  Data().lastIdleGetTime = Now - 3600 * Engine::UtcClock::TicksPerSecond;
+  StartScreens();
+  Step();
+  UIRewardsPopup& popup = *hud->rewardsPopup;
+  ASSERT_TRUE(popup.gameObject().activeSelf());
+  Step();
+  const auto x = [](const Engine::Ref<Engine::GameObject>& button) {
+    return button->GetComponent<Engine::RectTransform>()->anchoredPosition().x;
+  };
+  EXPECT_FALSE(On(popup.doubleBtn));
+  EXPECT_EQ(x(popup.collectBtn), 0) << "alone, in the middle";
+  provider->ready = true;
+  Step();
+  Step();
+  EXPECT_TRUE(On(popup.doubleBtn)) << "the video loaded while the popup was open";
+  EXPECT_LT(x(popup.collectBtn), 0);
+  EXPECT_GT(x(popup.doubleBtn), 0);
+  EXPECT_EQ(x(popup.collectBtn), -x(popup.doubleBtn)) << "the pair centred";
 }
 
 INSTANTIATE_TEST_SUITE_P(Video, IdleHudTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& video) {
