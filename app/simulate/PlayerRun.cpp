@@ -61,6 +61,7 @@ class Recorder {
     const CoreController* core = app_.coreGame.Get();
     if (!core || !core->def || !app_.CurrentLevelsHandler) {
       Stall(0, "the game definition could not be loaded" + (firstError.empty() ? std::string() : ": " + firstError));
+      timeline.unplayable = true;
       return;
     }
     timeline.albumSize = AlbumSize(*core->def);

@@ -31,7 +31,7 @@ Json ToJson(const PlayerTimeline& t) {
           {"playSeconds", t.playSeconds},   {"albumSize", t.albumSize},     {"wallsCleaned", t.wallsCleaned},
           {"levelTimes", t.levelTimes},     {"cityTimes", t.cityTimes},     {"upgradeTimes", t.upgradeTimes},
           {"albumCompleteTime", t.albumCompleteTime}, {"samples", samples}, {"stalled", t.stalled},
-          {"stallLevel", t.stallLevel},     {"stallReason", t.stallReason}};
+          {"stallLevel", t.stallLevel},     {"stallReason", t.stallReason}, {"unplayable", t.unplayable}};
 }
 
 PlayerTimeline TimelineFromJson(const Json& j) {
@@ -50,5 +50,6 @@ PlayerTimeline TimelineFromJson(const Json& j) {
   t.stalled = j.at("stalled").get<bool>();
   t.stallLevel = j.at("stallLevel").get<int>();
   t.stallReason = j.at("stallReason").get<std::string>();
+  t.unplayable = j.at("unplayable").get<bool>();
   return t;
 }

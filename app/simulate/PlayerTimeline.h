@@ -36,6 +36,8 @@ struct PlayerTimeline {
   bool stalled = false;
   int stallLevel = 0;
   std::string stallReason;
+  // The definitions could not be loaded at all (the stall's reason says why).
+  bool unplayable = false;
 };
 
 nlohmann::json ToJson(const PlayerTimeline& timeline);

@@ -10,12 +10,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "app/simulate/PlayerRun.h"
 #include "app/simulate/ProfileReport.h"
 #include "app/simulate/SvgChart.h"
 #include "app/simulate/WorkerPool.h"
+#include "platform/backends/desktop/WatchFolder.h"
+#include "platform/core/FileProblem.h"
 
 namespace {
 
@@ -109,6 +112,21 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
+// A page beside the charts that shows them and the summary, and reloads itself while a run is watched.
+constexpr const char* WatchPage = R"(<!doctype html>
+<html><head><meta charset="utf-8"><meta http-equiv="refresh" content="3"><title>Spotless City balance</title>
+<style>body{font-family:sans-serif;margin:16px;background:#f6f4ef}img{width:48%;min-width:420px;background:#fff;margin:4px}
+iframe{width:97%;height:260px;border:1px solid #ccc;background:#fff}</style></head><body>
+<h2>Balance: played again each time a definition file is saved</h2>
+<img src="progress.svg"><img src="cities.svg"><img src="stickers.svg"><img src="earnings.svg">
+<iframe src="summary.txt"></iframe>
+</body></html>
+)";
+
+// Smaller than a first run, so that a saved file is answered in seconds.
+constexpr int WatchPlayers = 2;
+constexpr double WatchHours = 2;
+
 std::string FileLabel(const ProfileReport& report) {
   return report.variant.empty() ? report.profile : report.variant + "_" + report.profile;
 }
@@ -155,13 +173,16 @@ std::string SimulateUsageText() {
          "  --definitions FILE play this game definition file instead of the authored one\n"
          "  --compare A B      play two game definition files side by side\n"
          "  --scaling          also time the run on one core and print the speed-up\n"
+         "  --watch            with --definitions or --compare: after the run, play again (2 players per profile,\n"
+         "                     2 hours, unless told) each time a file is saved and rewrite the charts; OUT/watch.html\n"
+         "                     shows them and follows\n"
          "exit status: 0, 3 when a player stalled (no progress possible), 1 when a run failed\n";
 }
 
 SimulateParse ParseSimulateArgs(const std::vector<std::string>& args) {
   SimulateParse parse;
   SimulateOptions& o = parse.options;
-  bool profilesGiven = false, definitionsGiven = false;
+  bool profilesGiven = false, definitionsGiven = false, playersGiven = false, hoursGiven = false;
   std::vector<std::string> given;  // flags with a value that may appear once
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
@@ -185,6 +206,8 @@ SimulateParse ParseSimulateArgs(const std::vector<std::string>& args) {
       o.help = true;
     } else if (flag == "--scaling") {
       o.scaling = true;
+    } else if (flag == "--watch") {
+      o.watch = true;
     } else if (flag == "--profile") {
       if (!value(text)) return parse;
       const auto profile = ParseProfile(text, parse.error);
@@ -205,6 +228,7 @@ SimulateParse ParseSimulateArgs(const std::vector<std::string>& args) {
         return parse;
       }
       (flag == "--players" ? o.playersPerProfile : o.jobs) = static_cast<int>(number);
+      playersGiven = playersGiven || flag == "--players";
     } else if (flag == "--seed") {
       if (!value(text)) return parse;
       if (!ParseWhole(text, 0, INT64_MAX, number)) {
@@ -221,6 +245,7 @@ SimulateParse ParseSimulateArgs(const std::vector<std::string>& args) {
         return parse;
       }
       o.hours = hours;
+      hoursGiven = true;
     } else if (flag == "--out") {
       if (!value(o.outDir)) return parse;
     } else if (flag == "--definitions") {
@@ -253,6 +278,13 @@ SimulateParse ParseSimulateArgs(const std::vector<std::string>& args) {
     }
   }
   if (o.outDir.empty()) parse.error = "option --out needs a folder";
+  if (o.watch && !definitionsGiven) {
+    parse.error = "option --watch plays again when a definition file is saved: give it --definitions FILE or --compare A B";
+  } else if (o.watch && o.scaling) {
+    parse.error = "option --scaling times one run: leave it out with --watch";
+  }
+  if (o.watch && !playersGiven) o.playersPerProfile = WatchPlayers;
+  if (o.watch && !hoursGiven) o.hours = WatchHours;
   for (const std::string& file : o.definitionFiles) {
     if (!file.empty() && !std::filesystem::is_regular_file(file)) parse.error = "no definition file '" + file + "'";
   }
@@ -260,22 +292,26 @@ SimulateParse ParseSimulateArgs(const std::vector<std::string>& args) {
   return parse;
 }
 
-int RunSimulation(const SimulateOptions& options) {
-  const std::filesystem::path out(options.outDir);
-  std::error_code error;
-  std::filesystem::create_directories(out, error);
-  if (error) {
-    std::fprintf(stderr, "simulate: cannot create the folder '%s': %s\n", options.outDir.c_str(), error.message().c_str());
-    return 1;
-  }
+namespace {
+
+// One run of every player, summed up; nothing written yet.
+struct Played {
+  std::vector<ProfileReport> reports;
+  bool failed = false;
+  bool stalled = false;
+  // Why a definition file could not be played at all (empty when it could).
+  std::string unplayable;
+};
+
+Played Play(const SimulateOptions& options, bool showBar) {
   // The game writes its record durably after every change: a memory-backed folder keeps that cheap.
+  std::error_code error;
   const std::filesystem::path scratchRoot =
       std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
   const std::filesystem::path scratch = scratchRoot / ("spotless-simulate-" + std::to_string(getpid()));
   const Batch batch = MakeBatch(options, scratch);
   const int cores = std::max(1u, std::thread::hardware_concurrency());
   const int workers = options.jobs > 0 ? options.jobs : cores;
-  const bool showBar = isatty(STDERR_FILENO) != 0;
   const double playHours = options.hours * static_cast<double>(batch.players.size());
 
   const BatchRun run = RunBatch(batch, workers, options.hours, showBar);
@@ -289,8 +325,7 @@ int RunSimulation(const SimulateOptions& options) {
   }
   std::filesystem::remove_all(scratch, error);
 
-  std::vector<ProfileReport> reports;
-  bool failed = false, stalled = false;
+  Played played;
   size_t index = 0;
   for (const std::string& file : options.definitionFiles) {
     for (const PlayerProfile& profile : options.profiles) {
@@ -299,24 +334,93 @@ int RunSimulation(const SimulateOptions& options) {
         const WorkerOutcome& outcome = run.outcomes[index];
         if (!outcome.ok) {
           std::fprintf(stderr, "simulate: %s player %d failed: %s\n", profile.name.c_str(), i, outcome.result.c_str());
-          failed = true;
+          played.failed = true;
           continue;
         }
         timelines.push_back(TimelineFromJson(nlohmann::json::parse(outcome.result)));
+        if (timelines.back().unplayable && played.unplayable.empty()) played.unplayable = timelines.back().stallReason;
       }
-      reports.push_back(Summarize(VariantName(file), profile.name, timelines));
+      played.reports.push_back(Summarize(VariantName(file), profile.name, timelines));
+      for (const ProfileReport& report : played.reports) played.stalled = played.stalled || !report.stalls.empty();
     }
   }
+  return played;
+}
+
+void Write(const std::filesystem::path& out, const std::vector<ProfileReport>& reports) {
   std::string summary;
   for (const ProfileReport& report : reports) {
     WriteFile(out / (FileLabel(report) + "_progress.csv"), report.ProgressCsv());
     WriteFile(out / (FileLabel(report) + "_milestones.csv"), report.MilestonesCsv());
     summary += report.SummaryText();
-    stalled = stalled || !report.stalls.empty();
   }
   WriteCharts(out, reports);
   WriteFile(out / "summary.txt", summary);
   std::printf("%s", summary.c_str());
+}
+
+// Why a file could not be played, with the line and column of the field refused when the reason
+// names one of the files.
+std::string WhereAndWhy(const std::string& unplayable, const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    const size_t at = unplayable.find(file + ": ");
+    if (at == std::string::npos) continue;
+    return Engine::FileProblem::OfJson(file, unplayable.substr(at + file.size() + 2)).Describe();
+  }
+  return unplayable;
+}
+
+// Plays again each time one of the definition files is saved, until the process is stopped.
+[[noreturn]] void Watch(const SimulateOptions& options) {
+  const std::filesystem::path out(options.outDir);
+  WriteFile(out / "watch.html", WatchPage);
+  // One watcher per folder holding a file; a file is known by its name there.
+  std::map<std::string, std::vector<std::string>> watched;
+  for (const std::string& file : options.definitionFiles) {
+    const std::filesystem::path path = std::filesystem::absolute(file);
+    watched[path.parent_path().string()].push_back(path.filename().string());
+  }
+  std::vector<std::unique_ptr<Engine::FileWatcher>> watchers;
+  for (const auto& [folder, files] : watched) watchers.push_back(Engine::WatchFolder(folder));
+  std::printf("simulate: watching the definition files: each save plays %d player(s) per profile for %.3g hours and "
+              "rewrites the charts (open %s in a browser beside the game; Ctrl-C stops)\n",
+              options.playersPerProfile, options.hours, (out / "watch.html").string().c_str());
+  std::fflush(stdout);
+  for (;;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    bool saved = false;
+    for (const auto& watcher : watchers) {
+      const Engine::FileChanges changes = watcher->TakeChanges();
+      for (const std::string& problem : changes.problems) std::fprintf(stderr, "simulate: %s\n", problem.c_str());
+      const std::vector<std::string>& files = watched[watcher->Root()];
+      for (const std::string& file : changes.files) saved = saved || std::find(files.begin(), files.end(), file) != files.end();
+    }
+    if (!saved) continue;
+    const Played played = Play(options, false);
+    if (!played.unplayable.empty()) {
+      std::printf("simulate: %s\nsimulate: the charts stay as they were until the file can be played\n",
+                  WhereAndWhy(played.unplayable, options.definitionFiles).c_str());
+    } else {
+      Write(out, played.reports);
+      std::printf("simulate: charts and tables rewritten in %s\n", options.outDir.c_str());
+    }
+    std::fflush(stdout);
+  }
+}
+
+}  // namespace
+
+int RunSimulation(const SimulateOptions& options) {
+  const std::filesystem::path out(options.outDir);
+  std::error_code error;
+  std::filesystem::create_directories(out, error);
+  if (error) {
+    std::fprintf(stderr, "simulate: cannot create the folder '%s': %s\n", options.outDir.c_str(), error.message().c_str());
+    return 1;
+  }
+  const Played played = Play(options, isatty(STDERR_FILENO) != 0);
+  Write(out, played.reports);
   std::printf("simulate: tables, charts and summary in %s\n", options.outDir.c_str());
-  return failed ? 1 : stalled ? 3 : 0;
+  if (options.watch) Watch(options);
+  return played.failed ? 1 : played.stalled ? 3 : 0;
 }

@@ -16,6 +16,8 @@ struct SimulateOptions {
   // Definition files to play (empty entry: the authored one); two with --compare.
   std::vector<std::string> definitionFiles{""};
   bool scaling = false;  // also time the same run on one core and print the speed-up
+  // After the run, play again (a smaller run unless told) each time a definition file is saved.
+  bool watch = false;
   bool help = false;
 };
 
@@ -26,5 +28,6 @@ struct SimulateParse {
 
 SimulateParse ParseSimulateArgs(const std::vector<std::string>& args);
 std::string SimulateUsageText();
-// Exit status: 0, 2 for a wrong command line, 3 when a player stalled, 1 when a run failed.
+// Exit status: 0, 2 for a wrong command line, 3 when a player stalled, 1 when a run failed. With
+// --watch it plays on until stopped.
 int RunSimulation(const SimulateOptions& options);

@@ -68,6 +68,9 @@ TEST(CommandLine, NamesWhatIsWrong) {
       {{"--headless", "--screenshot", "a.png"},
        "option --screenshot draws a frame: use it with --window or --offscreen, not --headless"},
       {{"--frames", "0", "--screenshot", "a.png"}, "option --screenshot writes frame N of --frames N: N must be 1 or more"},
+      {{"--headless", "--watch"},
+       "option --watch shows the changes and their problems on screen: use it with --window or --offscreen, not "
+       "--headless"},
       {{"--seed"}, "option --seed needs a value"},
       {{"--seed", "-1"}, "option --seed needs a whole number from 0, not '-1'"},
       {{"--seed", "18446744073709551616"}, "option --seed needs a whole number from 0, not '18446744073709551616'"},

@@ -214,6 +214,13 @@ TEST(SimulateArgs, ReadsARunAndNamesWhatIsWrong) {
   EXPECT_EQ(run.options.hours, 0.5);
   EXPECT_EQ(run.options.seed, 9u);
   EXPECT_EQ(ParseSimulateArgs({}).options.profiles.at(0).name, "average");
+  // Watched, a run is small unless told: each save is answered in seconds.
+  const SimulateOptions watched = ParseSimulateArgs({"--watch", "--definitions", "assets/definitions/core_game.json"}).options;
+  EXPECT_EQ(watched.playersPerProfile, 2);
+  EXPECT_EQ(watched.hours, 2);
+  const SimulateOptions told =
+      ParseSimulateArgs({"--watch", "--players", "5", "--definitions", "assets/definitions/core_game.json"}).options;
+  EXPECT_EQ(told.playersPerProfile, 5);
   const std::pair<std::vector<std::string>, const char*> wrong[] = {
       {{"--players", "0"}, "option --players needs a whole number from 1 to 4096, not '0'"},
       {{"--hours", "-1"}, "option --hours needs a number of hours above 0"},
@@ -223,6 +230,9 @@ TEST(SimulateArgs, ReadsARunAndNamesWhatIsWrong) {
       {{"--frames", "3"}, "unknown option '--frames'"},
       {{"--players", "2", "--players", "3"}, "option --players is given twice: give it once"},
       {{"--hours", "1", "--seed", "2", "--hours", "1"}, "option --hours is given twice: give it once"},
+      {{"--watch"}, "option --watch plays again when a definition file is saved: give it --definitions FILE"},
+      {{"--watch", "--definitions", "assets/definitions/core_game.json", "--scaling"},
+       "option --scaling times one run: leave it out with --watch"},
   };
   for (const auto& [args, message] : wrong) {
     const std::string error = ParseSimulateArgs(args).error;
