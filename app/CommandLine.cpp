@@ -69,7 +69,8 @@ std::string UsageText() {
          "  --watch           play on while the assets folder's files are edited: each is reloaded as it is saved,\n"
          "                    a broken one named on screen (and here) with its line until it is mended\n"
          "  --size WxH        the window's or picture's size in pixels (default 540x960; 1920x1080 lies down)\n"
-         "  --language CODE   show the texts in this language (en, fr, de, es, pt, nl)\n"
+         "  --language CODE   the texts' language: en fr de es pt nl it pl tr ru ja ko zh ar (the device's\n"
+         "                    language by default; the settings corner changes it too)\n"
          "  --seed N          the same flags and seed give the same run (default: a fresh seed, printed)\n"
          "  --verbose         information lines on the console too (the log file in the data folder has them)\n"
          "  --help            show this text\n";

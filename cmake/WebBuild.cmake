@@ -16,3 +16,17 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 # Its clang 14 keeps coroutines in std::experimental (see platform/core/Coroutine.h) and says so.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# FreeType, HarfBuzz and FriBidi, built with emscripten from Debian's source packages once per build
+# folder (tools/web-libs.sh).
+set(SPOTLESS_WEB_LIBS ${CMAKE_BINARY_DIR}/web-libs)
+execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tools/web-libs.sh ${SPOTLESS_WEB_LIBS} RESULT_VARIABLE web_libs_failed)
+if(web_libs_failed)
+  message(FATAL_ERROR "tools/web-libs.sh could not build the browser's text libraries")
+endif()
+add_library(web_text_libraries INTERFACE)
+target_include_directories(web_text_libraries SYSTEM INTERFACE ${SPOTLESS_WEB_LIBS}/include/freetype2
+                           ${SPOTLESS_WEB_LIBS}/include/harfbuzz ${SPOTLESS_WEB_LIBS}/include/fribidi)
+target_link_libraries(web_text_libraries INTERFACE ${SPOTLESS_WEB_LIBS}/lib/libharfbuzz.a
+                      ${SPOTLESS_WEB_LIBS}/lib/libfreetype.a ${SPOTLESS_WEB_LIBS}/lib/libfribidi.a)
+set(SPOTLESS_TEXT_LIBRARIES web_text_libraries)

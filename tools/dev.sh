@@ -12,7 +12,9 @@ top=$PWD
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libstb-dev libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-          fonts-dejavu-core fonts-comfortaa libavformat-dev libavcodec-dev libswscale-dev)
+          fonts-dejavu-core fonts-comfortaa fonts-noto-core fonts-noto-cjk python3-fonttools
+          libharfbuzz-dev libfreetype-dev libfribidi-dev
+          libavformat-dev libavcodec-dev libswscale-dev)
 
 install_missing() {
   local missing=()

@@ -22,6 +22,8 @@ class SurfaceDef {
   std::vector<std::shared_ptr<const StickerDefScript>> stickers;
 
   std::string GetName() const { return title; }
+  // The key of its name in the locale tables ("surface.paris_house"); `title` is the authored English.
+  std::string TitleKey() const { return "surface." + displayId; }
 
   // The dirt picture is the clean mask: it must cover the wall pixel for pixel.
   void Validate(Engine::AssetValidation& check) const;

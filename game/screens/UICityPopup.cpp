@@ -1,6 +1,7 @@
 #include "game/screens/UICityPopup.h"
 
 #include "game/screens/ScreenObjects.h"
+#include "game/screens/SurfaceTitle.h"
 #include "game/screens/UIWorldCopyView.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SpriteRenderer.h"
@@ -34,7 +35,7 @@ void UICityPopup::OpenCity(std::shared_ptr<const SurfaceDef> surface) {
   AppController& app = *appController;
   ShowBackground(*currentSurface);
   const bool unlocked = app.IsSurfaceUnlocked(*currentSurface);
-  if (cityName) cityName->SetText(unlocked ? currentSurface->title : LockedName);
+  if (cityName) cityName->SetText(unlocked ? LocalizedTitle(*currentSurface) : LockedName);
   if (lockedFront) lockedFront->SetActive(!unlocked);
   if (locekdLevel) locekdLevel->Init(app.GetSurfaceUnlockLevel(*currentSurface));
   bool allFound = true;

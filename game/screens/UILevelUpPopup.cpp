@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/screens/ScreenObjects.h"
+#include "game/screens/SurfaceTitle.h"
 
 void UILevelUpPopup::VisitRefs(Engine::RefVisitor& visit) {
   UIRewardsPopup::VisitRefs(visit);
@@ -73,7 +74,7 @@ void UILevelUpPopup::ShowWithLevel(int64_t currencyWon, const std::string& reaso
     if (collectBtn) collectBtn->SetActive(false);
     if (doubleBtn) doubleBtn->SetActive(false);
     appController->coreGame->ShowLevelTransition(nextSurface);
-    if (newDestinationName) newDestinationName->SetText(nextSurface->title);
+    if (newDestinationName) newDestinationName->SetText(LocalizedTitle(*nextSurface));
   }
 }
 

@@ -2,12 +2,13 @@
 
 #include "game/meta/AppController.h"
 #include "game/screens/MissingPicture.h"
+#include "game/screens/SurfaceTitle.h"
 
 void UISurfaceSlot::Setup(std::shared_ptr<const SurfaceDef> def, std::function<void()> onClick) {
   def_ = std::move(def);
   if (!def_) return;
   if (surfaceImage) surfaceImage->sprite = MissingPicture::OrPlaceholder(def_->thumbSprite, "City '" + def_->title + "'");
-  if (title) title->SetText(def_->title);
+  if (title) title->SetText(LocalizedTitle(*def_));
   if (onClick && button) button->onClick.AddListener(*this, std::move(onClick));
 }
 

@@ -58,6 +58,10 @@ class Scene {
   const Time& time() const { return time_; }
   Input& input() { return input_; }
   const Input& input() const { return input_; }
+  // The language code of the interface's texts ("ja", "ar"): the renderer picks fonts and line
+  // breaks by it. Empty until the game sets one.
+  const std::string& textLanguage() const { return textLanguage_; }
+  void SetTextLanguage(std::string code) { textLanguage_ = std::move(code); }
 
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   GameObject* Find(const std::string& name) const;
@@ -114,6 +118,7 @@ class Scene {
   std::vector<RunningRoutine> routines_;
   Time time_;
   Input input_;
+  std::string textLanguage_;
   Scene* previous_ = nullptr;
   bool tearingDown_ = false;
   uint64_t shapeChanges_ = 0;

@@ -1,19 +1,20 @@
 #pragma once
-// A TrueType font baked once into an alpha-only atlas, laid out as quads in screen pixels
-// (origin bottom-left). Printable ASCII only: the overlay shows numbers and short labels.
+// A font's printable ASCII baked once into an alpha-only atlas at one pixel height, laid out as
+// quads in screen pixels (origin bottom-left): the overlay shows numbers and short labels.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Texture2D.h"
 #include "platform/render/Quad.h"
+#include "platform/render/text/FontLibrary.h"
 
 namespace Engine {
 
 class OverlayFont {
  public:
-  // Logs why and returns false when the font file cannot be read or baked.
-  bool Load(const std::string& path, float pixelHeight);
+  // The first candidate that loads; logs why and returns false when none does.
+  bool Load(const std::vector<FontFile>& candidates, float pixelHeight);
   bool loaded() const { return atlas_ != nullptr; }
   const std::shared_ptr<Texture2D>& atlas() const { return atlas_; }
   float lineHeight() const { return pixelHeight_; }
@@ -23,8 +24,8 @@ class OverlayFont {
 
  private:
   struct Glyph {
-    float x0, y0, x1, y1;  // atlas pixels, y down
-    float xoff, yoff, xadvance;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // atlas pixels, y up
+    float left = 0, top = 0, advance = 0;  // screen pixels
   };
   static constexpr int FirstChar = 32;
   static constexpr int CharCount = 95;

@@ -25,7 +25,7 @@ TEST(InterfaceLanguage, CodesMatchInAnyCaseWithOrWithoutARegion) {
   }
   for (const char* code : {"xx", "f", "french", "-fr"}) {
     EXPECT_EQ(InterfaceLanguage::Choose(code),
-              "unknown language '" + std::string(code) + "' (the game speaks: en, fr, de, es, pt, nl)");
+              "unknown language '" + std::string(code) + "' (the game speaks: en, fr, de, es, pt, nl, it, pl, tr, ru, ja, ko, zh, ar)");
   }
   Engine::Application::SetSystemLanguage(std::nullopt);
 }

@@ -79,7 +79,7 @@ TEST_F(Launch, DrawnAutoplayStopsAfterItsMinutes) {
 // A flag that cannot be used stops the game before it prints, runs or makes anything.
 TEST_F(Launch, AnUnknownLanguageStopsTheGameBeforeAnythingRuns) {
   EXPECT_EQ(WEXITSTATUS(Run("--headless --frames 1 --language xx")), 2);
-  EXPECT_EQ(err, "spotless: unknown language 'xx' (the game speaks: en, fr, de, es, pt, nl)\n");
+  EXPECT_EQ(err, "spotless: unknown language 'xx' (the game speaks: en, fr, de, es, pt, nl, it, pl, tr, ru, ja, ko, zh, ar)\n");
   EXPECT_FALSE(std::filesystem::exists(folder.File("data")));
   EXPECT_EQ(Run("--headless --frames 1 --language FR"), 0) << err;
 }

@@ -1,5 +1,5 @@
 // Every label of every screen layout (and of the privacy question) that shows a localised key, laid
-// out in each shipped language in its box on a 9:16 phone: a translation too long for its box, or one that only fits by
+// out in each shipped language in its box at each supported window shape: a translation too long for its box, or one that only fits by
 // splitting a word, fails here instead of on a player's screen.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "platform/core/ui/RectTransform.h"
 #include "platform/core/ui/TextGraphic.h"
 #include "platform/render/text/FontLibrary.h"
+#include "platform/render/text/InterfaceFonts.h"
 #include "platform/render/text/Utf8.h"
 #include "platform/render/ui/CanvasMesh.h"
 #include "toolkit/localization/LocalesList.h"
@@ -48,14 +49,28 @@ std::string Filled(std::string text) {
 
 }  // namespace
 
-TEST(LocalizedTextsFit, EveryLayoutKeyInEveryLanguageFitsItsBoxWithWordsWhole) {
+// The window shapes the game supports: a tall phone, a phone, a tablet, a desktop lying down.
+struct WindowShape {
+  const char* name;
+  Engine::Vec2 size;
+  friend void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.name; }
+};
+
+class LocalizedTextsFit : public ::testing::TestWithParam<WindowShape> {};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LocalizedTextsFit,
+                         ::testing::Values(WindowShape{"tall_phone", {1080, 2520}}, WindowShape{"phone", {1080, 1920}},
+                                           WindowShape{"tablet", {1536, 2048}}, WindowShape{"landscape", {1920, 1080}}),
+                         [](const auto& shape) { return std::string(shape.param.name); });
+
+TEST_P(LocalizedTextsFit, EveryLayoutKeyInEveryLanguageFitsItsBoxWithWordsWhole) {
   const auto locales = LocalesList::Load(Engine::AssetDatabase::Root());
-  ASSERT_GE(locales->locales.size(), 6u);
+  ASSERT_GE(locales->locales.size(), 14u);
   Engine::FontLibrary fonts;
-  fonts.Load(Engine::RendererSettings::DefaultInterfaceFonts());
+  fonts.Load(Engine::DefaultInterfaceFonts());
 
   Engine::Scene scene;
-  scene.input().SetScreenSize({1080, 1920});
+  scene.input().SetScreenSize(GetParam().size);
   Engine::GameObject& canvasObject = scene.CreateObject("canvas");
   canvasObject.AddComponent<Engine::RectTransform>();
   canvasObject.AddComponent<Engine::Canvas>();
@@ -75,12 +90,13 @@ TEST(LocalizedTextsFit, EveryLayoutKeyInEveryLanguageFitsItsBoxWithWordsWhole) {
       const auto* localized = text ? text->gameObject().GetComponent<LocalizedText>() : nullptr;
       if (!localized || localized->key.empty()) continue;
       const Engine::Rect box = text->gameObject().GetComponent<Engine::RectTransform>()->rect();
-      const Engine::FontLibrary::Face face = fonts.Find(text->font, text->bold);
-      ASSERT_NE(face.font, nullptr) << "fonts-dejavu-core is installed by tools/dev.sh";
       for (const auto& locale : locales->locales) {
+        fonts.SetLanguage(locale->languageCode);
+        const Engine::FontChain& chain = fonts.Find(text->font, text->bold);
+        ASSERT_NE(chain.lines, nullptr) << "fonts-dejavu-core is installed by tools/dev.sh";
         const std::string shown = Filled(LocalizationUtils::Localize(locale.get(), localized->key));
-        const Engine::LaidOutText laid =
-            Engine::LayOutText(*face.font, Engine::DecodeUtf8(shown), Engine::StyleOf(*text), {box.width, box.height});
+        const Engine::LaidOutText laid = Engine::LayOutText(chain, fonts.glyphs(), Engine::DecodeUtf8(shown),
+                                                            Engine::StyleOf(*text), {box.width, box.height});
         EXPECT_TRUE(laid.fits && !laid.splitWord)
             << locale->languageCode << " '" << shown << "' (" << localized->key << ") in " << PathOf(text->gameObject())
             << ", " << box.width << " x " << box.height << (laid.fits ? ": a word split" : ": cut off");
@@ -88,5 +104,5 @@ TEST(LocalizedTextsFit, EveryLayoutKeyInEveryLanguageFitsItsBoxWithWordsWhole) {
       }
     }
   }
-  EXPECT_GE(checked, 6 * 19) << "the labels were found";
+  EXPECT_GE(checked, 14 * 19) << "the labels were found";
 }

@@ -22,7 +22,7 @@ class CanvasMeshFixture : public ::testing::Test {
     Engine::GameObject& root = scene.CreateObject("canvas");
     root.AddComponent<Engine::RectTransform>();
     canvas = &root.AddComponent<Engine::Canvas>();
-    fonts.Load({{"body", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}, {}}});
+    fonts.Load(std::vector<Engine::FontFamilyFiles>{{"body", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}, {}}});
   }
   Engine::Image& ImageAt(Engine::Vec2 position, Engine::Vec2 size, std::shared_ptr<Engine::Sprite> sprite = nullptr) {
     Engine::GameObject& object = scene.CreateObject("image", &canvas->gameObject());

@@ -167,26 +167,54 @@ TEST_F(LocalizationTest, AWrapperWrittenWhileItsTemplateIsParkedStillFindsItsLab
   EXPECT_EQ(rich.text, "+25");
 }
 
-TEST(ShippedLocales, EveryTableHasEveryEnglishKeyAndItsPlaceholders) {
+// Every shipped table holds every text, with the right placeholders and every plural form of its
+// language: loading them needs no English stand-in and says nothing.
+TEST(ShippedLocales, EveryTableIsCompleteInItsLanguagesForms) {
   LogCapture log;
   const auto list = LocalesList::Load(SPOTLESS_SOURCE_DIR "/assets");
   EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error)[0];
-  ASSERT_EQ(list->locales.size(), 6u);
-  const LocaleDef& english = *list->locales[0];
+  EXPECT_TRUE(log.Messages(LogLevel::Warning).empty()) << log.Messages(LogLevel::Warning)[0];
+  const LocaleDef& english = *list->locales.at(0);
   EXPECT_EQ(english.language, SystemLanguage::English) << "English is the default";
   std::set<std::string> codes;
+  std::set<SystemLanguage> languages;
   for (const auto& locale : list->locales) {
     codes.insert(locale->languageCode);
-    EXPECT_EQ(locale->keys.Count(), english.keys.Count()) << locale->languageCode;
-    for (const auto& [key, text] : english.keys) {
-      const std::string* translated = locale->keys.Find(key);
-      ASSERT_NE(translated, nullptr) << locale->languageCode << " lacks " << key;
-      EXPECT_FALSE(translated->empty()) << locale->languageCode << " " << key;
-      EXPECT_EQ(translated->find("{0") != std::string::npos, text.find("{0") != std::string::npos)
-          << locale->languageCode << " " << key;
-    }
+    languages.insert(locale->language);
+    EXPECT_EQ(locale->languageCode, LanguageCode(locale->language)) << "the code the device reports";
+    for (const auto& [key, text] : locale->keys) EXPECT_FALSE(text.empty()) << locale->languageCode << " " << key;
   }
-  EXPECT_EQ(codes, (std::set<std::string>{"en", "fr", "de", "es", "pt", "nl"}));
+  EXPECT_EQ(codes, (std::set<std::string>{"en", "fr", "de", "es", "pt", "nl", "it", "pl", "tr", "ru", "ja", "ko", "zh", "ar"}));
+  EXPECT_EQ(languages.size(), codes.size()) << "one table per language";
+}
+
+// A counted text in each language's own words, for counts that take different forms.
+TEST(ShippedLocales, CountedTextsTakeEachLanguagesPluralForms) {
+  const auto list = LocalesList::Load(SPOTLESS_SOURCE_DIR "/assets");
+  auto shown = [&](const std::string& code, int64_t count) {
+    for (const auto& locale : list->locales) {
+      if (locale->languageCode != code) continue;
+      const std::string format = LocalizationUtils::LocalizePlural(locale.get(), "popup.newCities", count);
+      const size_t at = format.find("{0}");
+      return at == std::string::npos ? format : format.substr(0, at) + std::to_string(count) + format.substr(at + 3);
+    }
+    return std::string("no table ") + code;
+  };
+  const struct {
+    const char* code;
+    int64_t count;
+    const char* text;
+  } cases[] = {
+      {"en", 1, "1 new city"},        {"en", 0, "0 new cities"},         {"en", 2, "2 new cities"},
+      {"fr", 0, "0 nouvelle ville"},  {"fr", 1, "1 nouvelle ville"},     {"fr", 2, "2 nouvelles villes"},
+      {"pt", 1, "1 cidade nova"},     {"de", 3, "3 neue Städte"},        {"ru", 1, "1 новый город"},
+      {"ru", 3, "3 новых города"},    {"ru", 5, "5 новых городов"},      {"ru", 21, "21 новый город"},
+      {"ru", 12, "12 новых городов"}, {"pl", 1, "1 nowe miasto"},        {"pl", 22, "22 nowe miasta"},
+      {"pl", 21, "21 nowych miast"},  {"ja", 1, "新しい街 1"},           {"ja", 5, "新しい街 5"},
+      {"ar", 1, "مدينة جديدة واحدة"}, {"ar", 2, "مدينتان جديدتان"},      {"ar", 3, "3 مدن جديدة"},
+      {"ar", 11, "11 مدينة جديدة"},   {"ar", 100, "100 مدينة جديدة"},
+  };
+  for (const auto& test : cases) EXPECT_EQ(shown(test.code, test.count), test.text) << test.code << " " << test.count;
 }
 
 TEST(ShippedLocales, ABrokenTableIsLeftOutAndNamed) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/RuntimePlatform.h"
+#include "platform/core/Scene.h"
 #include "toolkit/localization/LocalizationUtils.h"
 
 namespace Kesta::Toolkit::Localization {
@@ -28,11 +29,13 @@ void LocalizationManager::SetLanguage(Engine::SystemLanguage lang) {
     Engine::Log::Info("No specific locale found for language{0}. Using default : {1}", Engine::ToString(lang),
                       Engine::ToString(currentLocale_->language));
   }
+  scene().SetTextLanguage(currentLocale_->languageCode);
   OnLangChanged.Invoke();
 }
 
 void LocalizationManager::TestLocale(std::shared_ptr<const LocaleDef> locale) {
   currentLocale_ = std::move(locale);
+  scene().SetTextLanguage(currentLocale_ ? currentLocale_->languageCode : std::string());
   OnLangChanged.Invoke();
 }
 

@@ -130,13 +130,6 @@ Quad SpriteQuad(const Sprite& sprite, const Transform& transform, bool flipX, bo
 
 }  // namespace
 
-std::vector<FontFamilyFiles> RendererSettings::DefaultInterfaceFonts() {
-  const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
-  // A rounded bold face for titles and numbers, when installed.
-  return {{"body", {dejavu + "DejaVuSans.ttf"}, {dejavu + "DejaVuSans-Bold.ttf"}},
-          {"display", {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", dejavu + "DejaVuSans-Bold.ttf"}, {}}};
-}
-
 bool GlesRenderer::Init(const RendererSettings& settings) {
   sortingLayers_ = SortingLayers(settings.sortingLayers);
   textures_ = std::make_unique<TextureCache>();
@@ -148,7 +141,7 @@ bool GlesRenderer::Init(const RendererSettings& settings) {
   batch_->Init();
   white_ = MakeWhite();
   dot_ = MakeDot();
-  if (!settings.fontPath.empty()) font_.Load(settings.fontPath, settings.overlayPixelHeight);
+  if (!settings.overlayFont.empty()) font_.Load(settings.overlayFont, settings.overlayPixelHeight);
   interfaceFonts_.Load(settings.interfaceFonts);
   canvasMesh_ = std::make_unique<CanvasMesh>(interfaceFonts_);
   // Opaque interface parts hide what lies behind them through the depth buffer, when there is one.
@@ -171,6 +164,7 @@ void GlesRenderer::Shutdown() {
 }
 
 void GlesRenderer::NewFrame(Scene& scene) {
+  interfaceFonts_.SetLanguage(scene.textLanguage());
   particles_.Step(scene, scene.time().deltaTime);
   textures_->NewFrame();
   batch_->drawCalls = 0;

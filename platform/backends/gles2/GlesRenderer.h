@@ -16,6 +16,7 @@
 #include "platform/render/OverlayText.h"
 #include "platform/render/ParticleSimulation.h"
 #include "platform/render/text/FontLibrary.h"
+#include "platform/render/text/InterfaceFonts.h"
 #include "platform/render/ui/CanvasMesh.h"
 #include "platform/backends/gles2/CanvasRenderer.h"
 #include "platform/backends/gles2/QuadBatch.h"
@@ -28,12 +29,11 @@ namespace Engine {
 
 struct RendererSettings {
   std::vector<std::string> sortingLayers{"Default"};  // back to front
-  std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  // The overlay's font: the body font's bold face.
+  std::vector<FontFile> overlayFont = DefaultInterfaceFonts().families.front().bold;
   float overlayPixelHeight = 28;
   // The interface's fonts; the first family is the default.
-  std::vector<FontFamilyFiles> interfaceFonts = DefaultInterfaceFonts();
-
-  static std::vector<FontFamilyFiles> DefaultInterfaceFonts();
+  FontSettings interfaceFonts = DefaultInterfaceFonts();
 };
 
 struct RenderStats {
@@ -63,6 +63,8 @@ class GlesRenderer {
   void Shutdown();
 
   RenderStats stats() const;
+  // The interface's fonts: their language, their glyphs.
+  FontLibrary& interfaceFonts() { return interfaceFonts_; }
   TextureCache& textures() { return *textures_; }
 
  private:

@@ -1,53 +1,116 @@
 #include "platform/render/text/FontLibrary.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cstdio>
 
 #include "platform/core/Log.h"
 
 namespace Engine {
 
-std::unique_ptr<SdfFont> FontLibrary::LoadFirst(const std::string& family, const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) continue;
-    auto font = std::make_unique<SdfFont>(atlas_);
-    if (font->Load(path)) return font;
+namespace {
+
+std::string CodePointNames(const std::u32string& characters) {
+  std::string names;
+  for (const char32_t c : characters) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    names += (names.empty() ? "" : " ") + std::string(name);
   }
-  if (!paths.empty()) {
-    Log::Warning("Font '{0}': none of its files is installed (first looked for '{1}')", family, paths.front());
+  return names;
+}
+
+}  // namespace
+
+std::unique_ptr<FontFace> FontLibrary::LoadFirst(const std::string& family, const std::vector<FontFile>& files) {
+  for (const FontFile& file : files) {
+    if (auto face = FontFace::Load(file.path, file.faceIndex)) return face;
+  }
+  if (!files.empty()) {
+    Log::Warning("Font '{0}': none of its files can serve (first looked for '{1}')", family, files.front().path);
   }
   return nullptr;
 }
 
-void FontLibrary::Load(const std::vector<FontFamilyFiles>& families) {
+void FontLibrary::Load(const FontSettings& settings) {
+  settings_ = settings;
   families_.clear();
-  defaultName_ = families.empty() ? std::string() : families.front().name;
-  for (const FontFamilyFiles& files : families) {
-    Family family;
-    family.regular = LoadFirst(files.name, files.regular);
-    family.bold = LoadFirst(files.name + " bold", files.bold);
-    if (!family.regular && !family.bold) continue;
-    families_[files.name] = std::move(family);
-  }
-  if (families_.empty()) Log::Error("No interface font could be loaded: texts are not drawn");
+  chains_.clear();
+  defaultName_ = settings.families.empty() ? std::string() : settings.families.front().name;
+  if (!FamilyNamed(defaultName_)) Log::Error("The default interface font cannot be read: texts fall back on others");
 }
 
-FontLibrary::Face FontLibrary::Find(const std::string& name, bool bold) {
+void FontLibrary::SetLanguage(const std::string& code) {
+  if (code == language_) return;
+  language_ = code;
+  chains_.clear();
+}
+
+const FontLibrary::Family* FontLibrary::FamilyNamed(const std::string& name) {
   auto found = families_.find(name);
   if (found == families_.end()) {
+    const auto files = std::find_if(settings_.families.begin(), settings_.families.end(),
+                                    [&name](const FontFamilyFiles& family) { return family.name == name; });
+    if (files == settings_.families.end()) return nullptr;
+    Family family;
+    family.regular = LoadFirst(files->name, files->regular);
+    family.bold = LoadFirst(files->name + " bold", files->bold);
+    found = families_.emplace(name, std::move(family)).first;
+  }
+  return found->second.regular || found->second.bold ? &found->second : nullptr;
+}
+
+const FontChain& FontLibrary::Find(const std::string& name, bool bold) {
+  const auto known = chains_.find({name, bold});
+  if (known != chains_.end()) return known->second;
+  FontChain& chain = chains_[{name, bold}];
+  chain.language = language_;
+  const Family* own = FamilyNamed(name);
+  if (!own) {
     if (!name.empty() && std::find(warnedUnknown_.begin(), warnedUnknown_.end(), name) == warnedUnknown_.end()) {
       Log::Warning("Font '{0}' is unknown or not installed; the default font stands in", name);
       warnedUnknown_.push_back(name);
     }
-    found = families_.find(defaultName_);
-    if (found == families_.end()) found = families_.begin();
-    if (found == families_.end()) return {};
+    own = FamilyNamed(defaultName_);
+    for (size_t i = 0; !own && i < settings_.families.size(); ++i) own = FamilyNamed(settings_.families[i].name);
+    if (!own) return chain;
   }
-  Family& family = found->second;
-  if (bold && family.bold) return {family.bold.get(), false};
-  if (family.regular) return {family.regular.get(), bold};
-  return {family.bold.get(), false};  // a family of only a bold face is bold throughout
+  auto add = [&chain, bold, this](const std::vector<std::string>& names) {
+    for (const std::string& other : names) {
+      const Family* family = FamilyNamed(other);
+      FontFace* face = family ? family->Face(bold) : nullptr;
+      if (face && std::find(chain.faces.begin(), chain.faces.end(), face) == chain.faces.end()) chain.faces.push_back(face);
+    }
+  };
+  if (const auto before = settings_.before.find(language_); before != settings_.before.end()) add(before->second);
+  chain.firstOwn = chain.faces.size();
+  chain.lines = own->Face(bold);
+  chain.faces.push_back(chain.lines);
+  // Bold asked of a family with only a regular face.
+  chain.synthesizeBold = bold && !own->bold;
+  if (const auto after = settings_.after.find(language_); after != settings_.after.end()) add(after->second);
+  if (const auto after = settings_.after.find(""); after != settings_.after.end()) add(after->second);
+  return chain;
+}
+
+void FontLibrary::WarnUncovered(const std::u32string& characters) {
+  std::u32string& warned = warnedUncovered_[language_];
+  std::u32string fresh;
+  for (const char32_t c : characters) {
+    if (warned.find(c) == std::u32string::npos && fresh.find(c) == std::u32string::npos) fresh.push_back(c);
+  }
+  if (fresh.empty()) return;
+  warned += fresh;
+  Log::Warning("No font covers {0} in the language '{1}'; they are left out", CodePointNames(fresh),
+               language_.empty() ? std::string("(none set)") : language_);
+}
+
+std::vector<FontFace*> FontLibrary::Faces() const {
+  std::vector<FontFace*> faces;
+  for (const auto& [name, family] : families_) {
+    if (family.regular) faces.push_back(family.regular.get());
+    if (family.bold) faces.push_back(family.bold.get());
+  }
+  return faces;
 }
 
 }  // namespace Engine

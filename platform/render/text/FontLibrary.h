@@ -1,47 +1,91 @@
 #pragma once
-// The interface's fonts by name, each a regular face and, when installed, a bold one, all in one
-// glyph atlas. Files are found at run time: the first candidate path that loads wins. An unknown or
-// missing font is named in the log once and the default family stands in.
+// The interface's fonts by name, each a regular face and, when installed, a bold one, with the
+// faces that stand in for what a family lacks in the current language (Japanese kana and kanji
+// from a Japanese face, Arabic letters from an Arabic one), all in one glyph atlas. Files are
+// found at run time: the first candidate that loads wins, a damaged one is named and the next one
+// tried. An unknown or missing family is named in the log once and the default family stands in.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/render/text/SdfFont.h"
+#include "platform/render/text/FontFace.h"
+#include "platform/render/text/GlyphAtlas.h"
 
 namespace Engine {
 
+struct FontFile {
+  FontFile(std::string filePath, int index = 0) : path(std::move(filePath)), faceIndex(index) {}  // NOLINT: paths read as files
+  FontFile(const char* filePath) : path(filePath) {}  // NOLINT
+  std::string path;
+  int faceIndex = 0;  // within a collection (.ttc)
+};
+
 struct FontFamilyFiles {
   std::string name;
-  std::vector<std::string> regular;  // candidate paths, in order of preference
-  std::vector<std::string> bold;
+  std::vector<FontFile> regular;  // candidates, in order of preference
+  std::vector<FontFile> bold;
+};
+
+struct FontSettings {
+  std::vector<FontFamilyFiles> families;  // the first is the default
+  // By language code: families tried before a text's own (for the letters of their script only,
+  // as their files hold only those), and families tried after it. "" holds those of every language.
+  std::map<std::string, std::vector<std::string>> before, after;
+};
+
+// The faces a text is set in, in the order a character tries them; the first of the text's own
+// family gives the lines their height.
+struct FontChain {
+  std::vector<FontFace*> faces;
+  // faces[firstOwn] is the text's own family's: those before it serve letters of their script,
+  // and spaces, digits and punctuation only when no later face has them.
+  size_t firstOwn = 0;
+  FontFace* lines = nullptr;
+  // Bold was asked for but the family has no bold face: the renderer thickens the strokes of its
+  // glyphs (`lines`), not those of the stand-ins, which have bold faces of their own.
+  bool synthesizeBold = false;
+  std::string language;
 };
 
 class FontLibrary {
  public:
-  // The first family is the default. Logs each family whose files are all missing.
-  void Load(const std::vector<FontFamilyFiles>& families);
+  // Families are read when a text first needs them; each whose files all fail is logged then.
+  void Load(const FontSettings& settings);
+  // Families without stand-ins.
+  void Load(const std::vector<FontFamilyFiles>& families) { Load(FontSettings{families, {}, {}}); }
+  // The language whose stand-in faces chains take ("ja", "ar"...).
+  void SetLanguage(const std::string& code);
+  const std::string& language() const { return language_; }
 
-  struct Face {
-    SdfFont* font = nullptr;  // nothing when no font at all could be loaded
-    // Bold was asked for but the family has no bold face: the renderer thickens the strokes.
-    bool synthesizeBold = false;
-  };
-  Face Find(const std::string& name, bool bold);
+  // A chain without faces when no font at all could be loaded.
+  const FontChain& Find(const std::string& name, bool bold);
+  // Names the characters no face covers, once each per language.
+  void WarnUncovered(const std::u32string& characters);
 
-  AtlasTexture& atlas() const { return *atlas_; }
+  GlyphAtlas& glyphs() { return glyphs_; }
+  AtlasTexture& atlas() { return glyphs_.atlas(); }
+  // Every face read so far.
+  std::vector<FontFace*> Faces() const;
 
  private:
   struct Family {
-    std::unique_ptr<SdfFont> regular;
-    std::unique_ptr<SdfFont> bold;
+    std::unique_ptr<FontFace> regular;
+    std::unique_ptr<FontFace> bold;
+    FontFace* Face(bool boldAsked) const { return boldAsked && bold ? bold.get() : regular ? regular.get() : bold.get(); }
   };
-  std::unique_ptr<SdfFont> LoadFirst(const std::string& family, const std::vector<std::string>& paths);
+  std::unique_ptr<FontFace> LoadFirst(const std::string& family, const std::vector<FontFile>& files);
+  // Read on first use; nothing when its files all fail.
+  const Family* FamilyNamed(const std::string& name);
 
-  std::shared_ptr<AtlasTexture> atlas_ = SdfFont::MakeAtlas();
-  std::map<std::string, Family> families_;
+  GlyphAtlas glyphs_;
+  FontSettings settings_;
+  std::map<std::string, Family> families_;  // read, or tried and failed (no faces)
   std::string defaultName_;
+  std::string language_;
+  std::map<std::pair<std::string, bool>, FontChain> chains_;  // for the current language
   std::vector<std::string> warnedUnknown_;
+  std::map<std::string, std::u32string> warnedUncovered_;  // by language
 };
 
 }  // namespace Engine

@@ -210,17 +210,21 @@ void CanvasMesh::AddImage(const Image& image, const RectTransform& element) {
 
 CanvasMesh::CachedText& CanvasMesh::LaidOut(const TextGraphic& text, const Rect& rect) {
   CachedText& cached = texts_[text.GetInstanceID()];
+  TextKey key{text.text, text.font,     text.fontSize,  text.minSize,   text.maxSize,
+              text.bold, text.wrap,     text.autoSize,  text.alignment, {rect.width, rect.height},
+              fonts_.language()};
+  if (cached.build > 0 && cached.key == key) {
+    cached.build = build_;
+    return cached;
+  }
   cached.build = build_;
-  TextKey key{text.text,        text.font,       text.fontSize,  text.minSize,           text.maxSize,
-              text.bold,        text.wrap,       text.autoSize,  text.alignment,         {rect.width, rect.height}};
-  if (cached.face.font && cached.key == key) return cached;
   cached.key = std::move(key);
-  cached.face = fonts_.Find(text.font, text.bold);
-  cached.laid = cached.face.font ? LayOutText(*cached.face.font, DecodeUtf8(text.text), StyleOf(text),
-                                              {rect.width, rect.height})
-                                 : LaidOutText{};
+  const FontChain& chain = fonts_.Find(text.font, text.bold);
+  cached.synthesizeBold = chain.synthesizeBold;
+  cached.laid = LayOutText(chain, fonts_.glyphs(), DecodeUtf8(text.text), StyleOf(text), {rect.width, rect.height});
+  if (!cached.laid.uncovered.empty()) fonts_.WarnUncovered(cached.laid.uncovered);
   ++textsLaidOut_;
-  if (!cached.laid.fits && cached.face.font && !cached.warned) {
+  if (!cached.laid.fits && chain.lines && !cached.warned) {
     cached.warned = true;
     Log::Warning("Text '{0}' does not fit its {1} x {2} box even at size {3}; the rest is cut off", text.text,
                  std::lround(rect.width), std::lround(rect.height), std::lround(cached.laid.size));
@@ -239,14 +243,14 @@ void CanvasMesh::AddText(const TextGraphic& text, const RectTransform& element) 
   const Affine2 toScreen = element.localToScreen();
   const float screenScale = std::sqrt(toScreen.a * toScreen.a + toScreen.b * toScreen.b);
   // Screen pixels per atlas pixel sets how wide the anti-aliasing ramp is in distance units.
-  const float pixels = std::max(1e-3f, cached.laid.size / SdfFont::BaseSize * screenScale);
-  const float distancePerPixel = SdfFont::DistanceStep / 255.0f;
+  const float pixels = std::max(1e-3f, cached.laid.size / FontFace::BaseSize * screenScale);
+  const float distancePerPixel = GlyphAtlas::DistanceStep / 255.0f;
   const float softness = std::clamp(0.7f * distancePerPixel / pixels, 0.004f, 0.25f);
-  const float edge = SdfFont::EdgeValue / 255.0f - (cached.face.synthesizeBold ? SyntheticBold : 0.0f);
+  const float edge = GlyphAtlas::EdgeValue / 255.0f - (cached.synthesizeBold ? SyntheticBold : 0.0f);
   float outline = 0;
   Color32 outlineColor = ToColor32(color);
   if (const auto* rich = dynamic_cast<const RichText*>(&text); rich && rich->outlineWidth > 0) {
-    outline = std::clamp(rich->outlineWidth * SdfFont::BaseSize * distancePerPixel, 0.0f, edge - softness - 0.02f);
+    outline = std::clamp(rich->outlineWidth * FontFace::BaseSize * distancePerPixel, 0.0f, edge - softness - 0.02f);
     Color shown = Multiply(rich->outlineColor, text.tint);
     shown.a *= CanvasGroup::AlphaAt(text.gameObject());
     outlineColor = ToColor32(shown);
@@ -269,10 +273,10 @@ void CanvasMesh::AddGlyphs(const CachedText& cached, const Rect& rect, const Aff
   const auto atlasWidth = static_cast<float>(atlas->width());
   const auto atlasHeight = static_cast<float>(atlas->height());
   // Glyph boxes carry the whole distance-field margin; only the outline and the ramp need it.
-  const float thickening = SdfFont::EdgeValue / 255.0f - look.edge;
-  const float margin = std::ceil((look.outline + look.softness + thickening) * 255.0f / SdfFont::DistanceStep) + 1;
-  const float trim = std::max(0.0f, static_cast<float>(SdfFont::Spread) - margin);
-  const float trimUnits = trim * cached.laid.size / SdfFont::BaseSize;
+  const float thickening = GlyphAtlas::EdgeValue / 255.0f - look.edge;
+  const float margin = std::ceil((look.outline + look.softness + thickening) * 255.0f / GlyphAtlas::DistanceStep) + 1;
+  const float trim = std::max(0.0f, static_cast<float>(GlyphAtlas::Spread) - margin);
+  const float trimUnits = trim * cached.laid.size / FontFace::BaseSize;
   for (const PlacedGlyph& glyph : cached.laid.glyphs) {
     const uint16_t first = pieces_.Begin(atlas, true, 4);
     const float u0 = (static_cast<float>(glyph.atlasX) + trim) / atlasWidth;
@@ -292,7 +296,8 @@ void CanvasMesh::AddGlyphs(const CachedText& cached, const Rect& rect, const Aff
       vertex.v = uvs[corner].y;
       vertex.color = look.fill;
       vertex.outlineColor = look.outlineColor;
-      vertex.edge = look.edge;
+      // Faces of their own boldness (a Japanese bold face beside a thickened Latin one) stay as drawn.
+      vertex.edge = glyph.thickened ? look.edge : look.edge + thickening;
       vertex.softness = look.softness;
       vertex.outline = look.outline;
       pieces_.Add(vertex);

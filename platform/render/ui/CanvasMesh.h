@@ -51,12 +51,13 @@ class CanvasMesh {
     bool bold = false, wrap = false, autoSize = false;
     TextAlignment alignment = TextAlignment::Center;
     Vec2 box;
+    std::string language;  // its fonts and line-breaking rules
     friend bool operator==(const TextKey&, const TextKey&) = default;
   };
   struct CachedText {
     TextKey key;
     LaidOutText laid;
-    FontLibrary::Face face;
+    bool synthesizeBold = false;
     int64_t build = 0;
     bool warned = false;  // a counting text that overflows is named once, not every frame
   };

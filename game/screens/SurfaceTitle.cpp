@@ -1,0 +1,11 @@
+#include "game/screens/SurfaceTitle.h"
+
+#include "toolkit/localization/LocalizationManager.h"
+
+std::string LocalizedTitle(const SurfaceDef& surface) {
+  using Kesta::Toolkit::Localization::LocalizationManager;
+  const LocalizationManager* manager = LocalizationManager::Instance();
+  const auto* locale = manager ? manager->CurrentLocale() : nullptr;
+  const std::string* text = locale ? locale->keys.Find(surface.TitleKey()) : nullptr;
+  return text ? *text : surface.title;
+}
