@@ -46,7 +46,18 @@ unpack() {
 build_freetype() {
   local source
   source=$(unpack freetype)
-  emcmake cmake -S "$source" -B "$sources/freetype-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  # Only what the game reads and draws: TrueType and CFF outlines, coverage and distance fields.
+  cat > "$source/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_bitmap_sdf_renderer_class )
+MODULES
+  emcmake cmake -S "$source" -B "$sources/freetype-build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
     -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE > /dev/null
   cmake --build "$sources/freetype-build" -j "$jobs" > /dev/null
@@ -56,8 +67,9 @@ build_freetype() {
 build_harfbuzz() {
   local source
   source=$(unpack harfbuzz)
-  # Its one-file build: shaping with its own font functions, no threads in the browser.
-  em++ -O2 -std=c++11 -fno-exceptions -fno-rtti -DHB_NO_MT -c "$source/src/harfbuzz.cc" -o "$sources/harfbuzz.o"
+  # Its one-file build, lean (shaping with its own font functions; no drawing, colour, variations
+  # or subsetting), without threads in the browser.
+  em++ -Oz -std=c++11 -fno-exceptions -fno-rtti -DHB_LEAN -DHB_NO_MT -c "$source/src/harfbuzz.cc" -o "$sources/harfbuzz.o"
   emar rcs "$prefix/lib/libharfbuzz.a" "$sources/harfbuzz.o"
   mkdir -p "$prefix/include/harfbuzz"
   cp "$source"/src/hb.h "$source"/src/hb-ot.h "$source"/src/hb-*.h "$prefix/include/harfbuzz/"
@@ -75,7 +87,7 @@ build_fribidi() {
       "$source/lib/fribidi-config.h.in" > "$prefix/include/fribidi/fribidi-config.h"
   for file in "$source"/lib/*.c; do
     local object="$sources/fribidi-build/$(basename "$file" .c).o"
-    emcc -O2 -I"$prefix/include/fribidi" -I"$source/lib" -DHAVE_STDLIB_H=1 -DHAVE_STRING_H=1 -DSTDC_HEADERS=1 \
+    emcc -Oz -w -I"$prefix/include/fribidi" -I"$source/lib" -DHAVE_STDLIB_H=1 -DHAVE_STRING_H=1 -DSTDC_HEADERS=1 \
       -DHAVE_STRINGIZE=1 -c "$file" -o "$object"
     objects+=("$object")
   done
