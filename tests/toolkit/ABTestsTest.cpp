@@ -66,6 +66,20 @@ TEST(CohortProvider, ASavedCohortIsKeptAndAnEmptyOneIsDrawnAndSaved) {
   EXPECT_EQ(saves.size(), 1u);
 }
 
+// A draw that lands on no cohort gives the empty cohort: it counts as set for the rest of the run
+// (read and drawn once), and is drawn again only after a restart.
+TEST(CohortProvider, TheEmptyCohortCountsAsSetUntilTheNextRun) {
+  Engine::Scene scene;
+  auto& provider = scene.CreateObject("ab").AddComponent<ToolkitABCohortProvider>();
+  provider.cohortsDef = std::make_shared<ABCohortsDef>(ABCohortsDef{0.0f, {"A", "B"}});
+  int reads = 0;
+  std::vector<std::string> saves;
+  provider.Setup([&] { ++reads; return std::string(); }, [&](const std::string& cohort) { saves.push_back(cohort); });
+  for (int call = 0; call < 3; ++call) EXPECT_EQ(provider.GetPlayerCohort(), "");
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(saves, std::vector<std::string>{""});
+}
+
 TEST(CohortProvider, MissingDelegatesAreReportedAndChangeNothing) {
   Engine::Scene scene;
   auto& provider = scene.CreateObject("ab").AddComponent<ToolkitABCohortProvider>();

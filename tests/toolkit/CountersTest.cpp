@@ -96,6 +96,20 @@ TEST_F(CounterTest, CountsToTheTargetOnceWithOneTrigger) {
   EXPECT_EQ(Fired("Increment"), 1) << "the same target changes nothing";
 }
 
+// The display sends the coins again on every change: the same target while counting neither
+// restarts the count nor fires the trigger again.
+TEST_F(CounterTest, TheSameTargetWhileCountingChangesNothing) {
+  counter->Init(5);
+  counter->SetTargetValue(15);
+  Wait(Half);
+  ASSERT_EQ(label->text, "10");
+  counter->SetTargetValue(15);
+  EXPECT_EQ(counter->lastTargetChangeValue, 5);
+  Wait(Half);
+  EXPECT_EQ(label->text, "15") << "on time, not counting again from 10";
+  EXPECT_EQ(Fired("Increment"), 1);
+}
+
 TEST_F(CounterTest, CountsDownTruncatingTowardZero) {
   counter->Init(10);
   counter->SetTargetValue(0);

@@ -107,7 +107,9 @@ TEST_F(CrossPromoTest, ClipsPlayInListOrderFromARandomStartAndATapOpensThePlayin
   EXPECT_EQ(clicked, std::vector<std::string>{"PromoCard"});
 }
 
-TEST_F(CrossPromoTest, ALinkButtonOpensThePageOfItsPlatform) {
+// Each platform its own page, from the card and from a link button alike; each tap says which
+// object was tapped.
+TEST_F(CrossPromoTest, EachPlatformOpensItsOwnPageAndATapIsAnnounced) {
   Engine::GameObject& object = scene.CreateObject("Link");
   object.SetActive(false);
   auto& link = object.AddComponent<CrossPromoLink>();
@@ -115,12 +117,29 @@ TEST_F(CrossPromoTest, ALinkButtonOpensThePageOfItsPlatform) {
   link.iosLink = "https://apps.example/x";
   link.winLink = "https://web.example/x";
   link.button = &object.AddComponent<Engine::Button>();
+  link.onClickCrossPromo.AddListener([this](const std::string& name) { clicked.push_back(name); });
   object.SetActive(true);
-  Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
-  link.button->onClick.Invoke();
+  promo->gameObject().SetActive(true);
+  const std::string playing = promo->currentPlayingItem->name;
+  const struct {
+    Engine::RuntimePlatform platform;
+    std::string page;
+  } cases[] = {
+      {Engine::RuntimePlatform::Android, "https://play.example/"},
+      {Engine::RuntimePlatform::IPhonePlayer, "https://apps.example/"},
+      {Engine::RuntimePlatform::Desktop, "https://web.example/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    Engine::Application::SetPlatform(c.platform);
+    opener->recorded.clear();
+    clicked.clear();
+    link.button->onClick.Invoke();
+    promo->button->onClick.Invoke();
+    EXPECT_EQ(opener->recorded, (std::vector<std::string>{c.page + "x", c.page + playing}));
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Link", "PromoCard"}));
+  }
   Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
-  link.button->onClick.Invoke();
-  EXPECT_EQ(opener->recorded, (std::vector<std::string>{"https://apps.example/x", "https://web.example/x"}));
 }
 
 TEST_F(CrossPromoTest, AnEmptyListSaysSoAndShowsNothing) {

@@ -171,6 +171,25 @@ TEST_F(MenusTest, TheBackKeyClosesTheTopMenuThatAcceptsIt) {
   EXPECT_EQ(Stack(), (std::vector<const UIMenuBase*>{screen, screen}));
 }
 
+TEST_F(MenusTest, TheBackKeyWalksTheStackFromTheTopDown) {
+  UIMenuBase& album = AddMenu<UIMenuBase>("Album", {});
+  UIMenuBase& city = AddMenu<UIMenuBase>("City", {});
+  album.hideOnBack = city.hideOnBack = true;
+  Start();
+  screen->Show();
+  album.Show();
+  popup->Show();
+  city.Show();
+  const std::vector<std::vector<const UIMenuBase*>> after = {
+      {screen, &album, popup}, {screen, &album}, {screen}, {screen}};
+  for (const auto& stack : after) {
+    PressBack();
+    EXPECT_EQ(Stack(), stack);
+  }
+  EXPECT_FALSE(city.gameObject().activeSelf());
+  EXPECT_FALSE(album.gameObject().activeSelf());
+}
+
 TEST_F(MenusTest, AHidingMenuTakesNoPressesAndComesBackWhenShownAgain) {
   CanvasGroup& group = popup->gameObject().AddComponent<CanvasGroup>();
   Start();
