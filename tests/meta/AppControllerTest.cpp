@@ -297,6 +297,7 @@ TEST_F(AppFixture, ACohortSetOnThisDeviceIsStoredAnnouncedAndReadBack) {
   EXPECT_FALSE(folder.runtime.preferences().HasKey(AppController::PrefsCohort));
   EXPECT_EQ(KestaBrix::GetPlayerCohort(folder.runtime.preferences()), std::nullopt);
   // Clearing again, with no key left, still announces and re-installs the definition.
+  core->def = std::make_shared<CoreGameDef>();
   app->SetPlayerCohort(std::nullopt);
   EXPECT_EQ(changes, 4);
   EXPECT_EQ(core->def, def);

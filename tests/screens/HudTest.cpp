@@ -178,3 +178,53 @@ TEST_F(HudTest, TheCoinsCounterCountsUpToTheSavedAmountAtStart) {
   Wait(3.0f);
   EXPECT_EQ(hud->currencyCounter->currentValue, 500);
 }
+
+namespace {
+
+// Pops of the template shown under the display's spawn container.
+int Pops(const UICoreGame& hud, const Engine::Transform& prefab) {
+  int count = 0;
+  for (const auto& child : hud.spawnCont->gameObject().children()) {
+    count += child->activeSelf() && child->name.starts_with(prefab.gameObject().name) ? 1 : 0;
+  }
+  return count;
+}
+
+// The level gauge: walls done over the level's walls, plus the share of the wall being washed.
+TEST_F(HudTest, TheLevelGaugeAddsTheWallBeingWashedToTheWallsDone) {
+  StartScreens();
+  const float walls = static_cast<float>(core->CurrentLevel().sectionCount);
+  ASSERT_EQ(walls, 3);
+  EXPECT_FLOAT_EQ(hud->levelGauge->fillAmount, 0);
+  CleanSection();
+  Step();
+  EXPECT_FLOAT_EQ(hud->levelGauge->fillAmount, 1 / walls);
+  CleanableSurface& wall = *core->currentSurface;
+  ASSERT_GT(wall.TryCleanPos(wall.transform().position(), 40, 40), 0);
+  Step();
+  EXPECT_FLOAT_EQ(hud->levelGauge->fillAmount, 1 / walls + wall.CleanRatio() / walls);
+}
+
+// The city-complete pop comes with the find that completes the wall's city, and with no other.
+TEST_F(HudTest, TheCityCompletePopComesWithTheLastStickerOfTheCity) {
+  StartScreens();
+  Sticker* sticker = core->currentSurface->gameObject().GetComponentInChildren<Sticker>(false);
+  ASSERT_NE(sticker, nullptr);
+  ASSERT_EQ(core->CurrentSurfaceDef(), paris);
+  ASSERT_EQ(paris->stickers.size(), 2u);
+  auto find = [&](size_t which) {
+    sticker->Setup(paris->stickers[which], *core->currentSurface);
+    core->onStickerCleaned.Invoke(*sticker);
+  };
+  const struct {
+    size_t sticker;
+    int newStickerPops, cityPops;
+  } finds[] = {{0, 1, 0}, {0, 1, 0}, {1, 2, 1}, {1, 2, 1}, {0, 2, 1}};
+  for (const auto& f : finds) {
+    find(f.sticker);
+    EXPECT_EQ(Pops(*hud, *hud->buildingUnlockPoppingPrefab), f.newStickerPops);
+    EXPECT_EQ(Pops(*hud, *hud->cityCompletePrefab), f.cityPops);
+  }
+}
+
+}  // namespace
