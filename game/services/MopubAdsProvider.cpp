@@ -40,12 +40,15 @@ void MopubAdsProvider::Start() {
 void MopubAdsProvider::Update() {
   Engine::AdMediationSdk* sdk = Sdk();
   if (isAdsFirstRequested || !sdk || !sdk->IsSdkInitialized()) return;
-  UpdateConsent(sdk->CurrentConsentStatus());
+  // A service that lost its answer does not erase the player's: it stays stored, and is not asked again.
+  const MopubGDPRConsent stored = StoredConsent();
+  if (sdk->CurrentConsentStatus() != Engine::ConsentStatus::Unknown || stored == MopubGDPRConsent::Unknown) {
+    UpdateConsent(sdk->CurrentConsentStatus());
+  }
   sdk->onConsentStatusChanged.AddListener(
       *this, [this](Engine::ConsentStatus old, Engine::ConsentStatus now, bool canCollect) { UpdateConsent(old, now, canCollect); });
   const Engine::GdprApplicability gdpr = sdk->IsGdprApplicable();
-  if (gdpr != Engine::GdprApplicability::No && sdk->ShouldShowConsentDialog() &&
-      StoredConsent() == MopubGDPRConsent::Unknown) {
+  if (gdpr != Engine::GdprApplicability::No && sdk->ShouldShowConsentDialog() && StoredConsent() == MopubGDPRConsent::Unknown) {
     sdk->LoadConsentDialog();
   }
   Engine::Log::Info("requesting ads");

@@ -161,12 +161,21 @@ TEST_F(MediationAdsTest, ConsentIsAskedOnceStoredByItsMappingAndAskedAgainFromTh
 }
 
 TEST_F(MediationAdsTest, AStoredConsentIsNotAskedAgainAndAnUnknownStoredValueIsAskedWithAWarning) {
-  // Consent given in an earlier run, though the service itself lost its answer.
-  data.runtime.preferences().SetInt(MopubAdsProvider::MoPubConsentKey, 1);
-  data.runtime.preferences().SetInt(LocalMediationSdk::ConsentPreferencesKey, static_cast<int>(ConsentStatus::Consented));
-  Build("ready");
-  Seconds(1.5);
-  EXPECT_EQ(dialogsShown, 0);
+  // An answer given in an earlier run, though the service itself lost its own and would ask.
+  for (const int answer : {1, 2}) {
+    SCOPED_TRACE(answer);
+    data.runtime.preferences().DeleteAll();
+    data.runtime.preferences().SetInt(MopubAdsProvider::MoPubConsentKey, answer);
+    Build("ready");
+    Seconds(1.5);
+    ASSERT_TRUE(sdk->ShouldShowConsentDialog());
+    EXPECT_EQ(dialogsShown, 0);
+    EXPECT_EQ(data.runtime.preferences().GetInt(MopubAdsProvider::MoPubConsentKey), answer) << "kept for the next run";
+    EXPECT_EQ(adapter->HasConsentBeenGiven(), answer == 1);
+    scene.Destroy(sdk->gameObject());
+    scene.Destroy(adapter->gameObject());
+    runner.Frame(0.25f);
+  }
 
   data.runtime.preferences().SetInt(MopubAdsProvider::MoPubConsentKey, 7);
   Engine::LogCapture log;
