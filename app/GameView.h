@@ -31,6 +31,10 @@ class GameView {
   // The debug text (level, wall, coins, clean share) over the game; off by default.
   void ShowStats(bool show) { showStats_ = show; }
   const Engine::GlesRenderer& renderer() const { return renderer_; }
+  // The last frame drawn again, counting the fragments of each of its parts (what it showed is lost).
+  std::vector<Engine::FragmentShare> CountFragments(const Engine::Scene& scene) {
+    return renderer_.CountFragments(scene, width(), height());
+  }
   void Close();
 
  private:

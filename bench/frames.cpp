@@ -1,11 +1,13 @@
 // Frame times of whole runs: headless autoplay over 30 minutes of game time, and 3,000 frames of
-// autoplay drawn offscreen at 540 x 960. Each run prints p50, p99, p99.9 and the maximum of the
-// frame and of its parts (game logic, mask work, picture loading, saving on the frame's thread,
-// drawing),
-// the first frame apart, the peak memory of the run, and each figure against its target.
+// autoplay drawn offscreen at 540 x 960 (or another size). Each run prints p50, p99, p99.9 and the
+// maximum of the frame and of its parts (game logic, mask work, picture loading, saving on the
+// frame's thread, drawing), the first frame apart, the peak memory of the run, and each figure
+// against its target. The drawn run also prints its overdraw: the fragments the GPU makes per
+// screen pixel, for each part of the frame, over every 50th frame drawn again to count them
+// (outside the timed frames).
 // Each run happens in a child process with a fresh data folder, so peaks and files do not mix.
 // The drawn run may start at a later level (where walls of every city so far come up).
-//   bench_frames [--minutes N] [--frames N] [--level N] [--only headless|offscreen]
+//   bench_frames [--minutes N] [--frames N] [--level N] [--size WxH] [--only headless|offscreen]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,11 +37,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr int OverdrawEvery = 50;
 
 struct Options {
   double minutes = 30;
   int drawnFrames = 3000;
   int drawnLevel = 0;
+  int width = 540, height = 960;
   std::string only;
 };
 
@@ -101,6 +105,18 @@ void Print(const char* title, Samples& samples) {
   std::printf("  frames over 2 ms: %ld (%ld of them reading pictures for over 2 ms)\n", over, slowReads);
 }
 
+void PrintOverdraw(const std::vector<Engine::FragmentShare>& sums, int frames) {
+  if (frames == 0) return;
+  double total = 0;
+  for (const Engine::FragmentShare& share : sums) total += share.perPixel;
+  total /= frames;
+  std::printf("  overdraw over %d frames: %.2f fragments per pixel (target at most 2)\n", frames, total);
+  for (const Engine::FragmentShare& share : sums) {
+    const double mean = share.perPixel / frames;
+    std::printf("    %-24s %5.2f  (%4.1f %%)\n", share.part.c_str(), mean, total > 0 ? mean / total * 100 : 0.0);
+  }
+}
+
 // Real time of one frame, the bot's screen operations (the player's presses) included.
 template <class StepFn>
 Clock::duration Timed(StepFn&& step) {
@@ -144,7 +160,7 @@ int Offscreen(Engine::Runtime& runtime, const Options& options) {
   // As the game's drawn runs do.
   Engine::ReturnLargeBuffersToTheSystem();
   GameView view;
-  if (!view.Open(runtime, true)) return 1;
+  if (!view.Open(runtime, true, options.width, options.height)) return 1;
   Engine::Scene scene(runtime);
   scene.input().SetScreenSize({static_cast<float>(view.width()), static_cast<float>(view.height())});
   Samples samples;
@@ -162,12 +178,21 @@ int Offscreen(Engine::Runtime& runtime, const Options& options) {
                 Present(view);
               }),
               true);
+  std::vector<Engine::FragmentShare> overdraw;
+  int counted = 0;
   for (int frame = 1; frame < options.drawnFrames; ++frame) {
     samples.Add(Timed([&] {
                   view.Frame(scene, FrameSeconds, bot->NextPointer(FrameSeconds));
                   Present(view);
                 }),
                 false);
+    if (frame % OverdrawEvery != 0) continue;
+    const std::vector<Engine::FragmentShare> shares = view.CountFragments(scene);
+    if (overdraw.empty()) overdraw = shares;
+    for (size_t part = 0; part < shares.size() && part < overdraw.size(); ++part) {
+      if (counted > 0) overdraw[part].perPixel += shares[part].perPixel;
+    }
+    ++counted;
   }
   char title[96];
   std::snprintf(title, sizeof title, "offscreen autoplay at %d x %d from level %d, %d frames", view.width(),
@@ -176,6 +201,7 @@ int Offscreen(Engine::Runtime& runtime, const Options& options) {
   const double median = Percentile(samples.ms[0], 0.5);
   const double p99 = Percentile(samples.ms[0], 0.99);
   std::printf("  target p99 < 2 x median: p99 is %.2f x the median\n", median > 0 ? p99 / median : 0.0);
+  PrintOverdraw(overdraw, counted);
   view.Close();
   return 0;
 }
@@ -223,6 +249,12 @@ int main(int argc, char** argv) {
       options.drawnFrames = std::max(2, std::atoi(argv[i + 1]));
     } else if (flag == "--level") {
       options.drawnLevel = std::max(0, std::atoi(argv[i + 1]));
+    } else if (flag == "--size") {
+      if (std::sscanf(argv[i + 1], "%dx%d", &options.width, &options.height) != 2 || options.width <= 0 ||
+          options.height <= 0) {
+        std::fprintf(stderr, "bench_frames: --size takes WIDTHxHEIGHT, not %s\n", argv[i + 1]);
+        return 2;
+      }
     } else if (flag == "--only") {
       options.only = argv[i + 1];
     } else {

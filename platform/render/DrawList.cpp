@@ -80,6 +80,7 @@ class Collector {
       if (keyed.item.sprite && keyed.item.sprite->maskInteraction != SpriteMaskInteraction::None) {
         keyed.item.maskGroup = GroupOf(keyed.item.sprite->gameObject(), list);
       }
+      keyed.item.layer = keyed.layerRank;
       list.items.push_back(keyed.item);
     }
     return list;

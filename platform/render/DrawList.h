@@ -18,6 +18,7 @@ class SortingLayers {
  public:
   explicit SortingLayers(std::vector<std::string> namesBackToFront = {"Default"});
   int Rank(const std::string& name) const;
+  const std::vector<std::string>& names() const { return names_; }
 
  private:
   std::vector<std::string> names_;
@@ -30,6 +31,7 @@ struct DrawItem {
   const ParticleSystem* particles = nullptr;
   // Masks acting on a masked sprite renderer; index into DrawList::maskGroups, -1 when none.
   int maskGroup = -1;
+  int layer = 0;  // the sorting layer's rank
 };
 
 struct DrawList {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/backends/gles2/FragmentCount.h"
+
 namespace Engine {
 
 namespace {
@@ -66,15 +68,19 @@ CanvasRenderer::~CanvasRenderer() {
 bool CanvasRenderer::Init() {
   if (!pictures_.Build("interface pictures", VertexShader, PictureShader)) return false;
   if (!glyphs_.Build("interface glyphs", VertexShader, GlyphShader)) return false;
+  if (!counting_.Build("interface fragment count", VertexShader, CountFragmentShader)) return false;
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
   return true;
 }
 
-int CanvasRenderer::Draw(const UiMesh& mesh, TextureCache& textures, int width, int height, bool blended) {
+int CanvasRenderer::Draw(const UiMesh& mesh, TextureCache& textures, int width, int height, bool blended,
+                         const float* count) {
   if (mesh.indices.empty()) return 0;
   glViewport(0, 0, width, height);
-  if (blended) {
+  if (count) {
+    FragmentCount::Additive();
+  } else if (blended) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   } else {
@@ -83,12 +89,13 @@ int CanvasRenderer::Draw(const UiMesh& mesh, TextureCache& textures, int width, 
   glDisable(GL_STENCIL_TEST);
   const float w = static_cast<float>(std::max(1, width));
   const float h = static_cast<float>(std::max(1, height));
-  for (const ShaderProgram* program : {&pictures_, &glyphs_}) {
+  for (const ShaderProgram* program : {&pictures_, &glyphs_, &counting_}) {
     glUseProgram(program->id());
     glUniform4f(program->Uniform("uProjection"), 2 / w, 2 / h, -1, -1);
     glUniform1i(program->Uniform("uTexture"), 0);
   }
-  const ShaderProgram* used = &glyphs_;
+  if (count) glUniform4fv(counting_.Uniform("uCount"), 1, count);
+  const ShaderProgram* used = &counting_;  // the last one set up above
 
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(UiVertex)),
@@ -103,7 +110,7 @@ int CanvasRenderer::Draw(const UiMesh& mesh, TextureCache& textures, int width, 
   const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
   for (const UiDrawRun& run : mesh.runs) {
     if (run.indexCount == 0 || !run.texture) continue;
-    const ShaderProgram* program = run.glyphs ? &glyphs_ : &pictures_;
+    const ShaderProgram* program = count ? &counting_ : run.glyphs ? &glyphs_ : &pictures_;
     if (program != used) glUseProgram(program->id());
     used = program;
     glActiveTexture(GL_TEXTURE0);

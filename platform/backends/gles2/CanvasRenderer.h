@@ -19,12 +19,15 @@ class CanvasRenderer {
 
   // Logs and returns false when the shader does not build.
   bool Init();
-  // Returns the draw calls made. Without blending for parts known to be opaque.
-  int Draw(const UiMesh& mesh, TextureCache& textures, int width, int height, bool blended);
+  // Returns the draw calls made. Without blending for parts known to be opaque. With count, each
+  // fragment adds the count instead of its colour.
+  int Draw(const UiMesh& mesh, TextureCache& textures, int width, int height, bool blended,
+           const float* count = nullptr);
 
  private:
   ShaderProgram pictures_;
   ShaderProgram glyphs_;
+  ShaderProgram counting_;
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
 };

@@ -136,8 +136,10 @@ bool GlesRenderer::Init(const RendererSettings& settings) {
   batch_ = std::make_unique<QuadBatch>();
   spriteShader_ = std::make_unique<ShaderProgram>();
   maskShader_ = std::make_unique<ShaderProgram>();
+  countShader_ = std::make_unique<ShaderProgram>();
   if (!spriteShader_->Build("sprite", QuadVertexShader, SpriteFragmentShader)) return false;
   if (!maskShader_->Build("mask", QuadVertexShader, MaskFragmentShader)) return false;
+  if (!countShader_->Build("fragment count", QuadVertexShader, CountFragmentShader)) return false;
   batch_->Init();
   white_ = MakeWhite();
   dot_ = MakeDot();
@@ -152,6 +154,21 @@ bool GlesRenderer::Init(const RendererSettings& settings) {
   return canvasRenderer_->Init();
 }
 
+std::vector<FragmentShare> GlesRenderer::CountFragments(const Scene& scene, int width, int height) {
+  std::vector<std::string> parts = sortingLayers_.names();
+  parts.insert(parts.end(), {"masks", "interface, opaque parts", "interface"});
+  FragmentCount count(std::move(parts));
+  counting_ = &count;
+  for (int pass = 0; pass < count.passes(); ++pass) {
+    count.BeginPass(pass);
+    RenderFrame(scene, width, height);
+    batch_->Flush();
+    count.EndPass(width, height);
+  }
+  counting_ = nullptr;
+  return count.Shares();
+}
+
 void GlesRenderer::Finish() { glFinish(); }
 
 void GlesRenderer::Shutdown() {
@@ -161,6 +178,7 @@ void GlesRenderer::Shutdown() {
   textures_.reset();
   spriteShader_.reset();
   maskShader_.reset();
+  countShader_.reset();
 }
 
 void GlesRenderer::NewFrame(Scene& scene) {
@@ -183,10 +201,29 @@ RenderStats GlesRenderer::stats() const {
   return stats;
 }
 
+const float* GlesRenderer::CountOf(int part) {
+  if (!counting_) return nullptr;
+  counting_->CountOf(part, count_);
+  return count_;
+}
+
+void GlesRenderer::BlendOver() {
+  if (counting_) {
+    FragmentCount::Additive();
+    return;
+  }
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void GlesRenderer::UseTexture(const ShaderProgram& program, const std::shared_ptr<Texture2D>& texture,
-                              const Projection& projection, float alphaCutoff) {
+                              const Projection& projection, int part, float alphaCutoff) {
   BatchState state;
   state.program = &program;
+  if (const float* count = CountOf(part)) {
+    state.program = countShader_.get();
+    std::copy(count, count + 4, state.count.begin());
+  }
   state.texture = textures_->Bind(texture);
   state.alphaOnly = texture->format() == TextureFormat::Alpha8;
   state.alphaCutoff = alphaCutoff;
@@ -215,14 +252,14 @@ void GlesRenderer::RenderFrame(const Scene& scene, int width, int height) {
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     batch_->Flush();
-    interfaceDrawCalls_ += canvasRenderer_->Draw(opaque, *textures_, width, height, false);
+    interfaceDrawCalls_ += canvasRenderer_->Draw(opaque, *textures_, width, height, false, CountOf(MasksPart() + 1));
     glDepthMask(GL_FALSE);
   } else {
     glDisable(GL_DEPTH_TEST);
   }
   if (camera && !tint_.IsOpaque()) DrawScene(scene, *camera, width, height);
   batch_->Flush();
-  interfaceDrawCalls_ += canvasRenderer_->Draw(interface, *textures_, width, height, true);
+  interfaceDrawCalls_ += canvasRenderer_->Draw(interface, *textures_, width, height, true, CountOf(MasksPart() + 2));
   glDisable(GL_DEPTH_TEST);
   tint_ = {};
 }
@@ -233,7 +270,12 @@ const Camera* GlesRenderer::Clear(const Scene& scene, int width, int height, boo
   if (!camera && !warnedNoCamera_) Log::Warning("No main camera in the scene: nothing is drawn");
   warnedNoCamera_ = warnedNoCamera_ || !camera;
   const Color background = tint_.Apply(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-  glClearColor(background.r, background.g, background.b, 1);
+  // Counts start from nothing.
+  if (counting_) {
+    glClearColor(0, 0, 0, 0);
+  } else {
+    glClearColor(background.r, background.g, background.b, 1);
+  }
   glClearStencil(0);
   glStencilMask(0xFF);
   glClearDepthf(1);
@@ -243,8 +285,7 @@ const Camera* GlesRenderer::Clear(const Scene& scene, int width, int height, boo
 }
 
 void GlesRenderer::DrawScene(const Scene& scene, const Camera& camera, int width, int height) {
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  BlendOver();
   glDisable(GL_CULL_FACE);
 
   const Projection projection = CameraProjection(camera, width, height);
@@ -285,9 +326,9 @@ void GlesRenderer::DrawScene(const Scene& scene, const Camera& camera, int width
       stencilTest = wantedValue;
     }
     if (item.sprite) {
-      DrawSprite(*item.sprite, projection);
+      DrawSprite(*item.sprite, projection, item.layer);
     } else {
-      DrawParticles(*item.particles, projection);
+      DrawParticles(*item.particles, projection, item.layer);
     }
   }
   batch_->Flush();
@@ -301,25 +342,38 @@ void GlesRenderer::WriteMaskGroup(const std::vector<const SpriteMask*>& masks, i
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   for (const SpriteMask* mask : masks) {
-    UseTexture(*maskShader_, mask->sprite->texture(), projection, mask->alphaCutoff);
+    BatchState state;
+    state.program = maskShader_.get();
+    state.texture = textures_->Bind(mask->sprite->texture());
+    state.alphaCutoff = mask->alphaCutoff;
+    state.projection = projection;
+    batch_->SetState(state);
     batch_->Add(SpriteQuad(*mask->sprite, mask->transform(), false, false, Color32{}));
   }
   batch_->Flush();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  if (!counting_) return;
+  // The GPU shaded the masks' whole shapes, the discarded texels too: counted without the stencil.
+  glDisable(GL_STENCIL_TEST);
+  for (const SpriteMask* mask : masks) {
+    UseTexture(*countShader_, mask->sprite->texture(), projection, MasksPart());
+    batch_->Add(SpriteQuad(*mask->sprite, mask->transform(), false, false, Color32{}));
+  }
+  batch_->Flush();
 }
 
-void GlesRenderer::DrawSprite(const SpriteRenderer& renderer, const Projection& projection) {
+void GlesRenderer::DrawSprite(const SpriteRenderer& renderer, const Projection& projection, int part) {
   const Sprite& sprite = *renderer.sprite;
   if (!sprite.texture()) return;
-  UseTexture(*spriteShader_, sprite.texture(), projection);
+  UseTexture(*spriteShader_, sprite.texture(), projection, part);
   batch_->Add(SpriteQuad(sprite, renderer.transform(), renderer.flipX, renderer.flipY, ToColor32(renderer.color)));
 }
 
-void GlesRenderer::DrawParticles(const ParticleSystem& system, const Projection& projection) {
+void GlesRenderer::DrawParticles(const ParticleSystem& system, const Projection& projection, int part) {
   const std::vector<Particle>& live = particles_.ParticlesOf(system);
   if (live.empty()) return;
   const Sprite* sprite = system.sprite && system.sprite->texture() ? system.sprite.get() : nullptr;
-  UseTexture(*spriteShader_, sprite ? sprite->texture() : dot_, projection);
+  UseTexture(*spriteShader_, sprite ? sprite->texture() : dot_, projection, part);
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   float aspect = 1;  // width over height of the particle's picture
   if (sprite) {
@@ -354,9 +408,9 @@ void GlesRenderer::RenderOverlay(const std::vector<std::string>& lines, int widt
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_STENCIL_TEST);
-  UseTexture(*spriteShader_, white_, projection);
+  UseTexture(*spriteShader_, white_, projection, 0);
   batch_->Add(overlay.band);
-  UseTexture(*spriteShader_, font_.atlas(), projection);
+  UseTexture(*spriteShader_, font_.atlas(), projection, 0);
   for (const Quad& quad : overlay.shadow) batch_->Add(quad);
   for (const Quad& quad : overlay.text) batch_->Add(quad);
   batch_->Flush();

@@ -19,6 +19,7 @@
 #include "platform/render/text/InterfaceFonts.h"
 #include "platform/render/ui/CanvasMesh.h"
 #include "platform/backends/gles2/CanvasRenderer.h"
+#include "platform/backends/gles2/FragmentCount.h"
 #include "platform/backends/gles2/QuadBatch.h"
 #include "platform/backends/gles2/ShaderProgram.h"
 #include "platform/backends/gles2/TextureCache.h"
@@ -57,6 +58,10 @@ class GlesRenderer {
   void RenderFrame(const Scene& scene, int width, int height);
   // Lines of text at the top-left corner, over a dark band.
   void RenderOverlay(const std::vector<std::string>& lines, int width, int height);
+  // How many fragments each part of the frame makes per pixel (the sorting layers, the mask passes,
+  // the interface's opaque parts and the rest of the interface), from drawing it again a few times
+  // with counts for colours: what the frame showed is gone, so call it after presenting.
+  std::vector<FragmentShare> CountFragments(const Scene& scene, int width, int height);
   // Waits until the GPU has drawn everything asked so far. Without a window nothing else waits for
   // it, and a driver may queue frames (and their memory) without end.
   void Finish();
@@ -71,17 +76,26 @@ class GlesRenderer {
   // Clears colour and stencil (and depth when asked) to the camera's background; gives the camera.
   const Camera* Clear(const Scene& scene, int width, int height, bool depth);
   void DrawScene(const Scene& scene, const Camera& camera, int width, int height);
-  void DrawSprite(const SpriteRenderer& renderer, const Projection& projection);
-  void DrawParticles(const ParticleSystem& system, const Projection& projection);
+  void DrawSprite(const SpriteRenderer& renderer, const Projection& projection, int part);
+  void DrawParticles(const ParticleSystem& system, const Projection& projection, int part);
   void WriteMaskGroup(const std::vector<const SpriteMask*>& masks, int stencilValue, const Projection& projection);
+  // part: what the draw counts as when fragments are counted.
   void UseTexture(const ShaderProgram& program, const std::shared_ptr<Texture2D>& texture, const Projection& projection,
-                  float alphaCutoff = 0);
+                  int part, float alphaCutoff = 0);
+  // Blending as drawn things do (or adding counts, when counting).
+  void BlendOver();
+  int MasksPart() const { return static_cast<int>(sortingLayers_.names().size()); }
+  // The count a fragment of the part adds, or null when not counting.
+  const float* CountOf(int part);
 
   SortingLayers sortingLayers_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<QuadBatch> batch_;
   std::unique_ptr<ShaderProgram> spriteShader_;
   std::unique_ptr<ShaderProgram> maskShader_;
+  std::unique_ptr<ShaderProgram> countShader_;
+  FragmentCount* counting_ = nullptr;
+  float count_[4] = {};
   OverlayFont font_;
   FontLibrary interfaceFonts_;
   std::unique_ptr<CanvasMesh> canvasMesh_;

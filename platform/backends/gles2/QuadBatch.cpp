@@ -55,6 +55,7 @@ void QuadBatch::Flush() {
   glUniform1f(program.Uniform("uAlphaOnly"), state_.alphaOnly ? 1.0f : 0.0f);
   glUniform1f(program.Uniform("uCutoff"), state_.alphaCutoff);
   glUniform4f(program.Uniform("uTint"), state_.tintAdd.x, state_.tintAdd.y, state_.tintAdd.z, state_.tintKeep);
+  glUniform4fv(program.Uniform("uCount"), 1, state_.count.data());
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, state_.texture);
 

@@ -2,6 +2,7 @@
 // Gathers textured, coloured quads and draws each run of quads that share a state in one call.
 #include <GLES2/gl2.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct BatchState {
   // Full-screen shades of the interface folded into the colour: rgb * keep + add.
   float tintKeep = 1;
   Vec3 tintAdd;
+  // What each fragment adds when fragments are being counted.
+  std::array<float, 4> count{};
   friend bool operator==(const BatchState&, const BatchState&) = default;
 };
 
