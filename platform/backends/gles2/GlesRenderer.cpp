@@ -7,22 +7,26 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/render/MaskedPieces.h"
 
 namespace Engine {
 
 namespace {
 
 const char* const QuadVertexShader = R"(
-attribute vec2 aPosition;
+attribute vec3 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
+attribute vec2 aMaskSt;
 uniform vec4 uProjection;
 varying vec2 vUv;
 varying vec4 vColor;
+varying vec2 vMaskSt;
 void main() {
-  gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+  gl_Position = vec4(aPosition.xy * uProjection.xy + uProjection.zw, aPosition.z, 1.0);
   vUv = aUv;
   vColor = aColor;
+  vMaskSt = aMaskSt;
 }
 )";
 
@@ -38,6 +42,30 @@ void main() {
   vec4 texel = texture2D(uTexture, vUv);
   texel.rgb = mix(texel.rgb, vec3(1.0), uAlphaOnly);
   gl_FragColor = texel * vColor;
+  gl_FragColor.rgb = gl_FragColor.rgb * uTint.a + uTint.rgb;
+}
+)";
+
+// A sprite through one mask in one pass: vMaskSt runs 0 to 1 across the mask's shape, uMaskUv
+// places that shape in the mask's texture. Mask texels at or under the cut-off are not part of it.
+const char* const MaskedSpriteFragmentShader = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+uniform sampler2D uMask;
+uniform float uAlphaOnly;
+uniform vec4 uTint;
+uniform vec4 uMaskUv;
+uniform float uCutoff;
+uniform float uInside;
+varying vec2 vUv;
+varying vec4 vColor;
+varying vec2 vMaskSt;
+void main() {
+  vec4 texel = texture2D(uTexture, vUv);
+  texel.rgb = mix(texel.rgb, vec3(1.0), uAlphaOnly);
+  bool inShape = vMaskSt.x >= 0.0 && vMaskSt.x <= 1.0 && vMaskSt.y >= 0.0 && vMaskSt.y <= 1.0;
+  float inside = inShape && texture2D(uMask, uMaskUv.xy + vMaskSt * uMaskUv.zw).a > uCutoff ? 1.0 : 0.0;
+  gl_FragColor = texel * vColor * mix(1.0 - inside, inside, uInside);
   gl_FragColor.rgb = gl_FragColor.rgb * uTint.a + uTint.rgb;
 }
 )";
@@ -137,6 +165,8 @@ bool GlesRenderer::Init(const RendererSettings& settings) {
   spriteShader_ = std::make_unique<ShaderProgram>();
   maskShader_ = std::make_unique<ShaderProgram>();
   countShader_ = std::make_unique<ShaderProgram>();
+  maskedShader_ = std::make_unique<ShaderProgram>();
+  if (!maskedShader_->Build("masked sprite", QuadVertexShader, MaskedSpriteFragmentShader)) return false;
   if (!spriteShader_->Build("sprite", QuadVertexShader, SpriteFragmentShader)) return false;
   if (!maskShader_->Build("mask", QuadVertexShader, MaskFragmentShader)) return false;
   if (!countShader_->Build("fragment count", QuadVertexShader, CountFragmentShader)) return false;
@@ -149,7 +179,8 @@ bool GlesRenderer::Init(const RendererSettings& settings) {
   // Opaque interface parts hide what lies behind them through the depth buffer, when there is one.
   GLint depthBits = 0;
   glGetIntegerv(GL_DEPTH_BITS, &depthBits);
-  canvasMesh_->SetSplitsOpaqueParts(depthBits > 0);
+  hasDepth_ = depthBits > 0;
+  canvasMesh_->SetSplitsOpaqueParts(hasDepth_);
   canvasRenderer_ = std::make_unique<CanvasRenderer>();
   return canvasRenderer_->Init();
 }
@@ -179,6 +210,7 @@ void GlesRenderer::Shutdown() {
   spriteShader_.reset();
   maskShader_.reset();
   countShader_.reset();
+  maskedShader_.reset();
 }
 
 void GlesRenderer::NewFrame(Scene& scene) {
@@ -218,6 +250,11 @@ void GlesRenderer::BlendOver() {
 
 void GlesRenderer::UseTexture(const ShaderProgram& program, const std::shared_ptr<Texture2D>& texture,
                               const Projection& projection, int part, float alphaCutoff) {
+  batch_->SetState(StateFor(program, texture, projection, part, alphaCutoff));
+}
+
+BatchState GlesRenderer::StateFor(const ShaderProgram& program, const std::shared_ptr<Texture2D>& texture,
+                                  const Projection& projection, int part, float alphaCutoff) {
   BatchState state;
   state.program = &program;
   if (const float* count = CountOf(part)) {
@@ -230,41 +267,35 @@ void GlesRenderer::UseTexture(const ShaderProgram& program, const std::shared_pt
   state.projection = projection;
   state.tintKeep = tint_.keep;
   state.tintAdd = tint_.add;
-  batch_->SetState(state);
+  return state;
 }
 
 void GlesRenderer::RenderScene(const Scene& scene, int width, int height) {
   tint_ = {};
-  const Camera* camera = Clear(scene, width, height, false);
-  glDisable(GL_DEPTH_TEST);
+  const Camera* camera = Clear(scene, width, height);
   if (camera) DrawScene(scene, *camera, width, height);
+  glDisable(GL_DEPTH_TEST);
 }
 
 void GlesRenderer::RenderFrame(const Scene& scene, int width, int height) {
   const UiMesh& interface = canvasMesh_->Build(scene);
   const UiMesh& opaque = canvasMesh_->opaqueParts();
   tint_ = canvasMesh_->sceneTint();
-  const bool depthTested = !opaque.indices.empty();
-  const Camera* camera = Clear(scene, width, height, depthTested);
-  if (depthTested) {
+  const Camera* camera = Clear(scene, width, height);
+  if (!opaque.indices.empty()) {
     // The opaque parts first, without blending: what they hide fails the depth test from then on.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
     batch_->Flush();
     interfaceDrawCalls_ += canvasRenderer_->Draw(opaque, *textures_, width, height, false, CountOf(MasksPart() + 1));
-    glDepthMask(GL_FALSE);
-  } else {
-    glDisable(GL_DEPTH_TEST);
   }
   if (camera && !tint_.IsOpaque()) DrawScene(scene, *camera, width, height);
   batch_->Flush();
+  glDepthMask(GL_FALSE);
   interfaceDrawCalls_ += canvasRenderer_->Draw(interface, *textures_, width, height, true, CountOf(MasksPart() + 2));
   glDisable(GL_DEPTH_TEST);
   tint_ = {};
 }
 
-const Camera* GlesRenderer::Clear(const Scene& scene, int width, int height, bool depth) {
+const Camera* GlesRenderer::Clear(const Scene& scene, int width, int height) {
   glViewport(0, 0, width, height);
   const Camera* camera = Camera::Main(scene);
   if (!camera && !warnedNoCamera_) Log::Warning("No main camera in the scene: nothing is drawn");
@@ -280,34 +311,86 @@ const Camera* GlesRenderer::Clear(const Scene& scene, int width, int height, boo
   glStencilMask(0xFF);
   glClearDepthf(1);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0u));
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (hasDepth_ ? GL_DEPTH_BUFFER_BIT : 0u));
+  // Nearer things (less depth) hide farther ones from here on; each pass says whether it writes.
+  if (hasDepth_) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   return camera;
 }
 
-void GlesRenderer::DrawScene(const Scene& scene, const Camera& camera, int width, int height) {
-  BlendOver();
-  glDisable(GL_CULL_FACE);
+bool GlesRenderer::IsOpaque(const DrawItem& item) {
+  if (!item.sprite || item.sprite->maskInteraction != SpriteMaskInteraction::None) return false;
+  const SpriteRenderer& renderer = *item.sprite;
+  if (renderer.color.a < 1 || !renderer.sprite->texture()) return false;
+  textures_->Bind(renderer.sprite->texture());
+  return textures_->Opaque(*renderer.sprite->texture());
+}
 
+void GlesRenderer::DrawScene(const Scene& scene, const Camera& camera, int width, int height) {
+  glDisable(GL_CULL_FACE);
   const Projection projection = CameraProjection(camera, width, height);
   const DrawList list = DrawList::Collect(scene, camera, sortingLayers_);
+  const size_t count = list.items.size();
+  // The scene lies between the interface (0) and the far end (1), later items nearer.
+  auto depthOf = [count](size_t index) {
+    return 1.0f - static_cast<float>(index + 1) / static_cast<float>(count + 1);
+  };
+  std::vector<bool> drawn(count, false);
+  if (hasDepth_) {
+    // Opaque sprites first, front to back and without blending: what they cover is filled once.
+    if (counting_) {
+      FragmentCount::Additive();
+    } else {
+      glDisable(GL_BLEND);
+    }
+    glDepthMask(GL_TRUE);
+    for (size_t index = count; index-- > 0;) {
+      if (!IsOpaque(list.items[index])) continue;
+      DrawSprite(*list.items[index].sprite, projection, list.items[index].layer, depthOf(index));
+      drawn[index] = true;
+    }
+    batch_->Flush();
+    glDepthMask(GL_FALSE);
+  }
+  // The rest back to front over them, blended.
+  BlendOver();
   int stenciledGroup = -1;    // the group whose value the stencil holds in full right now
   int stencilTest = 0;        // what the batch currently tests: 0 nothing, else the value
   GLenum stencilFunc = GL_ALWAYS;
-  for (const DrawItem& item : list.items) {
+  for (size_t index = 0; index < count; ++index) {
+    if (drawn[index]) continue;
+    const DrawItem& item = list.items[index];
     GLenum wantedFunc = GL_ALWAYS;
     int wantedValue = 0;
+    const std::vector<const SpriteMask*>* masks =
+        item.maskGroup >= 0 ? &list.maskGroups[static_cast<size_t>(item.maskGroup)] : nullptr;
     if (item.sprite && item.sprite->maskInteraction != SpriteMaskInteraction::None) {
-      if (item.maskGroup < 0) {
+      const bool inside = item.sprite->maskInteraction == SpriteMaskInteraction::VisibleInsideMask;
+      if (!masks) {
         // Inside no mask is nowhere; outside no mask is everywhere.
-        if (item.sprite->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) continue;
+        if (inside) continue;
+      } else if (masks->size() == 1) {
+        // One mask: sampled with the sprite in the same pass, no stencil.
+        if (stencilFunc != GL_ALWAYS) {
+          batch_->Flush();
+          glDisable(GL_STENCIL_TEST);
+          stencilFunc = GL_ALWAYS;
+          stencilTest = 0;
+        }
+        DrawMasked(*item.sprite, *masks->front(), inside, projection, item.layer, depthOf(index));
+        continue;
       } else {
         wantedValue = item.maskGroup % StencilValues + 1;
-        wantedFunc = item.sprite->maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL;
+        wantedFunc = inside ? GL_EQUAL : GL_NOTEQUAL;
         if (stenciledGroup != item.maskGroup) {
           batch_->Flush();
           // Values come round again after 255 groups: start from a clean stencil then.
           if (item.maskGroup > 0 && item.maskGroup % StencilValues == 0) glClear(GL_STENCIL_BUFFER_BIT);
-          WriteMaskGroup(list.maskGroups[static_cast<size_t>(item.maskGroup)], wantedValue, projection);
+          WriteMaskGroup(*masks, wantedValue, projection);
           stenciledGroup = item.maskGroup;
           stencilFunc = GL_NONE;  // the mask pass changed the stencil state
         }
@@ -326,9 +409,9 @@ void GlesRenderer::DrawScene(const Scene& scene, const Camera& camera, int width
       stencilTest = wantedValue;
     }
     if (item.sprite) {
-      DrawSprite(*item.sprite, projection, item.layer);
+      DrawSprite(*item.sprite, projection, item.layer, depthOf(index));
     } else {
-      DrawParticles(*item.particles, projection, item.layer);
+      DrawParticles(*item.particles, projection, item.layer, depthOf(index));
     }
   }
   batch_->Flush();
@@ -337,6 +420,8 @@ void GlesRenderer::DrawScene(const Scene& scene, const Camera& camera, int width
 
 void GlesRenderer::WriteMaskGroup(const std::vector<const SpriteMask*>& masks, int stencilValue,
                                   const Projection& projection) {
+  // The whole shape goes into the stencil, whatever lies in front of it.
+  glDisable(GL_DEPTH_TEST);
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_ALWAYS, stencilValue, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -352,24 +437,58 @@ void GlesRenderer::WriteMaskGroup(const std::vector<const SpriteMask*>& masks, i
   }
   batch_->Flush();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  if (!counting_) return;
-  // The GPU shaded the masks' whole shapes, the discarded texels too: counted without the stencil.
-  glDisable(GL_STENCIL_TEST);
-  for (const SpriteMask* mask : masks) {
-    UseTexture(*countShader_, mask->sprite->texture(), projection, MasksPart());
-    batch_->Add(SpriteQuad(*mask->sprite, mask->transform(), false, false, Color32{}));
+  if (counting_) {
+    // The GPU shaded the masks' whole shapes, the discarded texels too: counted without the stencil.
+    glDisable(GL_STENCIL_TEST);
+    for (const SpriteMask* mask : masks) {
+      UseTexture(*countShader_, mask->sprite->texture(), projection, MasksPart());
+      batch_->Add(SpriteQuad(*mask->sprite, mask->transform(), false, false, Color32{}));
+    }
+    batch_->Flush();
   }
-  batch_->Flush();
+  if (hasDepth_) glEnable(GL_DEPTH_TEST);
 }
 
-void GlesRenderer::DrawSprite(const SpriteRenderer& renderer, const Projection& projection, int part) {
+void GlesRenderer::DrawMasked(const SpriteRenderer& renderer, const SpriteMask& mask, bool inside,
+                              const Projection& projection, int part, float depth) {
+  const Sprite& sprite = *renderer.sprite;
+  if (!sprite.texture() || !mask.sprite || !mask.sprite->texture()) return;
+  const std::shared_ptr<Texture2D>& maskTexture = mask.sprite->texture();
+  BatchState state = StateFor(*maskedShader_, sprite.texture(), projection, part, mask.alphaCutoff);
+  // Bound first, so that its tiles are those of this frame's pixels.
+  state.maskTexture = textures_->Bind(maskTexture);
+  MaskShape shape;
+  shape.quad = SpriteQuad(*mask.sprite, mask.transform(), false, false, Color32{});
+  shape.textureWidth = std::max(1, maskTexture->width());
+  shape.textureHeight = std::max(1, maskTexture->height());
+  // Outside a mask, its empty tiles are no help.
+  shape.tiles = inside ? textures_->Tiles(*maskTexture) : nullptr;
+  shape.alphaCutoff = mask.alphaCutoff;
+  state.maskUv = {shape.quad.u0, shape.quad.v0, shape.quad.u1 - shape.quad.u0, shape.quad.v1 - shape.quad.v0};
+  state.maskInside = inside ? 1.0f : 0.0f;
+  batch_->SetState(state);
+  const Quad quad = SpriteQuad(sprite, renderer.transform(), renderer.flipX, renderer.flipY, ToColor32(renderer.color));
+  const std::vector<MaskedPiece> pieces = PiecesInsideMask(quad, shape);
+  // A mask without area hides nothing from what shows outside it.
+  if (pieces.empty() && !inside) batch_->Add(quad, depth, {Vec2{-1, -1}, Vec2{-1, -1}, Vec2{-1, -1}, Vec2{-1, -1}});
+  for (const MaskedPiece& piece : pieces) {
+    if (!piece.whollyInside) batch_->Add(piece.quad, depth, piece.maskSt);
+  }
+  // Where the mask shows all, the sprite needs no sample of it.
+  UseTexture(*spriteShader_, sprite.texture(), projection, part);
+  for (const MaskedPiece& piece : pieces) {
+    if (piece.whollyInside) batch_->Add(piece.quad, depth);
+  }
+}
+
+void GlesRenderer::DrawSprite(const SpriteRenderer& renderer, const Projection& projection, int part, float depth) {
   const Sprite& sprite = *renderer.sprite;
   if (!sprite.texture()) return;
   UseTexture(*spriteShader_, sprite.texture(), projection, part);
-  batch_->Add(SpriteQuad(sprite, renderer.transform(), renderer.flipX, renderer.flipY, ToColor32(renderer.color)));
+  batch_->Add(SpriteQuad(sprite, renderer.transform(), renderer.flipX, renderer.flipY, ToColor32(renderer.color)), depth);
 }
 
-void GlesRenderer::DrawParticles(const ParticleSystem& system, const Projection& projection, int part) {
+void GlesRenderer::DrawParticles(const ParticleSystem& system, const Projection& projection, int part, float depth) {
   const std::vector<Particle>& live = particles_.ParticlesOf(system);
   if (live.empty()) return;
   const Sprite* sprite = system.sprite && system.sprite->texture() ? system.sprite.get() : nullptr;
@@ -397,7 +516,7 @@ void GlesRenderer::DrawParticles(const ParticleSystem& system, const Projection&
     quad.u1 = u1;
     quad.v1 = v1;
     quad.color = ToColor32(particle.ColorOf(system.startColor));
-    batch_->Add(quad);
+    batch_->Add(quad, depth);
   }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // Draws a scene with OpenGL ES 2 into the current framebuffer: the main camera's view of the
-// sprite renderers and particle systems, masked renderers through the stencil (each group of
-// masks writes its own stencil value), the interface's canvases over it, then an optional text
-// overlay in screen pixels. The interface's opaque parts are drawn first into the depth buffer, so
-// that the scene and the interface behind them are not filled; its full-screen shades tint the scene
-// instead of being drawn over it.
+// sprite renderers and particle systems, the interface's canvases over it, then an optional text
+// overlay in screen pixels. Fill is what costs, on a phone's GPU as on the software rasteriser, so
+// each pixel is filled as few times as the picture allows: the interface's opaque parts go first
+// into the depth buffer, then the scene's opaque sprites front to back without blending, so that
+// nothing behind either is filled; the rest of the scene follows back to front, blended and depth
+// tested. A sprite under one mask samples the mask in its own pass, and the mask's empty tiles are
+// not drawn (a sprite under several masks goes through the stencil, each group of masks writing
+// its own value). The interface's full-screen shades tint the scene instead of being drawn over it.
 // Init, NewFrame, RenderFrame (or RenderScene alone) / RenderOverlay, Shutdown; a GL context must be current.
 #include <cstdint>
 #include <memory>
@@ -73,15 +76,24 @@ class GlesRenderer {
   TextureCache& textures() { return *textures_; }
 
  private:
-  // Clears colour and stencil (and depth when asked) to the camera's background; gives the camera.
-  const Camera* Clear(const Scene& scene, int width, int height, bool depth);
+  // Clears colour, stencil and depth (the colour to the camera's background), turns the depth test
+  // on when there is a depth buffer; gives the camera.
+  const Camera* Clear(const Scene& scene, int width, int height);
+  // A plain sprite whose every texel and colour is opaque: drawn first, front to back.
+  bool IsOpaque(const DrawItem& item);
   void DrawScene(const Scene& scene, const Camera& camera, int width, int height);
-  void DrawSprite(const SpriteRenderer& renderer, const Projection& projection, int part);
-  void DrawParticles(const ParticleSystem& system, const Projection& projection, int part);
+  void DrawSprite(const SpriteRenderer& renderer, const Projection& projection, int part, float depth);
+  void DrawParticles(const ParticleSystem& system, const Projection& projection, int part, float depth);
+  // A sprite through one mask, sampled in the same pass: no stencil, and none of the mask's empty
+  // tiles drawn.
+  void DrawMasked(const SpriteRenderer& renderer, const SpriteMask& mask, bool inside, const Projection& projection,
+                  int part, float depth);
   void WriteMaskGroup(const std::vector<const SpriteMask*>& masks, int stencilValue, const Projection& projection);
   // part: what the draw counts as when fragments are counted.
   void UseTexture(const ShaderProgram& program, const std::shared_ptr<Texture2D>& texture, const Projection& projection,
                   int part, float alphaCutoff = 0);
+  BatchState StateFor(const ShaderProgram& program, const std::shared_ptr<Texture2D>& texture,
+                      const Projection& projection, int part, float alphaCutoff = 0);
   // Blending as drawn things do (or adding counts, when counting).
   void BlendOver();
   int MasksPart() const { return static_cast<int>(sortingLayers_.names().size()); }
@@ -94,6 +106,8 @@ class GlesRenderer {
   std::unique_ptr<ShaderProgram> spriteShader_;
   std::unique_ptr<ShaderProgram> maskShader_;
   std::unique_ptr<ShaderProgram> countShader_;
+  std::unique_ptr<ShaderProgram> maskedShader_;
+  bool hasDepth_ = false;
   FragmentCount* counting_ = nullptr;
   float count_[4] = {};
   OverlayFont font_;

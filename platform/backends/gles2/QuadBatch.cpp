@@ -31,13 +31,13 @@ void QuadBatch::SetState(const BatchState& state) {
   state_ = state;
 }
 
-void QuadBatch::Add(const Quad& quad) {
+void QuadBatch::Add(const Quad& quad, float depth, const std::array<Vec2, 4>& maskSt) {
   if (vertices_.size() >= MaxQuads * 4) Flush();
   const float us[4] = {quad.u0, quad.u1, quad.u1, quad.u0};
   const float vs[4] = {quad.v0, quad.v0, quad.v1, quad.v1};
   for (size_t corner = 0; corner < 4; ++corner) {
-    vertices_.push_back({quad.corners[corner].x, quad.corners[corner].y, us[corner], vs[corner], quad.color.r,
-                         quad.color.g, quad.color.b, quad.color.a});
+    vertices_.push_back({quad.corners[corner].x, quad.corners[corner].y, depth, us[corner], vs[corner],
+                         maskSt[corner].x, maskSt[corner].y, quad.color.r, quad.color.g, quad.color.b, quad.color.a});
   }
   ++quads;
 }
@@ -56,6 +56,13 @@ void QuadBatch::Flush() {
   glUniform1f(program.Uniform("uCutoff"), state_.alphaCutoff);
   glUniform4f(program.Uniform("uTint"), state_.tintAdd.x, state_.tintAdd.y, state_.tintAdd.z, state_.tintKeep);
   glUniform4fv(program.Uniform("uCount"), 1, state_.count.data());
+  if (state_.maskTexture != 0) {
+    glUniform1i(program.Uniform("uMask"), 1);
+    glUniform4fv(program.Uniform("uMaskUv"), 1, state_.maskUv.data());
+    glUniform1f(program.Uniform("uInside"), state_.maskInside);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, state_.maskTexture);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, state_.texture);
 
@@ -67,13 +74,18 @@ void QuadBatch::Flush() {
   glEnableVertexAttribArray(ShaderProgram::PositionSlot);
   glEnableVertexAttribArray(ShaderProgram::UvSlot);
   glEnableVertexAttribArray(ShaderProgram::ColorSlot);
-  glVertexAttribPointer(ShaderProgram::PositionSlot, 2, GL_FLOAT, GL_FALSE, stride,
+  glEnableVertexAttribArray(ShaderProgram::MaskUvSlot);
+  glVertexAttribPointer(ShaderProgram::PositionSlot, 3, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, x)));
+  glVertexAttribPointer(ShaderProgram::MaskUvSlot, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, s)));
   glVertexAttribPointer(ShaderProgram::UvSlot, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, u)));
   glVertexAttribPointer(ShaderProgram::ColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, r)));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  // The interface's mesh has no mask coordinates to feed this slot.
+  glDisableVertexAttribArray(ShaderProgram::MaskUvSlot);
   ++drawCalls;
   vertices_.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Gathers textured, coloured quads and draws each run of quads that share a state in one call.
+// Each quad has a depth; a quad drawn through a mask also has the mask's (s, t) at its corners.
 #include <GLES2/gl2.h>
 
 #include <array>
@@ -29,6 +30,11 @@ struct BatchState {
   Vec3 tintAdd;
   // What each fragment adds when fragments are being counted.
   std::array<float, 4> count{};
+  // One pass through a mask: its texture, where its shape lies in it (u0, v0, width, height in
+  // texture coordinates) and whether the quads show inside (1) or outside (0) it.
+  GLuint maskTexture = 0;
+  std::array<float, 4> maskUv{};
+  float maskInside = 1;
   friend bool operator==(const BatchState&, const BatchState&) = default;
 };
 
@@ -42,7 +48,8 @@ class QuadBatch {
   void Init();
   // Quads added after this use the state; a different state draws what was gathered first.
   void SetState(const BatchState& state);
-  void Add(const Quad& quad);
+  // depth: clip-space z, 0 to 1 for the scene (nearer for less).
+  void Add(const Quad& quad, float depth = 0, const std::array<Vec2, 4>& maskSt = {});
   void Flush();
 
   int drawCalls = 0;  // since the caller last reset it
@@ -50,7 +57,7 @@ class QuadBatch {
 
  private:
   struct Vertex {
-    float x, y, u, v;
+    float x, y, z, u, v, s, t;
     uint8_t r, g, b, a;
   };
   static constexpr size_t MaxQuads = 8192;  // keeps indices within 16 bits

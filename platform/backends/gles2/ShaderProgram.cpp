@@ -59,6 +59,7 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource, con
   glBindAttribLocation(program, ColorSlot, "aColor");
   glBindAttribLocation(program, OutlineColorSlot, "aOutlineColor");
   glBindAttribLocation(program, GlyphParamsSlot, "aGlyph");
+  glBindAttribLocation(program, MaskUvSlot, "aMaskSt");
   glLinkProgram(program);
   glDeleteShader(vertex);
   glDeleteShader(fragment);

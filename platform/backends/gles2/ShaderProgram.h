@@ -14,6 +14,7 @@ class ShaderProgram {
   static constexpr GLuint ColorSlot = 2;
   static constexpr GLuint OutlineColorSlot = 3;
   static constexpr GLuint GlyphParamsSlot = 4;
+  static constexpr GLuint MaskUvSlot = 5;
 
   ShaderProgram() = default;
   ShaderProgram(const ShaderProgram&) = delete;

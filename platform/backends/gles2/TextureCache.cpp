@@ -7,7 +7,27 @@
 namespace Engine {
 
 namespace {
+
 GLenum FormatOf(const Texture2D& texture) { return texture.format() == TextureFormat::Alpha8 ? GL_ALPHA : GL_RGBA; }
+
+// Eight bytes at a time: two texels whose alpha bytes must both be full.
+bool AllOpaque(const Texture2D& texture) {
+  if (texture.format() != TextureFormat::RGBA32) return false;
+  constexpr uint64_t Alphas = 0xFF000000FF000000ull;
+  const uint8_t* pixels = texture.data();
+  const size_t size = texture.ByteSize();
+  size_t at = 0;
+  for (; at + 8 <= size; at += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, pixels + at, 8);
+    if ((word & Alphas) != Alphas) return false;
+  }
+  for (at += 3; at < size; at += 4) {
+    if (pixels[at] != 255) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -54,22 +74,38 @@ GLuint TextureCache::Bind(const std::shared_ptr<Texture2D>& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     texture->TakeChangedRects();
-    UploadWhole(*texture);
+    UploadWhole(*texture, entry);
     // A picture never changes: its GPU copy is enough, and its file can give the pixels again.
     if (texture->Source()) texture->ReleasePixels();
     entry.frame = frame_;
-    return entries_.emplace(texture.get(), entry).first->second.id;
+    return entries_.emplace(texture.get(), std::move(entry)).first->second.id;
   }
   Entry& entry = found->second;
   glBindTexture(GL_TEXTURE_2D, entry.id);
   if (entry.frame != frame_) {
     entry.frame = frame_;
-    for (const RectInt& changed : texture->TakeChangedRects()) UploadRect(*texture, changed);
+    for (const RectInt& changed : texture->TakeChangedRects()) UploadRect(*texture, changed, entry);
   }
   return entry.id;
 }
 
-void TextureCache::UploadWhole(Texture2D& texture) {
+bool TextureCache::Opaque(const Texture2D& texture) const {
+  const auto found = entries_.find(&texture);
+  return found != entries_.end() && found->second.opaque;
+}
+
+const AlphaTiles* TextureCache::Tiles(const Texture2D& texture) const {
+  const auto found = entries_.find(&texture);
+  return found == entries_.end() ? nullptr : found->second.tiles.get();
+}
+
+void TextureCache::UploadWhole(Texture2D& texture, Entry& entry) {
+  entry.opaque = AllOpaque(texture);
+  // A run-time mask keeps its pixels: its tiles follow its changes.
+  if (texture.format() == TextureFormat::Alpha8 && !texture.Source()) {
+    if (!entry.tiles) entry.tiles = std::make_unique<AlphaTiles>();
+    entry.tiles->Rebuild(texture);
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLenum format = FormatOf(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), texture.width(), texture.height(), 0, format,
@@ -78,7 +114,9 @@ void TextureCache::UploadWhole(Texture2D& texture) {
   ++uploads_;
 }
 
-void TextureCache::UploadRect(Texture2D& texture, RectInt rect) {
+void TextureCache::UploadRect(Texture2D& texture, RectInt rect, Entry& entry) {
+  entry.opaque = false;
+  if (entry.tiles) entry.tiles->Update(texture, rect);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLenum format = FormatOf(texture);
   const size_t pixelBytes = static_cast<size_t>(texture.BytesPerPixel());

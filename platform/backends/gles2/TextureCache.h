@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Texture2D.h"
+#include "platform/render/AlphaTiles.h"
 
 namespace Engine {
 
@@ -28,6 +29,11 @@ class TextureCache {
   GLuint Bind(const std::shared_ptr<Texture2D>& texture);
   // The GPU texture when it exists (0 otherwise), without uploading.
   GLuint Find(const Texture2D& texture) const;
+  // Whether a bound picture's texels are all opaque (as last uploaded whole; a run-time texture
+  // that changed since counts as not).
+  bool Opaque(const Texture2D& texture) const;
+  // A bound run-time alpha texture's tiles (a mask's), as uploaded; null for other textures.
+  const AlphaTiles* Tiles(const Texture2D& texture) const;
   // Starts a frame: counters reset; textures nobody holds any more are freed, and so are the GPU
   // copies of pictures not drawn for keepFrames frames.
   void NewFrame();
@@ -40,10 +46,12 @@ class TextureCache {
     std::weak_ptr<Texture2D> texture;
     GLuint id = 0;
     uint64_t frame = 0;  // last frame it was brought up to date
+    bool opaque = false;
+    std::unique_ptr<AlphaTiles> tiles;
   };
 
-  void UploadWhole(Texture2D& texture);
-  void UploadRect(Texture2D& texture, RectInt rect);
+  void UploadWhole(Texture2D& texture, Entry& entry);
+  void UploadRect(Texture2D& texture, RectInt rect, Entry& entry);
 
   std::unordered_map<const Texture2D*, Entry> entries_;
   std::vector<uint8_t> scratch_;
