@@ -7,6 +7,10 @@
 #include <map>
 #include <utility>
 
+#include <unistd.h>
+
+#include "platform/core/Files.h"
+
 namespace Engine {
 
 namespace {
@@ -21,14 +25,26 @@ struct LogFile {
   std::string path;
   size_t maxBytes = 0;
   size_t bytes = 0;
+  bool held = false;
+  long long leftOut = 0;  // lines not written while held
 
-  bool Open() {
-    handle = std::fopen(path.c_str(), "a");
-    if (!handle) return false;
+  // Empty, or why the file cannot be opened (a link or a named pipe at its name is refused).
+  std::string Open() {
+    try {
+      const int fd = Files::OpenToAppend(path);
+      handle = ::fdopen(fd, "a");
+      if (!handle) {
+        const std::string reason = std::strerror(errno);
+        ::close(fd);
+        return reason;
+      }
+    } catch (const IoError& error) {
+      return error.what();
+    }
     std::fseek(handle, 0, SEEK_END);
     const long at = std::ftell(handle);
     bytes = at > 0 ? static_cast<size_t>(at) : 0;
-    return true;
+    return {};
   }
   void Close() {
     if (handle) std::fclose(handle);
@@ -36,10 +52,14 @@ struct LogFile {
   }
   void Print(const std::string& line) {
     if (!handle) return;
+    if (held) {
+      ++leftOut;
+      return;
+    }
     if (bytes > 0 && bytes + line.size() > maxBytes) {
       Close();
       std::rename(path.c_str(), (path + ".1").c_str());
-      if (!Open()) return;
+      if (!Open().empty()) return;
     }
     std::fputs(line.c_str(), handle);
     std::fflush(handle);  // a killed run keeps its last words
@@ -162,12 +182,22 @@ bool Log::SetFile(const std::string& path, size_t maxBytes) {
   std::error_code ignored;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-  if (file.Open()) return true;
-  Warning("No log file: cannot open '{0}': {1}", path, std::strerror(errno));
+  const std::string problem = file.Open();
+  if (problem.empty()) return true;
+  Warning("No log file: {0}", problem);
   return false;
 }
 
 void Log::CloseFile() { State().file.Close(); }
+
+void Log::HoldFile(bool held) {
+  LogFile& file = State().file;
+  if (file.held == held) return;
+  file.held = held;
+  if (held || file.leftOut == 0) return;
+  file.Print(Line(LogLevel::Warning, std::to_string(file.leftOut) + " lines were left out of this log while the disk was full"));
+  file.leftOut = 0;
+}
 
 void Log::ReportRepeats() {
   LogState& state = State();

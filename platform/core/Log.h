@@ -44,9 +44,12 @@ class Log {
   static void SetConsoleMinimumLevel(LogLevel level);
   // Every level also goes to the file at path (its folder made when missing). Past maxBytes the
   // file is moved to "<path>.1", replacing the one before, and started afresh. False, saying why
-  // on the console, when it cannot be opened.
+  // on the console, when it cannot be opened (a link, a folder or a named pipe at path is refused).
   static bool SetFile(const std::string& path, size_t maxBytes);
   static void CloseFile();
+  // While held, lines do not go to the file (the disk is full and the record comes first); the
+  // release writes how many were left out.
+  static void HoldFile(bool held);
   // One line per message whose repeats the console and file left out, with their number.
   static void ReportRepeats();
 };

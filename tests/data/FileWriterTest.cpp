@@ -17,18 +17,21 @@
 #include "platform/core/FileWriter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "support/FullDisk.h"
 #include "support/ScratchRuntime.h"
 
 namespace {
 
 struct WriterKind {
   const char* name;
-  std::function<std::shared_ptr<Engine::FileWriter>()> make;
+  std::function<std::shared_ptr<Engine::FileWriter>(std::shared_ptr<Engine::Disk>)> make;
 };
 
 const WriterKind writerKinds[] = {
-    {"synchronous", [] { return std::make_shared<Engine::SynchronousFileWriter>(); }},
-    {"threaded", [] { return std::make_shared<Engine::ThreadedFileWriter>(); }},
+    {"synchronous",
+     [](std::shared_ptr<Engine::Disk> disk) { return std::make_shared<Engine::SynchronousFileWriter>(std::move(disk)); }},
+    {"threaded",
+     [](std::shared_ptr<Engine::Disk> disk) { return std::make_shared<Engine::ThreadedFileWriter>(std::move(disk)); }},
 };
 
 size_t CountContaining(const Engine::LogCapture& log, Engine::LogLevel level, const std::string& part) {
@@ -53,7 +56,8 @@ TEST(FileWriter, TheLastRecordHandedOverIsOnDiskAfterTheGameEnds) {
     last = Engine::JsonUtility::ToJson(record.SavedData());
   }  // the scene's end is the game's quit: it waits for the writer
   EXPECT_EQ(folder.Read(SavedDataController::defaultDataPath), last);
-  EXPECT_FALSE(std::filesystem::exists(folder.File(std::string(SavedDataController::defaultDataPath) + ".tmp")));
+  // No side file is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(FileWriter, GoingToTheBackgroundWaitsForTheLastWrite) {
@@ -96,11 +100,11 @@ TEST(FileWriter, AFailedWriteIsReportedOnceKeepsTheOldFileAndIsRetried) {
   for (const WriterKind& kind : writerKinds) {
     SCOPED_TRACE(kind.name);
     ScratchRuntime folder;
-    folder.runtime.SetFileWriter(kind.make());
+    const auto disk = std::make_shared<FullDisk>();
+    folder.runtime.SetFileWriter(kind.make(disk));
     Engine::FileWriter& current = folder.runtime.fileWriter();
-    // A folder where the new file must be made aside: the write fails, the old text stays.
     folder.Write("save.json", "old");
-    std::filesystem::create_directory(folder.File("save.json.tmp"));
+    disk->full = true;
     Engine::LogCapture log;
     for (const char* text : {"one", "two", "three"}) {
       current.Write(folder.File("save.json"), text);
@@ -108,14 +112,62 @@ TEST(FileWriter, AFailedWriteIsReportedOnceKeepsTheOldFileAndIsRetried) {
     }
     EXPECT_EQ(folder.Read("save.json"), "old");
     EXPECT_EQ(CountContaining(log, Engine::LogLevel::Exception, "Cannot save " + folder.File("save.json")), 1u);
-    EXPECT_EQ(CountContaining(log, Engine::LogLevel::Exception, "Is a directory"), 1u);
+    EXPECT_EQ(CountContaining(log, Engine::LogLevel::Exception, "No space left on device"), 1u);
+    EXPECT_NE(current.Failure(folder.File("save.json")).find("No space left on device"), std::string::npos);
 
-    std::filesystem::remove(folder.File("save.json.tmp"));
+    disk->full = false;
     current.Write(folder.File("save.json"), "four");
     current.Flush();
     EXPECT_EQ(folder.Read("save.json"), "four");
+    EXPECT_EQ(current.Failure(folder.File("save.json")), "");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Saved " + folder.File("save.json") + " again"));
     EXPECT_EQ(log.Messages(Engine::LogLevel::Exception).size(), 1u);
+  }
+}
+
+// On a full disk the record comes first: while it cannot be written for want of space, the
+// analytics and the log file write nothing (said once), so that what space comes free goes to it.
+TEST(FileWriter, TheRecordComesFirstOnAFullDisk) {
+  for (const WriterKind& kind : writerKinds) {
+    SCOPED_TRACE(kind.name);
+    ScratchRuntime folder;
+    const auto disk = std::make_shared<FullDisk>();
+    folder.runtime.SetFileWriter(kind.make(disk));
+    Engine::FileWriter& writer = folder.runtime.fileWriter();
+    ASSERT_TRUE(Engine::Log::SetFile(folder.File("game.log"), 1 << 20));
+    // Named after the writer: the log folds messages that differ only in their numbers.
+    const std::string record = folder.File(std::string(kind.name) + "-save.json");
+    Engine::AnalyticsFile analytics(folder.runtime);
+    Engine::LogCapture log;
+    disk->full = true;
+    for (int save = 0; save < 2; ++save) {
+      writer.Write(record, "progress");
+      writer.Flush();
+      analytics.DesignEvent("StickerCleaned");
+      Engine::Log::Warning("said while the disk is full");
+    }
+    writer.Flush();
+    EXPECT_EQ(disk->appends, 0) << "no analytics line took the record's space";
+    EXPECT_EQ(CountContaining(log, Engine::LogLevel::Warning, "The disk has no space left for " + record +
+                                                                  ": the log and the analytics stop writing"),
+              1u);
+    EXPECT_EQ(folder.Read("game.log").find("said while the disk is full"), std::string::npos);
+
+    disk->full = false;
+    writer.Write(record, "progress saved");
+    writer.Flush();
+    analytics.DesignEvent("WallCleaned");
+    writer.Flush();
+    EXPECT_EQ(Engine::Files::ReadAllText(record), "progress saved");
+    EXPECT_EQ(folder.Read(Engine::AnalyticsFile::fileName).find("StickerCleaned"), std::string::npos);
+    EXPECT_NE(folder.Read(Engine::AnalyticsFile::fileName).find("WallCleaned"), std::string::npos);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, record + " is saved again: the log and the analytics write "
+                                                                 "again (2 analytics lines were left out)"));
+    const std::string logFile = folder.Read("game.log");
+    EXPECT_EQ(logFile.find("said while the disk is full"), std::string::npos) << logFile;
+    EXPECT_NE(logFile.find(" lines were left out of this log while the disk was full"), std::string::npos) << logFile;
+    EXPECT_NE(logFile.find("is saved again"), std::string::npos) << logFile;
+    Engine::Log::CloseFile();
   }
 }
 
@@ -123,7 +175,7 @@ TEST(FileWriter, AppendsStartANewLineAfterATornOne) {
   for (const WriterKind& kind : writerKinds) {
     SCOPED_TRACE(kind.name);
     ScratchRuntime folder;
-    folder.runtime.SetFileWriter(kind.make());
+    folder.runtime.SetFileWriter(kind.make(std::make_shared<Engine::Disk>()));
     folder.Write("events.jsonl", "{\"a\":1}\n{\"b\":");
     folder.runtime.fileWriter().Append(folder.File("events.jsonl"), "{\"c\":3}\n", 1000);
     folder.runtime.fileWriter().Append(folder.File("events.jsonl"), "{\"d\":4}\n", 1000);
@@ -151,7 +203,7 @@ TEST(FileWriter, AppendsPastTheLimitMoveTheFileToItsPreviousOne) {
     for (const Case& test : cases) {
       SCOPED_TRACE(std::string(kind.name) + ": " + test.name);
       ScratchRuntime folder;
-      folder.runtime.SetFileWriter(kind.make());
+      folder.runtime.SetFileWriter(kind.make(std::make_shared<Engine::Disk>()));
       folder.Write("events.jsonl.1", "the run before last\n");
       if (!test.before.empty()) folder.Write("events.jsonl", test.before);
       for (const char* line : {"{\"c\":3}\n", "{\"d\":4}\n"}) {
@@ -176,16 +228,19 @@ TEST(FileWriter, ALineLongerThanTheLimitIsKeptWhole) {
 
 // The analytics log on a full disk: the failure is said once, with its reason.
 TEST(FileWriter, AnalyticsOnAFullDiskReportTheFailureOnce) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   for (const WriterKind& kind : writerKinds) {
     SCOPED_TRACE(kind.name);
     ScratchRuntime folder;
-    folder.runtime.SetFileWriter(kind.make());
-    std::filesystem::create_symlink("/dev/full", folder.File(Engine::AnalyticsFile::fileName));
+    const auto disk = std::make_shared<FullDisk>();
+    disk->full = true;
+    folder.runtime.SetFileWriter(kind.make(disk));
     Engine::LogCapture log;
     Engine::AnalyticsFile analytics(folder.runtime);
-    for (int i = 0; i < 3; ++i) analytics.DesignEvent("StickerCleaned");
-    folder.runtime.fileWriter().Flush();
+    for (int i = 0; i < 3; ++i) {
+      analytics.DesignEvent("StickerCleaned");
+      folder.runtime.fileWriter().Flush();
+    }
+    EXPECT_EQ(disk->appends, 3) << "an append that fails holds nothing back";
     EXPECT_EQ(CountContaining(log, Engine::LogLevel::Exception, "No space left on device"), 1u);
   }
 }

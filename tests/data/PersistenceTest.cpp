@@ -6,6 +6,7 @@
 #include "game/meta/SavedData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/ScratchRuntime.h"
 #include "toolkit/persistence/PersitantDataUtils.h"
 
@@ -56,7 +57,9 @@ TEST(PersitantDataUtils, UnreadableFileIsKeptAsideAndLogged) {
 TEST(PersitantDataUtils, FailedWriteIsLoggedAndKeepsTheOldFile) {
   ScratchRuntime folder;
   folder.Write("save.json", "old");
-  std::filesystem::create_directory(folder.File("save.json.tmp"));  // the aside file cannot be created
+  const auto disk = std::make_shared<FullDisk>();
+  disk->full = true;
+  folder.runtime.SetFileWriter(std::make_shared<Engine::SynchronousFileWriter>(disk));
   Engine::LogCapture log;
   SavedData record;
   PersitantDataUtils::SaveData(folder.runtime, "save.json", record);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "game/meta/SavedDataController.h"
@@ -24,9 +25,9 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 // survive the run untouched, and the player is told which file and what to do.
 TEST(UnsavableRecord, AnUnreadableRecordThatCannotBeMovedAsideIsNeverOverwritten) {
   ScratchRuntime folder;
-  const std::string name = std::string(246, 'r') + ".json";  // 251 characters: room for ".tmp", none for ".unreadable"
+  const std::string name = std::string(246, 'r') + ".json";  // 251 characters: no room for ".unreadable"
   const std::string bad = R"({"inventory":{"keys":[{"type":0,"id":""}],"values":[]}})";
-  folder.Write(name, bad);
+  std::ofstream(folder.File(name)) << bad;
   Engine::LogCapture log;
   Engine::Scene scene{folder.runtime};
   SavedDataController& controller = scene.CreateObject("record").AddComponent<SavedDataController>(name);

@@ -1,13 +1,10 @@
 #include "platform/backends/desktop/ThreadedFileWriter.h"
 
 #include <algorithm>
-#include <exception>
-
-#include "platform/core/Files.h"
 
 namespace Engine {
 
-ThreadedFileWriter::ThreadedFileWriter() : thread_([this] { Run(); }) {}
+ThreadedFileWriter::ThreadedFileWriter(std::shared_ptr<Disk> disk) : disk_(std::move(disk)), thread_([this] { Run(); }) {}
 
 ThreadedFileWriter::~ThreadedFileWriter() {
   Flush();
@@ -22,7 +19,17 @@ ThreadedFileWriter::~ThreadedFileWriter() {
 void ThreadedFileWriter::Write(const std::string& path, std::string text) { Hand(path, std::move(text), false, 0); }
 
 void ThreadedFileWriter::Append(const std::string& path, std::string text, size_t maxBytes) {
+  ReportOutcomes();
+  if (reports_.AppendsHeld()) {
+    reports_.LeaveOut();
+    return;
+  }
   Hand(path, std::move(text), true, maxBytes);
+}
+
+std::string ThreadedFileWriter::Failure(const std::string& path) {
+  ReportOutcomes();
+  return reports_.Failure(path);
 }
 
 void ThreadedFileWriter::Hand(const std::string& path, std::string text, bool append, size_t maxBytes) {
@@ -60,21 +67,15 @@ void ThreadedFileWriter::Run() {
     pending_.pop_front();
     busy_ = true;
     lock.unlock();
-    std::string error;
-    // Nothing a write throws may end the thread (and with it the game).
-    try {
+    const WriteOutcome outcome = WriteOutcome::Of([&] {
       if (job.append) {
-        Files::AppendText(job.path, job.text, job.maxBytes);
+        disk_->AppendText(job.path, job.text, job.maxBytes);
       } else {
-        Files::WriteAllText(job.path, job.text);
+        disk_->WriteAllText(job.path, job.text);
       }
-    } catch (const std::exception& failure) {
-      error = failure.what();
-    } catch (...) {
-      error = "unknown failure";
-    }
+    });
     lock.lock();
-    outcomes_.push_back(Outcome{std::move(job.path), job.append, std::move(error)});
+    outcomes_.push_back(Outcome{std::move(job.path), job.append, outcome});
     busy_ = false;
     changed_.notify_all();
   }
@@ -86,7 +87,7 @@ void ThreadedFileWriter::ReportOutcomes() {
     const std::lock_guard<std::mutex> lock(mutex_);
     outcomes.swap(outcomes_);
   }
-  for (const Outcome& outcome : outcomes) reports_.Report(outcome.path, outcome.append, outcome.error);
+  for (const Outcome& outcome : outcomes) reports_.Report(outcome.path, outcome.append, outcome.outcome);
 }
 
 }  // namespace Engine

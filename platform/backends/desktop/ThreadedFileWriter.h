@@ -4,6 +4,7 @@
 // next hand-over or flush), once per change. Destroying it waits for the last write.
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,7 +16,7 @@ namespace Engine {
 
 class ThreadedFileWriter : public FileWriter {
  public:
-  ThreadedFileWriter();
+  explicit ThreadedFileWriter(std::shared_ptr<Disk> disk = std::make_shared<Disk>());
   ~ThreadedFileWriter() override;
   ThreadedFileWriter(const ThreadedFileWriter&) = delete;
   ThreadedFileWriter& operator=(const ThreadedFileWriter&) = delete;
@@ -23,6 +24,7 @@ class ThreadedFileWriter : public FileWriter {
   void Write(const std::string& path, std::string text) override;
   void Append(const std::string& path, std::string text, size_t maxBytes) override;
   void Flush() override;
+  std::string Failure(const std::string& path) override;
 
  private:
   struct Job {
@@ -34,13 +36,14 @@ class ThreadedFileWriter : public FileWriter {
   struct Outcome {
     std::string path;
     bool append = false;
-    std::string error;
+    WriteOutcome outcome;
   };
 
   void Hand(const std::string& path, std::string text, bool append, size_t maxBytes);
   void Run();
   void ReportOutcomes();
 
+  std::shared_ptr<Disk> disk_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Job> pending_;       // not started yet; one job per file and kind

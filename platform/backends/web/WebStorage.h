@@ -28,6 +28,7 @@ class WebFileWriter : public FileWriter {
   void Write(const std::string& path, std::string text) override;
   void Append(const std::string& path, std::string text, size_t maxBytes) override;
   void Flush() override;
+  std::string Failure(const std::string& path) override { return files_.Failure(path); }
   // Called once a frame: syncs when something was written since the last call.
   void SyncIfWritten();
 
