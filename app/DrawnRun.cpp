@@ -7,6 +7,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/BackKeyQuit.h"
+#include "app/DataServices.h"
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
 #include "app/GameView.h"
@@ -14,6 +15,7 @@
 #include "platform/backends/desktop/WatchFolder.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/backends/desktop/LargeBuffers.h"
+#include "platform/backends/desktop/QuitSignals.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -24,7 +26,7 @@ constexpr float LongestFrameSeconds = 0.1f;
 
 }  // namespace
 
-int DrawnRun::Run(Engine::Runtime& runtime, const AppOptions& options, bool offscreen) {
+int DrawnRun::Run(Engine::Runtime& runtime, const AppOptions& options, bool offscreen, const std::string& notSaving) {
   Engine::ReturnLargeBuffersToTheSystem();
   GameView view;
   const ScreenSize size = options.size.value_or(ScreenSize{});
@@ -67,8 +69,9 @@ int DrawnRun::Run(Engine::Runtime& runtime, const AppOptions& options, bool offs
   const Uint64 start = SDL_GetPerformanceCounter();
   Uint64 previous = start;
   int frame = 0;
-  while (!view.quitRequested() && !backKey.quitRequested() && (!stops || frame < lastFrame) &&
-         (!options.minutes || scene.time().time < lastSecond)) {
+  int exitCode = 0;
+  while (!view.quitRequested() && !backKey.quitRequested() && !Engine::QuitSignals::Received() &&
+         (!stops || frame < lastFrame) && (!options.minutes || scene.time().time < lastSecond)) {
     ++frame;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double measured = static_cast<double>(now - previous) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -77,9 +80,11 @@ int DrawnRun::Run(Engine::Runtime& runtime, const AppOptions& options, bool offs
     const float delta = offscreen ? FixedFrameSeconds : std::min(static_cast<float>(measured), LongestFrameSeconds);
     std::optional<Engine::PointerSample> pointer;
     if (autoplay) pointer = autoplay->NextPointer(delta);
+    view.ShowNotSaving(DataServices::NotSavingReason(app, notSaving));
     view.Frame(scene, delta, pointer);
-    if (frame == lastFrame && !options.screenshot.empty()) {
-      if (!view.Capture().WritePng(options.screenshot)) return 1;
+    if (frame == lastFrame && !options.screenshot.empty() && !view.Capture().WritePng(options.screenshot)) {
+      exitCode = 1;
+      break;
     }
     view.Present();
     // Where vertical sync does not pace the window (or a watched run offscreen, which plays on while
@@ -98,6 +103,15 @@ int DrawnRun::Run(Engine::Runtime& runtime, const AppOptions& options, bool offs
   Engine::Log::Info("Drew {0} frames {1} in {2} s ({3} frames per second)", frame, offscreen ? "offscreen" : "in a window",
                     seconds, seconds > 0 ? frame / seconds : 0.0);
   if (autoplay) std::printf("%s\n", autoplay->SummaryText().c_str());
+  if (const int signal = Engine::QuitSignals::Received()) {
+    Engine::Log::Info("{0} received: the game saves and quits", Engine::QuitSignals::Name(signal));
+  }
+  const std::string unsaved = DataServices::SaveAtExit(app);
   view.Close();
-  return 0;
+  // A run that plays without saving on purpose (another copy holds the folder) has said so already.
+  if (!unsaved.empty() && notSaving.empty()) {
+    std::fprintf(stderr, "spotless: progress could not be saved: %s\n", unsaved.c_str());
+    return 1;
+  }
+  return exitCode;
 }

@@ -30,6 +30,8 @@ class GameView {
   bool quitRequested() const { return platform_.quitRequested(); }
   // The debug text (level, wall, coins, clean share) over the game; off by default.
   void ShowStats(bool show) { showStats_ = show; }
+  // Why the game is not being saved, over the game until it is again (empty: nothing shown).
+  void ShowNotSaving(std::string reason) { notSaving_ = std::move(reason); }
   const Engine::GlesRenderer& renderer() const { return renderer_; }
   // The last frame drawn again, counting the fragments of each of its parts (what it showed is lost).
   std::vector<Engine::FragmentShare> CountFragments(const Engine::Scene& scene) {
@@ -43,4 +45,6 @@ class GameView {
   Engine::GlesRenderer renderer_;
   Engine::SdlAudio audio_;
   bool showStats_ = false;
+  std::string notSaving_;
+  float overlayPixelHeight_ = 16;
 };

@@ -33,6 +33,8 @@ bool SdlPlatform::Init(const WindowSettings& settings, Runtime* runtime) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // The app handles quit signals itself (SIGHUP too, and in headless runs), saving before it goes.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error("Cannot start SDL video ({0}): {1}", offscreen_ ? "offscreen" : "window", SDL_GetError());
     return false;
