@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/core/BesideExecutable.h"
 #include "platform/core/Log.h"
 #include "platform/core/PictureFile.h"
 
@@ -14,15 +15,8 @@ AssetDatabase& AssetDatabase::Instance() {
 }
 
 std::string AssetDatabase::FindRoot() {
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    for (std::filesystem::path folder = executable.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-      if (std::filesystem::is_directory(folder / "assets", error)) return (folder / "assets").string();
-      if (folder == folder.parent_path()) break;
-    }
-  }
-  return "assets";
+  const std::string found = FindBesideExecutable("assets");
+  return found.empty() ? "assets" : found;
 }
 
 void AssetDatabase::SetRoot(std::string root) {

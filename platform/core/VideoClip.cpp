@@ -1,5 +1,6 @@
 #include "platform/core/VideoClip.h"
 
+#include <filesystem>
 #include <map>
 
 #include "platform/core/AssetDatabase.h"
@@ -28,17 +29,16 @@ std::shared_ptr<const VideoClip> Videos::Load(const std::string& name) {
     Log::Error("Video \"{0}\" is no clip name (names carry no folders)", name);
     return slot;
   }
-  VideoCodec* codec = VideoCodec::Current();
-  if (!codec) {
+  if (!VideoCodec::Current()) {
     Log::Error("Video {0} cannot play: no video codec is installed", name);
     return slot;
   }
   auto clip = std::make_shared<VideoClip>();
   clip->name = name;
   clip->path = AssetDatabase::Root() + "/videos/" + name + ".mp4";
-  std::string error;
-  if (!codec->Open(clip->path, *clip, error)) {
-    Log::Error("Video {0} cannot play ({1}): {2}", name, clip->path, error);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(clip->path, error)) {
+    Log::Error("Video {0} cannot play ({1}): no such file", name, clip->path);
     return slot;
   }
   slot = clip;

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+// What Videos::Load gives is a name and a file; the size, rate and length are what the codec
+// reads from the file when it opens it (a clip is opened when it plays, not before).
 struct VideoClip {
   std::string name;
   std::string path;
@@ -38,7 +40,8 @@ class VideoCodec {
 };
 
 struct Videos {
-  // assets/videos/<name>.mp4, probed once per name; nothing (logged once) when it cannot play.
+  // assets/videos/<name>.mp4, one clip per name; nothing (logged once) for a name that is no clip
+  // name or a file that is not there. The file is read only when the clip plays.
   static std::shared_ptr<const VideoClip> Load(const std::string& name);
 };
 

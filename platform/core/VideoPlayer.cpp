@@ -25,9 +25,9 @@ bool VideoPlayer::Open() {
     Log::Error("Video {0} stopped: {1}", clip->name, error);
     return false;
   }
-  if (opened_ != clip || !texture_ || texture_->width() != clip->width || texture_->height() != clip->height) {
-    texture_ = std::make_shared<Texture2D>(clip->width, clip->height, TextureFormat::RGBA32, "video_" + clip->name);
-    sprite_ = Sprite::Create(texture_, {0, 0, static_cast<float>(clip->width), static_cast<float>(clip->height)},
+  if (opened_ != clip || !texture_ || texture_->width() != probed.width || texture_->height() != probed.height) {
+    texture_ = std::make_shared<Texture2D>(probed.width, probed.height, TextureFormat::RGBA32, "video_" + clip->name);
+    sprite_ = Sprite::Create(texture_, {0, 0, static_cast<float>(probed.width), static_cast<float>(probed.height)},
                              {0.5f, 0.5f}, 100, clip->name);
   }
   opened_ = clip;

@@ -83,3 +83,11 @@ TEST_F(Launch, AnUnknownLanguageStopsTheGameBeforeAnythingRuns) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("data")));
   EXPECT_EQ(Run("--headless --frames 1 --language FR"), 0) << err;
 }
+
+// The video codec's libraries come with the first clip played, not with every start.
+TEST_F(Launch, AStartThatShowsNoClipLoadsNoVideoLibrary) {
+  ASSERT_EQ(Run("--headless --frames 30 --seed 1", "data", "LD_DEBUG=files"), 0);
+  EXPECT_NE(err.find("libc.so"), std::string::npos) << "the loader said what it loads";
+  EXPECT_EQ(err.find("libavcodec"), std::string::npos);
+  EXPECT_EQ(err.find("spotless_video"), std::string::npos);
+}

@@ -27,10 +27,13 @@ class VideoTest : public ::testing::Test {
 TEST_F(VideoTest, AClipPlaysIntoItsPictureAndSaysWhenItEnds) {
   const auto clip = Engine::Videos::Load("promo_garden_dash");
   ASSERT_TRUE(clip);
-  EXPECT_EQ(clip->width, 270);
-  EXPECT_EQ(clip->height, 480);
-  EXPECT_NEAR(clip->length, 3.0, 0.1);
   EXPECT_EQ(Engine::Videos::Load("promo_garden_dash"), clip) << "one clip per name";
+  Engine::VideoClip probed;
+  std::string error;
+  ASSERT_TRUE(Engine::FfmpegVideoCodec().Open(clip->path, probed, error)) << error;
+  EXPECT_EQ(probed.width, 270);
+  EXPECT_EQ(probed.height, 480);
+  EXPECT_NEAR(probed.length, 3.0, 0.1);
 
   auto& player = scene.CreateObject("video").AddComponent<Engine::VideoPlayer>();
   player.clip = clip;
@@ -40,6 +43,7 @@ TEST_F(VideoTest, AClipPlaysIntoItsPictureAndSaysWhenItEnds) {
   ASSERT_TRUE(player.sprite());
   Engine::Texture2D& picture = *player.sprite()->texture();
   EXPECT_EQ(picture.width(), 270);
+  EXPECT_EQ(picture.height(), 480);
   // The sky at the top of the picture (last row, as rows run from the bottom) is light blue.
   const uint8_t* top = picture.data() + (picture.ByteSize() - 4 * 270) + 4 * 135;
   EXPECT_GT(top[2], 200);

@@ -1,135 +1,85 @@
 #include "platform/backends/ffmpeg/FfmpegVideoCodec.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include <dlfcn.h>
 
-#include <cstring>
+#include "platform/backends/ffmpeg/VideoModule.h"
+#include "platform/core/BesideExecutable.h"
+#include "platform/core/Log.h"
 
 namespace Engine {
 
 namespace {
 
-std::string AvError(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return text;
+struct Module {
+  SpotlessVideoOpen open = nullptr;
+  SpotlessVideoNext next = nullptr;
+  SpotlessVideoClose close = nullptr;
+  std::string problem;  // why it is not there
+};
+
+// Loaded once, when the first clip opens; it stays for the run.
+const Module& LoadedModule() {
+  static const Module module = [] {
+    Module loaded;
+    const std::string found = FindBesideExecutable(SPOTLESS_VIDEO_MODULE);
+    // Not beside the game: wherever the system keeps libraries.
+    void* handle = dlopen(found.empty() ? SPOTLESS_VIDEO_MODULE : found.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle) {
+      loaded.open = reinterpret_cast<SpotlessVideoOpen>(dlsym(handle, SPOTLESS_VIDEO_OPEN));
+      loaded.next = reinterpret_cast<SpotlessVideoNext>(dlsym(handle, SPOTLESS_VIDEO_NEXT));
+      loaded.close = reinterpret_cast<SpotlessVideoClose>(dlsym(handle, SPOTLESS_VIDEO_CLOSE));
+    }
+    if (!handle || !loaded.open || !loaded.next || !loaded.close) {
+      const char* reason = dlerror();
+      loaded.problem = std::string("the video module ") + SPOTLESS_VIDEO_MODULE + " could not be loaded (" +
+                       (reason ? reason : "it lacks its functions") + ")";
+      loaded.open = nullptr;
+      Log::Error("Videos cannot play: {0}", loaded.problem);
+    }
+    return loaded;
+  }();
+  return module;
 }
 
-class FfmpegDecoder final : public VideoDecoder {
+class ModuleDecoder final : public VideoDecoder {
  public:
-  ~FfmpegDecoder() override {
-    sws_freeContext(scaler_);
-    av_frame_free(&frame_);
-    av_packet_free(&packet_);
-    avcodec_free_context(&codec_);
-    avformat_close_input(&format_);
-  }
-
-  bool Init(const std::string& path, VideoClip& clip, std::string& error) {
-    int result = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
-    if (result < 0) return Fail(error, "cannot open: " + AvError(result));
-    result = avformat_find_stream_info(format_, nullptr);
-    if (result < 0) return Fail(error, "no stream information: " + AvError(result));
-    const AVCodec* decoder = nullptr;
-    stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-    if (stream_ < 0 || !decoder) return Fail(error, "no video stream");
-    const AVStream* stream = format_->streams[stream_];
-    codec_ = avcodec_alloc_context3(decoder);
-    if (!codec_ || avcodec_parameters_to_context(codec_, stream->codecpar) < 0) return Fail(error, "bad codec parameters");
-    // One thread: decoding a small clip must not compete with the frame.
-    codec_->thread_count = 1;
-    result = avcodec_open2(codec_, decoder, nullptr);
-    if (result < 0) return Fail(error, "cannot decode: " + AvError(result));
-    if (codec_->width <= 0 || codec_->height <= 0 || codec_->width > FfmpegVideoCodec::MaxSide ||
-        codec_->height > FfmpegVideoCodec::MaxSide) {
-      return Fail(error, "a picture of " + std::to_string(codec_->width) + " x " + std::to_string(codec_->height) +
-                             " is outside 1 to " + std::to_string(FfmpegVideoCodec::MaxSide) + " pixels a side");
-    }
-    timeBase_ = av_q2d(stream->time_base);
-    clip.width = codec_->width;
-    clip.height = codec_->height;
-    const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
-    clip.frameRate = rate.den > 0 ? av_q2d(rate) : 0;
-    clip.length = stream->duration > 0 ? static_cast<double>(stream->duration) * timeBase_
-                                       : format_->duration > 0 ? static_cast<double>(format_->duration) / AV_TIME_BASE : 0;
-    frame_ = av_frame_alloc();
-    packet_ = av_packet_alloc();
-    if (!frame_ || !packet_) return Fail(error, "out of memory");
-    return true;
-  }
+  ModuleDecoder(const Module& module, SpotlessVideo* video, const VideoClip& clip)
+      : module_(module), video_(video), bytes_(static_cast<size_t>(clip.width) * static_cast<size_t>(clip.height) * 4) {}
+  ModuleDecoder(const ModuleDecoder&) = delete;
+  ModuleDecoder& operator=(const ModuleDecoder&) = delete;
+  ~ModuleDecoder() override { module_.close(video_); }
 
   bool NextFrame(std::vector<uint8_t>& rgba, double& seconds) override {
-    while (true) {
-      const int received = avcodec_receive_frame(codec_, frame_);
-      if (received == 0) return Convert(rgba, seconds);
-      if (received != AVERROR(EAGAIN)) return false;  // the end, or a broken stream
-      if (draining_) return false;
-      const int read = av_read_frame(format_, packet_);
-      if (read < 0) {
-        draining_ = true;
-        avcodec_send_packet(codec_, nullptr);
-        continue;
-      }
-      if (packet_->stream_index == stream_) {
-        const int sent = avcodec_send_packet(codec_, packet_);
-        av_packet_unref(packet_);
-        if (sent < 0 && sent != AVERROR(EAGAIN)) return false;
-      } else {
-        av_packet_unref(packet_);
-      }
-    }
+    rgba.resize(bytes_);
+    return module_.next(video_, rgba.data(), &seconds) != 0;
   }
 
  private:
-  static bool Fail(std::string& error, const std::string& reason) {
-    error = reason;
-    return false;
-  }
-
-  bool Convert(std::vector<uint8_t>& rgba, double& seconds) {
-    if (frame_->width != codec_->width || frame_->height != codec_->height) return false;
-    const int width = frame_->width;
-    const int height = frame_->height;
-    scaler_ = sws_getCachedContext(scaler_, width, height, static_cast<AVPixelFormat>(frame_->format), width, height,
-                                   AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!scaler_) return false;
-    const size_t stride = static_cast<size_t>(width) * 4;
-    rgba.resize(stride * static_cast<size_t>(height));
-    // Written from the last row up, so the picture's rows run from the bottom as textures expect.
-    uint8_t* destination[4] = {rgba.data() + stride * static_cast<size_t>(height - 1), nullptr, nullptr, nullptr};
-    const int destinationStride[4] = {-static_cast<int>(stride), 0, 0, 0};
-    sws_scale(scaler_, frame_->data, frame_->linesize, 0, height, destination, destinationStride);
-    const int64_t timestamp = frame_->best_effort_timestamp != AV_NOPTS_VALUE ? frame_->best_effort_timestamp : frame_->pts;
-    seconds = timestamp != AV_NOPTS_VALUE ? static_cast<double>(timestamp - StartTime()) * timeBase_ : 0;
-    av_frame_unref(frame_);
-    return true;
-  }
-
-  int64_t StartTime() const {
-    const int64_t start = format_->streams[stream_]->start_time;
-    return start != AV_NOPTS_VALUE ? start : 0;
-  }
-
-  AVFormatContext* format_ = nullptr;
-  AVCodecContext* codec_ = nullptr;
-  AVFrame* frame_ = nullptr;
-  AVPacket* packet_ = nullptr;
-  SwsContext* scaler_ = nullptr;
-  int stream_ = -1;
-  double timeBase_ = 0;
-  bool draining_ = false;
+  const Module& module_;
+  SpotlessVideo* video_;
+  size_t bytes_;
 };
 
 }  // namespace
 
 std::unique_ptr<VideoDecoder> FfmpegVideoCodec::Open(const std::string& path, VideoClip& clip, std::string& error) {
-  auto decoder = std::make_unique<FfmpegDecoder>();
-  if (!decoder->Init(path, clip, error)) return nullptr;
-  return decoder;
+  const Module& module = LoadedModule();
+  if (!module.open) {
+    error = module.problem;
+    return nullptr;
+  }
+  SpotlessVideoInfo info{};
+  char reason[256] = {};
+  SpotlessVideo* video = module.open(path.c_str(), MaxSide, &info, reason, sizeof reason);
+  if (!video) {
+    error = reason;
+    return nullptr;
+  }
+  clip.width = info.width;
+  clip.height = info.height;
+  clip.frameRate = info.frameRate;
+  clip.length = info.length;
+  return std::make_unique<ModuleDecoder>(module, video, clip);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
-// Decodes video clips with FFmpeg's libavformat, libavcodec and libswscale, on the main thread,
-// one frame at a time.
+// Decodes video clips with FFmpeg, on the main thread, one frame at a time. FFmpeg lives in a module
+// of its own (VideoModule.h), loaded when the first clip opens: a run that shows no clip never loads
+// it. Without the module, clips do not play and the log says why, once.
 #include "platform/core/VideoClip.h"
 
 namespace Engine {

@@ -2,18 +2,13 @@
 
 #include <filesystem>
 
+#include "platform/core/BesideExecutable.h"
+
 namespace Engine {
 
 std::string InterfaceFontFolder() {
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    for (std::filesystem::path folder = executable.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-      if (std::filesystem::is_regular_file(folder / "fonts" / "body.ttf", error)) return (folder / "fonts").string();
-      if (folder == folder.parent_path()) break;
-    }
-  }
-  return "fonts";
+  const std::string body = FindBesideExecutable("fonts/body.ttf");
+  return body.empty() ? "fonts" : std::filesystem::path(body).parent_path().string();
 }
 
 FontSettings DefaultInterfaceFonts(const std::string& buildFonts) {
