@@ -138,9 +138,10 @@ TEST_P(FileWatcherTest, SavesThatReplaceTheFileAreReported) {
   };
   for (const Save& save : saves) {
     SCOPED_TRACE(save.name);
-    folder.Write("ui/hud.json", "{}");
+    // The file put back as it was, and that change seen through, before the save.
     Reports settle(*watcher);
-    settle.Watch(300ms);
+    folder.Write("ui/hud.json", "{\"reset\": 1}");
+    settle.WaitForFile("ui/hud.json");
     Reports reports(*watcher);
     save.save(folder);
     reports.WaitForFile("ui/hud.json");
