@@ -8,6 +8,7 @@
 
 #include "app/OverlayLines.h"
 #include "app/Templates.h"
+#include "platform/backends/desktop/ThreadedGlyphRasterizer.h"
 #include "platform/backends/desktop/ThreadedPictureLoader.h"
 #include "platform/core/FrameProfile.h"
 #include "platform/core/PictureLoader.h"
@@ -46,6 +47,7 @@ bool GameView::Open(Engine::Runtime& runtime, bool offscreen, int width, int hei
   overlayPixelHeight_ = static_cast<float>(std::max(16, platform_.height() / 34));
   settings.overlayPixelHeight = overlayPixelHeight_;
   if (!renderer_.Init(settings)) return false;
+  renderer_.SetGlyphRasterizer(std::make_shared<Engine::ThreadedGlyphRasterizer>());
   if (!platform_.offscreen()) audio_.Init();
   // What is drawn needs pictures: they are read ahead on a thread when the game hints at them.
   Engine::PictureLoader::Install(std::make_shared<Engine::ThreadedPictureLoader>());
@@ -57,6 +59,7 @@ void GameView::Frame(Engine::Scene& scene, float deltaSeconds, const std::option
   if (pointer) scene.input().FeedPointer(pointer->pressed, pointer->screenPosition);
   scene.Step(deltaSeconds);
   const Engine::ProfileScope profile(Engine::ProfileArea::Drawing);
+  textsAhead_.Update(scene, renderer_);
   renderer_.NewFrame(scene);
   renderer_.RenderFrame(scene, width(), height());
   std::vector<std::string> lines = showStats_ ? OverlayLines::Of(scene) : std::vector<std::string>{};

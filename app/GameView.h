@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TextsAhead.h"
 #include "platform/backends/gles2/FrameCapture.h"
 #include "platform/backends/gles2/GlesRenderer.h"
 #include "platform/backends/headless/HeadlessRunner.h"
@@ -44,6 +45,7 @@ class GameView {
   Engine::SdlPlatform platform_;
   Engine::GlesRenderer renderer_;
   Engine::SdlAudio audio_;
+  TextsAhead textsAhead_;
   bool showStats_ = false;
   std::string notSaving_;
   float overlayPixelHeight_ = 16;

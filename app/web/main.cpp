@@ -13,6 +13,7 @@
 #include "app/GameSounds.h"
 #include "app/OverlayLines.h"
 #include "app/Templates.h"
+#include "app/TextsAhead.h"
 #include "game/cleaning/CleanableSurface.h"
 #include "game/flow/CoreController.h"
 #include "game/meta/AppController.h"
@@ -65,6 +66,7 @@ struct WebGame {
   Engine::WebPlatform platform;
   Engine::WebAudio audio;
   Engine::GlesRenderer renderer;
+  TextsAhead textsAhead;
   std::shared_ptr<Engine::WebFileWriter> writer = std::make_shared<Engine::WebFileWriter>();
   std::unique_ptr<Engine::Scene> scene;
   AppController* app = nullptr;
@@ -160,6 +162,7 @@ void Frame() {
   if (!PicturesHere()) return;
   const int width = game.platform.width();
   const int height = game.platform.height();
+  game.textsAhead.Update(scene, game.renderer);
   game.renderer.NewFrame(scene);
   game.renderer.RenderFrame(scene, width, height);
   if (game.stats) game.renderer.RenderOverlay(OverlayLines::Of(scene), width, height);
@@ -175,6 +178,8 @@ int main() {
   settings.sortingLayers = CleaningTemplates::SortingLayers();
   settings.overlayPixelHeight = static_cast<float>(std::max(16, game.platform.height() / 34));
   if (!game.renderer.Init(settings)) return 1;
+  // No threads here: the glyphs ahead are rendered a slice of each frame at a time.
+  game.renderer.SetGlyphRasterizer(std::make_shared<Engine::SlicedGlyphRasterizer>());
   game.audio.Init();
   game.runtime.SetVibrator(std::make_shared<Engine::WebVibrator>());
   game.runtime.SetUrlOpener(std::make_shared<Engine::WebUrlOpener>());

@@ -20,6 +20,8 @@ class AtlasTexture {
   const std::shared_ptr<Texture2D>& texture() const { return texture_; }
   int generation() const { return generation_; }
   int maxHeight() const { return maxHeight_; }
+  // Rows holding boxes so far.
+  int usedHeight() const { return shelfY_ + shelfHeight_; }
 
  private:
   bool Grow();

@@ -213,8 +213,17 @@ void GlesRenderer::Shutdown() {
   maskedShader_.reset();
 }
 
+void GlesRenderer::PrepareTexts(const std::vector<std::string>& texts) {
+  glyphPreparation_.Prepare(texts, {"body", "display"});
+}
+
 void GlesRenderer::NewFrame(Scene& scene) {
   interfaceFonts_.SetLanguage(scene.textLanguage());
+  if (glyphRasterizer_) {
+    // Half a millisecond of shaping a frame finds what the rasterizer is to render.
+    glyphPreparation_.Step(interfaceFonts_, *glyphRasterizer_, std::chrono::microseconds(500));
+    glyphRasterizer_->Collect(interfaceFonts_.glyphs());
+  }
   particles_.Step(scene, scene.time().deltaTime);
   textures_->NewFrame();
   batch_->drawCalls = 0;

@@ -19,6 +19,8 @@
 #include "platform/render/OverlayText.h"
 #include "platform/render/ParticleSimulation.h"
 #include "platform/render/text/FontLibrary.h"
+#include "platform/render/text/GlyphPreparation.h"
+#include "platform/render/text/GlyphRasterizer.h"
 #include "platform/render/text/InterfaceFonts.h"
 #include "platform/render/ui/CanvasMesh.h"
 #include "platform/backends/gles2/CanvasRenderer.h"
@@ -73,6 +75,10 @@ class GlesRenderer {
   RenderStats stats() const;
   // The interface's fonts: their language, their glyphs.
   FontLibrary& interfaceFonts() { return interfaceFonts_; }
+  // Renders glyphs ahead, away from the frame (none: each glyph is rendered when first drawn).
+  void SetGlyphRasterizer(std::shared_ptr<GlyphRasterizer> rasterizer) { glyphRasterizer_ = std::move(rasterizer); }
+  // The texts whose glyphs to render ahead, in the families labels use; replaces those still waiting.
+  void PrepareTexts(const std::vector<std::string>& texts);
   TextureCache& textures() { return *textures_; }
 
  private:
@@ -112,6 +118,8 @@ class GlesRenderer {
   float count_[4] = {};
   OverlayFont font_;
   FontLibrary interfaceFonts_;
+  std::shared_ptr<GlyphRasterizer> glyphRasterizer_;
+  GlyphPreparation glyphPreparation_;
   std::unique_ptr<CanvasMesh> canvasMesh_;
   std::unique_ptr<CanvasRenderer> canvasRenderer_;
   int interfaceDrawCalls_ = 0;

@@ -76,20 +76,35 @@ struct Measured {
   std::u32string uncovered;
 };
 
-Measured Measure(const FontChain& chain, std::u32string_view source) {
-  Measured measured;
-  measured.cutLength = source.size() > MaxTextLength;
-  measured.text.assign(source.substr(0, MaxTextLength));
-  for (char32_t& c : measured.text) {
+// The text as laid out: at most MaxTextLength characters, tabs and carriage returns as spaces.
+std::u32string Normalized(std::u32string_view source) {
+  std::u32string text(source.substr(0, MaxTextLength));
+  for (char32_t& c : text) {
     if (c == U'\t' || c == U'\r') c = U' ';
   }
-  const std::u32string& text = measured.text;
-  Shaper shaper(chain.language);
-  std::vector<ShapedGlyph> glyphs;
+  return text;
+}
+
+// Calls visit(begin, end) for each paragraph of the text, in order.
+template <class Visit>
+void ForEachParagraph(const std::u32string& text, Visit visit) {
   size_t begin = 0;
   while (begin <= text.size()) {
     size_t end = begin;
     while (end < text.size() && !IsParagraphEnd(text[end])) ++end;
+    visit(begin, end);
+    begin = end + 1;
+  }
+}
+
+Measured Measure(const FontChain& chain, std::u32string_view source) {
+  Measured measured;
+  measured.cutLength = source.size() > MaxTextLength;
+  measured.text = Normalized(source);
+  const std::u32string& text = measured.text;
+  Shaper shaper(chain.language);
+  std::vector<ShapedGlyph> glyphs;
+  ForEachParagraph(text, [&](size_t begin, size_t end) {
     Paragraph& paragraph = measured.paragraphs.emplace_back();
     paragraph.begin = begin;
     paragraph.end = end;
@@ -105,8 +120,7 @@ Measured Measure(const FontChain& chain, std::u32string_view source) {
     for (size_t i = 0; i < advances.size(); ++i) paragraph.prefix[i + 1] = paragraph.prefix[i] + advances[i];
     LineEnds(text, begin, end, paragraph.ends);
     paragraph.ends.push_back(end);
-    begin = end + 1;
-  }
+  });
   return measured;
 }
 
@@ -253,6 +267,17 @@ std::vector<ShapedGlyph> ShapeLine(const Measured& measured, const Paragraph& pa
 }
 
 }  // namespace
+
+void ShapedGlyphs(const FontChain& chain, std::u32string_view source, std::vector<std::pair<FontFace*, uint32_t>>& out) {
+  if (!chain.lines) return;
+  const std::u32string text = Normalized(source);
+  Shaper shaper(chain.language);
+  std::vector<ShapedGlyph> glyphs;
+  ForEachParagraph(text, [&](size_t begin, size_t end) {
+    for (const TextRun& run : SplitIntoRuns(text, begin, end, chain).runs) shaper.Shape(text, run, run.begin, run.end, glyphs);
+  });
+  for (const ShapedGlyph& glyph : glyphs) out.push_back({glyph.face, glyph.glyph});
+}
 
 LaidOutText LayOutText(const FontChain& chain, GlyphAtlas& atlas, std::u32string_view text, const TextStyle& style,
                        Vec2 box) {

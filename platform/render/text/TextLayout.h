@@ -9,6 +9,7 @@
 // characters is cut there with a warning.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -48,6 +49,9 @@ struct LaidOutText {
 };
 
 constexpr size_t MaxTextLength = 4096;  // code points
+
+// The glyphs the text shapes to, each paragraph on one line (to render them ahead).
+void ShapedGlyphs(const FontChain& chain, std::u32string_view text, std::vector<std::pair<FontFace*, uint32_t>>& out);
 
 LaidOutText LayOutText(const FontChain& chain, GlyphAtlas& atlas, std::u32string_view text, const TextStyle& style,
                        Vec2 box);
