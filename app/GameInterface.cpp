@@ -22,6 +22,7 @@
 #include "platform/core/ui/Canvas.h"
 #include "platform/core/ui/EventSystem.h"
 #include "platform/core/ui/RectTransform.h"
+#include "toolkit/localization/LocalizedText.h"
 #include "toolkit/pooling/DelayedDestroy.h"
 #include "toolkit/pooling/PooledObject.h"
 #include "toolkit/ui/UIMenusController.h"
@@ -162,6 +163,8 @@ UILevelUpPopup& LevelUpPopup(Engine::Scene& scene, Engine::GameObject& canvas, c
   if (ticket) {
     // The ticket itself reveals the new city: no slot lists under it.
     popup.newDestinationName = Get<TextWrapper>(root, "Banner/City");
+    popup.ticketTitle = Get<Kesta::Toolkit::Localization::LocalizedText>(root, "Banner/Title");
+    popup.ticketHint = Get<Kesta::Toolkit::Localization::LocalizedText>(root, "Banner/Hint");
   } else {
     popup.surfacesGroup = Find(root, "Panel/Cities");
     popup.newSurfaces = Counter(root, "Panel/Cities/Count", "popup.newCities");

@@ -18,6 +18,8 @@ void UILevelUpPopup::VisitRefs(Engine::RefVisitor& visit) {
   visit(newStickers);
   visit(stickersCont);
   visit(newDestinationName);
+  visit(ticketTitle);
+  visit(ticketHint);
 }
 
 void UILevelUpPopup::OnSetup() {
@@ -75,13 +77,24 @@ void UILevelUpPopup::ShowWithLevel(int64_t currencyWon, const std::string& reaso
     if (doubleBtn) doubleBtn->SetActive(false);
     appController->coreGame->ShowLevelTransition(nextSurface);
     if (newDestinationName) newDestinationName->SetText(LocalizedTitle(*nextSurface));
+    const bool city = OpensACity(*nextSurface, levelBefore);
+    if (ticketTitle) ticketTitle->ChangeKey(city ? "popup.newCity" : "popup.newBuilding");
+    if (ticketHint) ticketHint->ChangeKey(city ? "popup.scratchTicket" : "popup.scratchTicket.building");
   }
+}
+
+bool UILevelUpPopup::OpensACity(const SurfaceDef& surface, int level) const {
+  for (const auto& open : appController->coreGame->def->GetAllSurfacesUpToLevel(level)) {
+    if (open && open->bgPrefab.Get() == surface.bgPrefab.Get()) return false;
+  }
+  return true;
 }
 
 void UILevelUpPopup::OnTransitionCleaned() {
   if (!withScratchingTicket) return;
   if (collectBtn) collectBtn->SetActive(true);
   if (doubleBtn) doubleBtn->SetActive(HasDoubleCallback());
+  if (ticketHint) ticketHint->ChangeKey("popup.ticketWashed");
   if (animator) animator->SetTrigger(TicketClearedTrigger);
 }
 

@@ -8,6 +8,7 @@
 #include "game/screens/UIRewardsPopup.h"
 #include "game/screens/UIStickerSlot.h"
 #include "game/screens/UISurfaceSlot.h"
+#include "toolkit/localization/LocalizedText.h"
 
 class UILevelUpPopup final : public Engine::ComponentT<UILevelUpPopup, UIRewardsPopup> {
  public:
@@ -27,6 +28,10 @@ class UILevelUpPopup final : public Engine::ComponentT<UILevelUpPopup, UIRewards
   bool withScratchingTicket = false;
   std::shared_ptr<const SurfaceDef> nextSurface;
   Engine::Ref<TextWrapper> newDestinationName;
+  // The ticket's title and hint: a new city or a new building of a city already open, and once the
+  // ticket is washed the hint says so.
+  Engine::Ref<Kesta::Toolkit::Localization::LocalizedText> ticketTitle;
+  Engine::Ref<Kesta::Toolkit::Localization::LocalizedText> ticketHint;
 
   void ShowWithRewards(int64_t currencyWon, const std::string& reasonMessage, std::function<void()> collect,
                        DoubleCallback doubleAction) override;
@@ -47,6 +52,8 @@ class UILevelUpPopup final : public Engine::ComponentT<UILevelUpPopup, UIRewards
  private:
   void OnTransitionCleaned();
   static void ShowUnlockedCount(Kesta::Toolkit::UI::UIIncrementableCounter* counter, int64_t number);
+  // No building of the surface's city (its backdrop) was open at the level.
+  bool OpensACity(const SurfaceDef& surface, int level) const;
 
   bool middleDone_ = false;
 };

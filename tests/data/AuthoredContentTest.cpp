@@ -61,6 +61,7 @@ TEST_F(ContentFixture, TenCitiesOfFourBuildingsEach) {
       EXPECT_TRUE(surface.thumbSprite && surface.bgPrefab);
       EXPECT_TRUE(pictures.insert(surface.surfaceSprite->name).second) << "each building is drawn once";
       EXPECT_TRUE(pictures.insert(surface.dirtSprite->name).second) << "each building has its own grime";
+      EXPECT_TRUE(pictures.insert(surface.thumbSprite->name).second) << "each building has its own thumbnail";
       EXPECT_GE(surface.stickers.size(), 3u);
       for (const auto& sticker : surface.stickers) {
         rarities.insert(sticker->rarity);

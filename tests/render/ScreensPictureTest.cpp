@@ -112,8 +112,8 @@ TEST_F(ScreensPicture, TheLevelUpTicketHalfWashed) {
   ASSERT_TRUE(hud->levelUpPopupTicket->gameObject().activeSelf());
   EXPECT_FALSE(hud->levelUpPopupTicket->collectBtn->activeSelf()) << "collect waits for the ticket";
   const Engine::FramePixels pixels = Picture("levelup_ticket");
-  const Engine::Color32 banner = At(pixels, 0.185f, 0.0625f);
-  EXPECT_GT(banner.b, banner.r + 60) << "the blue banner naming the new city";
+  const Engine::Color32 banner = At(pixels, 0.06f, 0.1f);
+  EXPECT_GT(banner.b, banner.r + 60) << "the blue banner naming the new building";
 }
 
 TEST_F(ScreensPicture, TheAlbumWithTheStickersFound) {

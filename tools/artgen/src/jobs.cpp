@@ -70,7 +70,22 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
                         }});
     }
     const std::vector<FacadeArt> kit = kitFacades();
+    const std::vector<CityScene> kitScenes = kitCityScenes();
+    // The backdrop a city's buildings stand on, for their thumbnails.
+    const auto cityBackground = [&](const std::string& id) -> std::function<Canvas()> {
+        for (const CityArt& city : kCities)
+            if (id == city.id) return city.background;
+        for (const CityScene& scene : kitScenes)
+            if (id == scene.city) return scene.background;
+        throw std::runtime_error("no background for " + id);
+    };
     for (const FacadeArt& art : kit) {
+        // Each building has its own thumbnail; a city's shop front's is made with its background.
+        if (art.picture != art.city) {
+            jobs.push_back({art.picture + " thumbnail", [=, background = cityBackground(art.city)] {
+                                return drawThumbnail(art.facade(), background()).savePng(pictures + art.picture + "_thumb.png");
+                            }});
+        }
         jobs.push_back({art.picture + " wall, dirt", [=] {
                             Canvas wall = wallWithBackdrop(art.facade(), art.backdrop());
                             Canvas dirt = drawDirt(wall, art.dirt);
@@ -80,7 +95,7 @@ std::vector<Job> allJobs(const std::string& assetsDir) {
                                    dirt.savePng(pictures + art.picture + "_dirt.png");
                         }});
     }
-    for (const CityScene& scene : kitCityScenes()) {
+    for (const CityScene& scene : kitScenes) {
         const auto shop = std::find_if(kit.begin(), kit.end(), [&](const FacadeArt& art) { return art.picture == scene.city; });
         if (shop == kit.end()) throw std::runtime_error("no shop front for " + scene.city);
         jobs.push_back({scene.city + " background, thumbnail", [=, facade = shop->facade] {
