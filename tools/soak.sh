@@ -4,6 +4,9 @@
 #                                  folder; prints the peak memory after a minute and at the end
 #   bash tools/soak.sh kills [N]   N kills (default 200) at random moments of headless autoplay; after
 #                                  each, the record must be whole JSON and the game must read it
+#   bash tools/soak.sh copies [N]  two copies started at once on one data folder, N times (default
+#                                  100), both killed (-9) at a random moment: one plays, the other is
+#                                  refused naming it; the record parses every time and never goes back
 # SPOTLESS names the executable (default build/app/spotless).
 set -euo pipefail
 spotless=${SPOTLESS:-build/app/spotless}
@@ -50,8 +53,43 @@ kills() {
   echo "soak: $count kills, the record read back whole every time ($(wc -c < "$data/savedData.json") bytes at the end)"
 }
 
+copies() {
+  local count=${1:-100} i last=0
+  for ((i = 1; i <= count; i++)); do
+    "$spotless" --headless --autoplay --minutes 600 --data-dir "$data" > "$data/a.log" 2>&1 &
+    local a=$!
+    "$spotless" --headless --autoplay --minutes 600 --data-dir "$data" > "$data/b.log" 2>&1 &
+    local b=$!
+    sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.3f", 0.5 + rand() * 1.5 }')"
+    kill -9 "$a" "$b" 2>/dev/null || true
+    local statusA=0 statusB=0
+    wait "$a" 2>/dev/null || statusA=$?
+    wait "$b" 2>/dev/null || statusB=$?
+    # One copy was refused (it names the other); the one that played was killed (exit status 137).
+    local refused
+    refused=$(grep -l "is in use by " "$data/a.log" "$data/b.log" | wc -l)
+    if [ "$refused" -ne 1 ]; then
+      echo "soak: start $i: $refused copies were refused (exit statuses $statusA and $statusB)"; tail -3 "$data/a.log" "$data/b.log"; exit 1
+    fi
+    local record="$data/savedData.json" progress
+    if ! progress=$(python3 -c '
+import json, sys
+record = json.load(open(sys.argv[1]))
+held = dict(zip((key["type"] for key in record["inventory"]["keys"]), record["inventory"]["values"]))
+print(held.get(11, 0) * 1000000 + held.get(12, 0))' "$record"); then
+      echo "soak: start $i left a record that does not parse"; exit 1
+    fi
+    if [ "$progress" -lt "$last" ]; then
+      echo "soak: start $i went back from $last to $progress (level * 1000000 + section)"; exit 1
+    fi
+    last=$progress
+  done
+  echo "soak: $count double starts with kills: one copy played each time, the record parsed every time and never went back (level $((last / 1000000)), section $((last % 1000000)) at the end)"
+}
+
 case "${1:-}" in
   days) days "${2:-7}" ;;
   kills) kills "${2:-200}" ;;
-  *) sed -n '2,7p' "$0"; exit 2 ;;
+  copies) copies "${2:-100}" ;;
+  *) sed -n '2,10p' "$0"; exit 2 ;;
 esac

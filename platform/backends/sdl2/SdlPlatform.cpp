@@ -141,10 +141,12 @@ void SdlPlatform::NewFrame(Scene& scene, bool feedPointer) {
         // A minimised desktop window is the desktop's way of going to the background.
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized_) {
           minimized_ = true;
+          Log::Info("The window is minimised: the game pauses and saves");
           scene.SetApplicationPaused(true);
         }
         if (event.window.event == SDL_WINDOWEVENT_RESTORED && minimized_) {
           minimized_ = false;
+          Log::Info("The window is back: the game goes on");
           scene.SetApplicationPaused(false);
         }
         break;
