@@ -108,8 +108,7 @@ int DrawnRun::Run(Engine::Runtime& runtime, const AppOptions& options, bool offs
   }
   const std::string unsaved = DataServices::SaveAtExit(app);
   view.Close();
-  // A run that plays without saving on purpose (another copy holds the folder) has said so already.
-  if (!unsaved.empty() && notSaving.empty()) {
+  if (!unsaved.empty()) {
     std::fprintf(stderr, "spotless: progress could not be saved: %s\n", unsaved.c_str());
     return 1;
   }

@@ -7,6 +7,9 @@
 #   bash tools/soak.sh copies [N]  two copies started at once on one data folder, N times (default
 #                                  100), both killed (-9) at a random moment: one plays, the other is
 #                                  refused naming it; the record parses every time and never goes back
+#   bash tools/soak.sh fulldisk    (as root) the data folder on a small tmpfs filled up while the
+#                                  game plays, then freed: the record comes first, the run says it
+#                                  could not save, and saves again once there is room
 # SPOTLESS names the executable (default build/app/spotless).
 set -euo pipefail
 spotless=${SPOTLESS:-build/app/spotless}
@@ -87,9 +90,81 @@ print(held.get(11, 0) * 1000000 + held.get(12, 0))' "$record"); then
   echo "soak: $count double starts with kills: one copy played each time, the record parsed every time and never went back (level $((last / 1000000)), section $((last % 1000000)) at the end)"
 }
 
+# Progress held by the record in folder $1: "level L, section S, C coins".
+progress_of() {
+  python3 -c '
+import json, sys
+record = json.load(open(sys.argv[1]))
+held = dict(zip((key["type"] for key in record["inventory"]["keys"]), record["inventory"]["values"]))
+print(f"level {held.get(11, 0)}, section {held.get(12, 0)}, {held.get(0, 0)} coins")' "$1/savedData.json"
+}
+
+fulldisk() {
+  [ "$(id -u)" -eq 0 ] || { echo "soak: fulldisk mounts a tmpfs, which needs root"; exit 2; }
+  local disk="$data/disk" game="$data/disk/game" status
+  mkdir -p "$disk"
+  mount -t tmpfs -o size=1m tmpfs "$disk"
+  trap "umount '$disk' 2>/dev/null; rm -rf '$data'" EXIT
+  fill() { head -c 2M /dev/zero > "$disk/filler" 2>/dev/null || true; }
+  "$spotless" --headless --autoplay --minutes 2 --seed 9 --data-dir "$game" > /dev/null 2>&1
+  local before
+  before=$(progress_of "$game")
+  echo "soak: a game of two minutes on a 1 MB disk: $before"
+
+  # Full before it starts: a headless run refuses to play, a drawn one says it is not saving.
+  fill
+  status=0
+  "$spotless" --headless --frames 5 --data-dir "$game" > /dev/null 2> "$data/full.err" || status=$?
+  [ "$status" -eq 1 ] && grep -q "No space left on device" "$data/full.err" || { cat "$data/full.err"; exit 1; }
+  status=0
+  "$spotless" --offscreen --frames 5 --screenshot "$data/full.png" --data-dir "$game" > /dev/null 2> "$data/drawn.err" || status=$?
+  [ "$status" -eq 1 ] || { cat "$data/drawn.err"; echo "soak: a drawn run on a full disk exited $status"; exit 1; }
+  [ -z "${KEEP:-}" ] || cp "$data/full.png" "$KEEP"
+  [ "$(progress_of "$game")" = "$before" ] || { echo "soak: the record changed on a full disk"; exit 1; }
+  echo "soak: full at start: headless refused (exit 1), drawn played saying so (exit 1), the record whole at $before"
+  rm -f "$disk/filler"
+
+  # Filled while it plays: the log and the analytics stand still; freed, the record goes first.
+  for freed in yes no; do
+    rm -f "$game/spotless.log"
+    "$spotless" --headless --autoplay --minutes 6000 --seed 9 --data-dir "$game" > "$data/play.out" 2> "$data/play.err" &
+    local pid=$!
+    sleep 1
+    fill
+    sleep 1
+    local logBytes analyticsBytes
+    logBytes=$(stat -c %s "$game/spotless.log")
+    analyticsBytes=$(stat -c %s "$game/analytics.jsonl")
+    sleep 1
+    [ "$(stat -c %s "$game/spotless.log")" = "$logBytes" ] && [ "$(stat -c %s "$game/analytics.jsonl")" = "$analyticsBytes" ] ||
+      { echo "soak: the log or the analytics grew on a full disk"; exit 1; }
+    [ "$freed" = no ] || { rm -f "$disk/filler"; sleep 1; }
+    kill -TERM "$pid"
+    status=0
+    wait "$pid" || status=$?
+    rm -f "$disk/filler"
+    progress_of "$game" > /dev/null || { echo "soak: the record does not parse"; exit 1; }
+    if [ "$freed" = no ]; then
+      [ "$status" -eq 1 ] && grep -q "progress could not be saved: .*No space left on device" "$data/play.err" ||
+        { tail -3 "$data/play.err"; echo "soak: a run ended on a full disk exited $status"; exit 1; }
+      echo "soak: filled while playing: the log and the analytics stood still, the run ended with exit status 1 ('$(grep -o 'progress could not be saved' "$data/play.err")'), the record whole at $(progress_of "$game")"
+      continue
+    fi
+    [ "$status" -eq 0 ] || { tail -3 "$data/play.err"; echo "soak: the run freed of its full disk exited $status"; exit 1; }
+    grep -q "is saved again: the log and the analytics write again" "$game/spotless.log" || { echo "soak: nothing said the record was saved again"; exit 1; }
+    local after ended
+    after=$(progress_of "$game")
+    ended=$(grep -o "saved at the end of the run: player level [0-9]*, section [0-9]*, [0-9]* coins" "$game/spotless.log" | tail -1 |
+            sed 's/saved at the end of the run: player //')
+    [ "$after" = "$ended" ] || { echo "soak: the record holds $after, the run ended at $ended"; exit 1; }
+    echo "soak: filled while playing, then freed: the log and the analytics stood still while full ($(grep -o "[0-9]* analytics lines were left out" "$game/spotless.log" | tail -1)), the record at the end $after"
+  done
+}
+
 case "${1:-}" in
   days) days "${2:-7}" ;;
   kills) kills "${2:-200}" ;;
   copies) copies "${2:-100}" ;;
-  *) sed -n '2,10p' "$0"; exit 2 ;;
+  fulldisk) fulldisk ;;
+  *) sed -n '2,13p' "$0"; exit 2 ;;
 esac

@@ -131,7 +131,13 @@ void Files::WriteAllText(const std::string& path, std::string_view text) {
   MakeParentFolders(path);
   std::string aside;
   const int fd = CreateSideFile(path, "tmp", aside);
-  WriteWhole(fd, text, "cannot write", aside);
+  try {
+    WriteWhole(fd, text, "cannot write", aside);
+  } catch (const IoError&) {
+    // A full disk must not also fill up with empty side files.
+    ::unlink(aside.c_str());
+    throw;
+  }
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
     const int reason = errno;
     ::unlink(aside.c_str());
