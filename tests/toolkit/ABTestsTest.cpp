@@ -75,9 +75,12 @@ TEST(CohortProvider, TheEmptyCohortCountsAsSetUntilTheNextRun) {
   int reads = 0;
   std::vector<std::string> saves;
   provider.Setup([&] { ++reads; return std::string(); }, [&](const std::string& cohort) { saves.push_back(cohort); });
+  Engine::LogCapture log;
   for (int call = 0; call < 3; ++call) EXPECT_EQ(provider.GetPlayerCohort(), "");
   EXPECT_EQ(reads, 1);
   EXPECT_EQ(saves, std::vector<std::string>{""});
+  EXPECT_EQ(log.Messages(),
+            (std::vector<std::string>{"Saved cohort was : ", "Draw cohort result : ", "New cohort  set"}));
 }
 
 TEST(CohortProvider, MissingDelegatesAreReportedAndChangeNothing) {
@@ -115,6 +118,21 @@ TEST(FeatureSwitch, TheLastMatchingModifierWinsAndUnknownFeaturesAreOff) {
     EXPECT_EQ(features.IsFeatureActive("f", false), c.active) << "cohort " << c.cohort;
     EXPECT_FALSE(features.IsFeatureActive("unknown", false));
   }
+}
+
+// Without its definition every feature is off; without a cohort provider every cohort modifier
+// fails (said once per test) and features keep their defaults.
+TEST(FeatureSwitch, WithoutDefinitionOrCohortProviderFeaturesKeepTheirDefaults) {
+  Engine::Scene scene;
+  auto& features = scene.CreateObject("features").AddComponent<ABFeaturesController>();
+  EXPECT_FALSE(features.IsFeatureActive("on", false));
+  features.def = std::make_shared<ABFeaturesDef>(
+      ABFeaturesDef{{ABFeature{"on", true, {{"B", false}}}, ABFeature{"off", false, {{"B", true}}}}});
+  Engine::LogCapture log;
+  EXPECT_TRUE(features.IsFeatureActive("on", false));
+  EXPECT_FALSE(features.IsFeatureActive("off", false));
+  EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
+            (std::vector<std::string>(2, "ABFeaturesController has no cohort provider: every cohort test fails")));
 }
 
 TEST(FeatureSwitch, CachedAnswersSurviveACohortChangeUntilCleared) {
