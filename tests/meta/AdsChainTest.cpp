@@ -103,6 +103,15 @@ TEST_F(AdsChain, NoProviderFailsAtOnceWithBothLogLines) {
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "No video provider defined"));
 }
 
+TEST_F(AdsChain, AGateWithoutItsAdsControllerFailsAtOnceAndSaysSo) {
+  KestaAdsController& gate = MakeGate(scripted, nullptr);
+  gate.adsController = nullptr;
+  Engine::LogCapture log;
+  EXPECT_FALSE(gate.IsRewaredVideoReady());
+  EXPECT_EQ(Request(gate), std::vector<std::string>{"failure"});
+  EXPECT_EQ(log.Messages(Engine::LogLevel::Error), std::vector<std::string>{"KestaAdsController has no ads controller"});
+}
+
 TEST_F(AdsChain, UnreadyProviderFailsAtOnce) {
   scripted->ready = false;
   KestaAdsController& gate = MakeGate(scripted, nullptr);

@@ -67,6 +67,7 @@ class MediationAdsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(MediationAdsTest, NothingIsRequestedBeforeTheServiceIsUpThenAVideoLoads) {
+  Engine::LogCapture log;
   Build("ready");
   runner.Frame(0.25f);
   EXPECT_FALSE(adapter->RewardedReady());
@@ -77,6 +78,10 @@ TEST_F(MediationAdsTest, NothingIsRequestedBeforeTheServiceIsUpThenAVideoLoads) 
   EXPECT_FALSE(adapter->RewardedReady()) << "loading takes its time";
   Seconds(2.5);
   EXPECT_TRUE(adapter->RewardedReady());
+  EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Ad stand-in: plug-ins for 1 rewarded ad unit(s), videos ready",
+                                                      "Ad stand-in initialised", "new consent: Unknown", "requesting ads",
+                                                      "current consent: Unknown",
+                                                      "Succesfully loaded: rewarded_placement_id"}));
 }
 
 TEST_F(MediationAdsTest, EachShowIsAnsweredOnceWhateverTheVideoDoes) {
@@ -128,6 +133,23 @@ TEST_F(MediationAdsTest, SlowLoadsArriveLateOrTimeOut) {
   Seconds(25);
   EXPECT_FALSE(adapter->RewardedReady());
   EXPECT_TRUE(log.Contains("The ad-mediation service said: timeout"));
+}
+
+TEST_F(MediationAdsTest, ThePlugInsAreLoadedOnceARunAndNothingLoadsWithoutTheService) {
+  Engine::LogCapture log;
+  Build("ready");
+  scene.CreateObject("second adapter").AddComponent<MopubAdsProvider>();
+  Seconds(0.5);
+  EXPECT_EQ(log.Messages(), std::vector<std::string>{"Ad stand-in: plug-ins for 1 rewarded ad unit(s), videos ready"});
+
+  scene.Destroy(sdk->gameObject());
+  runner.Frame(0.25f);
+  log.Clear();
+  MopubAdsProvider& alone = scene.CreateObject("adapter alone").AddComponent<MopubAdsProvider>();
+  Seconds(3);
+  EXPECT_FALSE(alone.RewardedReady());
+  EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
+            std::vector<std::string>{"MopubAdsProvider: no ad-mediation service is installed, so no video will load"});
 }
 
 TEST_F(MediationAdsTest, ConsentIsAskedOnceStoredByItsMappingAndAskedAgainFromThePrivacyButton) {
