@@ -10,7 +10,7 @@ namespace {
 constexpr int LevelsAhead = 2;
 }  // namespace
 
-std::string CityDownloads::FirstMissing(const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces) {
+std::string CityDownloads::FirstMissing(const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces, bool neededNow) {
   Engine::AssetPackages& packages = Engine::AssetPackages::Current();
   for (const std::shared_ptr<const SurfaceDef>& surface : surfaces) {
     if (!surface) continue;
@@ -18,7 +18,7 @@ std::string CityDownloads::FirstMissing(const std::vector<std::shared_ptr<const 
       if (!sprite || !sprite->texture()) continue;
       const std::string path = Engine::AssetDatabase::PicturePath(sprite->texture()->name);
       if (packages.Here(path)) continue;
-      packages.Fetch(path);
+      packages.Fetch(path, neededNow);
       return path;
     }
   }
@@ -36,12 +36,12 @@ bool CityDownloads::Ready(const AppController& app) {
   // A level-up may be pressed on the next frame: what it brings must be here by then.
   std::vector<std::shared_ptr<const SurfaceDef>> needed = def.GetAllSurfacesUpToLevel(key.canLevelUp ? level + 1 : level);
   if (core->forcedSurface) needed.push_back(core->forcedSurface);
-  const std::string missing = FirstMissing(needed);
+  const std::string missing = FirstMissing(needed, true);
   // The next two levels that bring buildings are fetched while the player is busy.
   for (int later = level + 1, ahead = 0; ahead < LevelsAhead && later < static_cast<int>(def.levels.size()); ++later) {
     const std::vector<std::shared_ptr<const SurfaceDef>>& brought = def.levels[static_cast<size_t>(later)].newSurfaces;
     if (brought.empty()) continue;
-    FirstMissing(brought);
+    FirstMissing(brought, false);
     ++ahead;
   }
   awaited_ = missing.empty() ? Engine::AssetPackages::Status{} : Engine::AssetPackages::Current().StatusOf(missing);

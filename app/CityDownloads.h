@@ -22,8 +22,8 @@ class CityDownloads {
   const Engine::AssetPackages::Status& Awaited() const { return awaited_; }
 
  private:
-  // The first picture of the surfaces that is not here (its fetch started), or empty.
-  static std::string FirstMissing(const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces);
+  // The first picture of the surfaces that is not here (its fetch asked for), or empty.
+  static std::string FirstMissing(const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces, bool neededNow);
 
   // What the game was at when everything it needed was last found here.
   struct ReadyKey {

@@ -1,6 +1,7 @@
 #include "app/Templates.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "app/BuildingStickers.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Animator.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/AssetDatabase.h"
+#include "platform/core/AssetPackages.h"
 #include "platform/core/Log.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/WaveFile.h"
@@ -104,18 +106,25 @@ CleanableSurface& SurfaceTemplate(Scene& scene, const std::string& name, const s
   return surface;
 }
 
-// Backgrounds are scaled to the section spacing, so that neighbouring ones meet edge to edge.
+// Backgrounds are scaled to the section spacing, so that neighbouring ones meet edge to edge. A
+// backdrop whose picture is on its way (the browser's later cities) has its template already.
 void RegisterBackgrounds(Scene& scene, const CleaningSceneConf& conf) {
   const std::filesystem::path pictures = std::filesystem::path(Engine::AssetDatabase::Root()) / "pictures";
   const BuildingStickersConf signs = BuildingStickersConf::Load(Engine::AssetDatabase::Root());
   std::error_code error;
-  int registered = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(pictures, error)) {
-    const std::string picture = entry.path().stem().string();
-    if (entry.path().extension() != ".png" || picture.size() <= std::string(BackgroundSuffix).size() ||
-        !picture.ends_with(BackgroundSuffix)) {
-      continue;
+  std::set<std::string> backdrops;
+  const auto add = [&backdrops](const std::filesystem::path& path) {
+    const std::string picture = path.stem().string();
+    if (path.extension() == ".png" && picture.size() > std::string(BackgroundSuffix).size() &&
+        picture.ends_with(BackgroundSuffix)) {
+      backdrops.insert(picture);
     }
+  };
+  for (const auto& entry : std::filesystem::directory_iterator(pictures, error)) add(entry.path());
+  for (const std::string& path : Engine::AssetPackages::Current().OnTheWay()) {
+    if (std::filesystem::path(path).parent_path() == pictures) add(path);
+  }
+  for (const std::string& picture : backdrops) {
     const std::string city = picture.substr(0, picture.size() - std::string(BackgroundSuffix).size());
     GameObject& root = PooledTemplate(scene, "bg_" + city);
     root.AddComponent<Background>().animator = &root.AddComponent<Engine::Animator>();
@@ -125,9 +134,8 @@ void RegisterBackgrounds(Scene& scene, const CleaningSceneConf& conf) {
     BuildingStickers::Place(scene, root, city, signs);
     SetLayer(root, Engine::LayerMask::Background);
     Engine::AssetDatabase::RegisterTemplate(root.name, root);
-    ++registered;
   }
-  if (error || registered == 0) {
+  if (error || backdrops.empty()) {
     Engine::Log::Error("No section background found in {0}: sections are built without one", pictures.string());
   }
 }

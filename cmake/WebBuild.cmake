@@ -17,8 +17,9 @@ add_link_options(-fexceptions)
 # Its clang 14 keeps coroutines in std::experimental (see platform/core/Coroutine.h) and says so.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
-# FreeType, HarfBuzz and FriBidi, built with emscripten from Debian's source packages once per build
-# folder (tools/web-libs.sh).
+# FreeType, HarfBuzz and FriBidi for text and libwebp's decoder for the pictures the page carries as
+# lossless WebP, built with emscripten from Debian's source packages once per build folder
+# (tools/web-libs.sh).
 set(SPOTLESS_WEB_LIBS ${CMAKE_BINARY_DIR}/web-libs)
 execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tools/web-libs.sh ${SPOTLESS_WEB_LIBS} RESULT_VARIABLE web_libs_failed)
 if(web_libs_failed)
@@ -30,3 +31,7 @@ target_include_directories(web_text_libraries SYSTEM INTERFACE ${SPOTLESS_WEB_LI
 target_link_libraries(web_text_libraries INTERFACE ${SPOTLESS_WEB_LIBS}/lib/libharfbuzz.a
                       ${SPOTLESS_WEB_LIBS}/lib/libfreetype.a ${SPOTLESS_WEB_LIBS}/lib/libfribidi.a)
 set(SPOTLESS_TEXT_LIBRARIES web_text_libraries)
+add_library(spotless_webp INTERFACE)
+target_include_directories(spotless_webp SYSTEM INTERFACE ${SPOTLESS_WEB_LIBS}/include)
+target_link_libraries(spotless_webp INTERFACE ${SPOTLESS_WEB_LIBS}/lib/libwebpdecoder.a)
+add_library(Spotless::WebP ALIAS spotless_webp)

@@ -14,7 +14,7 @@ packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           nlohmann-json3-dev libstb-dev libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
           fonts-dejavu-core fonts-comfortaa fonts-noto-core fonts-noto-cjk python3-fonttools
           libharfbuzz-dev libfreetype-dev libfribidi-dev
-          libavformat-dev libavcodec-dev libswscale-dev)
+          libavformat-dev libavcodec-dev libswscale-dev libwebp-dev)
 
 install_missing() {
   local missing=()
@@ -42,7 +42,7 @@ if [ "$command" = install ]; then
   exit 0
 fi
 if [ "$command" = web ]; then
-  install_missing emscripten python3
+  install_missing emscripten python3 webp dpkg-dev
   exec bash tools/web.sh serve "$@"
 fi
 install_missing

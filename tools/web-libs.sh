@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The C libraries the browser build links, compiled with emscripten from Debian's own source
-# packages (bookworm, main), nothing fetched from elsewhere: FreeType, HarfBuzz and FriBidi for text.
+# packages (bookworm, main), nothing fetched from elsewhere: FreeType, HarfBuzz and FriBidi for text,
+# libwebp's decoder for pictures.
 #   bash tools/web-libs.sh PREFIX      builds what PREFIX lacks into PREFIX/lib and PREFIX/include
 # The sources are kept in PREFIX/sources; each library is built once (a stamp in PREFIX says so).
 # Another library: a build_NAME function and its name in the list at the end.
@@ -95,7 +96,22 @@ build_fribidi() {
   cp "$source"/lib/fribidi*.h "$prefix/include/fribidi/"
 }
 
-for library in freetype harfbuzz fribidi; do
+build_libwebp() {
+  local source
+  source=$(unpack libwebp)
+  local options=(-DWEBP_USE_THREAD=OFF)
+  for tool in ANIM_UTILS CWEBP DWEBP GIF2WEBP IMG2WEBP VWEBP WEBPINFO LIBWEBPMUX WEBPMUX EXTRAS; do
+    options+=("-DWEBP_BUILD_$tool=OFF")
+  done
+  emcmake cmake -S "$source" -B "$sources/libwebp-build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}" > /dev/null
+  # The decoder alone: the page only reads pictures.
+  cmake --build "$sources/libwebp-build" --target webpdecoder -j "$jobs" > /dev/null
+  cp "$sources/libwebp-build/libwebpdecoder.a" "$prefix/lib/"
+  mkdir -p "$prefix/include/webp"
+  cp "$source"/src/webp/decode.h "$source"/src/webp/types.h "$prefix/include/webp/"
+}
+
+for library in freetype harfbuzz fribidi libwebp; do
   [ -f "$prefix/$library.built" ] && continue
   echo "web-libs: building $library from Debian's source package"
   "build_$library"

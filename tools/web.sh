@@ -4,6 +4,8 @@
 #   bash tools/web.sh serve [PORT]                build, then serve it on this machine's network
 #   bash tools/web.sh test [SCREENSHOT_FOLDER]    build, then wash a wall and resume in headless chromium
 #   bash tools/web.sh size                        build, then what arrives before the first frame, gzipped
+#   bash tools/web.sh firstframe                  build, then when the first frame comes on a slow and a
+#                                                 typical 4G link
 #   bash tools/web.sh frametime [FRAMES]          the bot's game logic per frame at the same phone screen:
 #                                                 the page against the native offscreen run (needs build/)
 set -euo pipefail
@@ -18,17 +20,17 @@ build() {
 }
 
 # What must arrive before the first frame (the page, the program, the start package), gzipped as a
-# server would send it, against the budget; the later cities come after.
+# server would send it, against the budget; the packages come after.
 size() {
   local total=0 bytes
-  for file in index.html spotless.js spotless.wasm spotless.data; do
+  for file in index.html page.js spotless.js spotless.wasm spotless.data; do
     bytes=$(gzip -9 -c "$page/$file" | wc -c)
     total=$((total + bytes))
     printf '  %-14s %6.2f MB gzipped\n' "$file" "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')"
   done
-  awk -v b="$total" 'BEGIN { printf "before the first frame: %.2f MB gzipped (budget 12 MB)\n", b / 1e6 }'
-  echo "later cities, fetched in the background: $(ls "$page"/cities | wc -l) packages, $(du -sh "$page/cities" | cut -f1)"
-  [ "$total" -lt 12000000 ]
+  awk -v b="$total" 'BEGIN { printf "before the first frame: %.2f MB gzipped (budget 3 MB)\n", b / 1e6 }'
+  echo "after it: $(ls "$page"/packages | wc -l) packages, $(du -sh "$page/packages" | cut -f1)"
+  [ "$total" -lt 3000000 ]
 }
 
 command="${1:-serve}"
@@ -48,6 +50,10 @@ case "$command" in
     (cd tools/webtest && npm ci --no-audit --no-fund --silent)
     exec node tools/webtest/play.mjs "$page" "$@"
     ;;
+  firstframe)
+    (cd tools/webtest && npm ci --no-audit --no-fund --silent)
+    exec node tools/webtest/firstframe.mjs "$page"
+    ;;
   frametime)
     # The same fresh game, the bot playing, on the same phone screen: offscreen on this machine
     # against the page in headless chromium (both drawing with software GL).
@@ -61,5 +67,5 @@ case "$command" in
     awk -v b="$(echo "$browser" | awk '{ print $2 }')" -v n="$(echo "$native" | awk '{ print $2 }')" \
       'BEGIN { printf "browser / native game logic per frame: %.2f (goal: at most 3)\n", b / n }'
     ;;
-  *) echo "usage: bash tools/web.sh build|serve [PORT]|test [SCREENSHOT_FOLDER]|size|frametime [FRAMES]" >&2; exit 2 ;;
+  *) echo "usage: bash tools/web.sh build|serve [PORT]|test [SCREENSHOT_FOLDER]|size|firstframe|frametime [FRAMES]" >&2; exit 2 ;;
 esac

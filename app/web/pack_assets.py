@@ -1,21 +1,24 @@
 #!/usr/bin/env python3
-"""Splits the assets for the browser: what the first frame needs, and one package per later city.
+"""Splits the assets for the browser: what the first minute shows, and the packages fetched after.
 
     pack_assets.py ASSETS STAGING PAGE
 
-STAGING/assets gets every asset but the later cities' walls and dirt, with a list of those
-(packages.json); the page preloads it. Each later city's walls and dirt go into
-PAGE/cities/<city>.data, fetched while the game runs. Pictures keep their pixels and size; only
-their compression is made tighter, since the first frame waits for every byte.
+STAGING/assets gets what the start needs, with the list of the packages (packages.json); the page
+preloads it. The rest goes into PAGE/packages/<name>-<digest>.data, fetched while the game runs
+(see plan). Pictures keep their names, pixels and size; only their compression changes, to
+whichever of tighter PNG and lossless WebP is smaller, since the first frame waits for every byte.
 """
 import glob
 import hashlib
 import json
 import multiprocessing
 import os
+import re
 import shutil
+import subprocess
 import struct
 import sys
+import tempfile
 import zlib
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
@@ -68,18 +71,67 @@ def definition(assets, name):
         return json.load(file)
 
 
-def cities_in_order(assets):
-    """[(city, title, [picture names])] in the order levels unlock them."""
+def playing_pictures(surface):
+    """What a city's building needs to be played: its wall, its dirt and its stickers."""
+    names = [surface[field] for field in ("surfaceSprite", "dirtSprite") if surface.get(field)]
+    return [f"pictures/{name}.png" for name in names + surface.get("stickers", [])]
+
+
+def plan(assets):
+    """[(name, title, background, [asset paths])]: what goes after the start, in the order it is fetched.
+
+    The start keeps what the first minute shows: the interface and the first level's buildings with
+    their city's backdrop, thumbnail and signs. Then, fetched one after another from the first frame
+    on: the rest of the first city, the music, and the album (every city's backdrop, thumbnail and
+    signs, the ticket, the cross-promotion clips). Each later city's walls, dirt and stickers come when the game asks for them."""
     game = definition(assets, "core_game")
-    cities = {}
-    for level in game.get("levels", []):
+    cities = {}  # city -> (title, [surface definitions]) in the order levels unlock them
+    first_level = []
+    for index, level in enumerate(game.get("levels", [])):
         for name in level.get("newSurfaces", []):
             surface = definition(assets, name)
             # A city's buildings share its backdrop; its first building is named after it.
             city = (surface.get("bgPrefab") or name).removeprefix("bg_")
-            entry = cities.setdefault(city, (surface.get("title", city), []))
-            entry[1].extend(surface[field] for field in ("surfaceSprite", "dirtSprite") if surface.get(field))
-    return [(city, title, pictures) for city, (title, pictures) in cities.items()]
+            cities.setdefault(city, (surface.get("title", city), []))[1].append(surface)
+            if index == 0:
+                first_level.append(surface)
+    if not cities:
+        sys.exit(f"pack_assets: {assets}/definitions/core_game.json unlocks no surface")
+    first_city = next(iter(cities))
+    with open(os.path.join(assets, "scene", "building_stickers.json"), encoding="utf-8") as file:
+        signs = json.load(file).get("signs", [])
+    start = {path for surface in first_level for path in playing_pictures(surface)}
+    start |= {f"pictures/{first_city}_{kind}.png" for kind in ("bg", "thumb")}
+    start |= {f"pictures/{sign['picture']}.png" for sign in signs if sign.get("city") == first_city}
+
+    packed = set(start)
+    def take(paths):
+        taken = sorted(path for path in paths if path not in packed)
+        packed.update(taken)
+        return taken
+    title, surfaces = cities[first_city]
+    packages = [(first_city, title, True, take(path for surface in surfaces for path in playing_pictures(surface)))]
+    packages.append(("music", "The music", True, take(
+        os.path.relpath(path, assets) for path in glob.glob(os.path.join(assets, "sounds", "music_*.wav")))))
+    later = [(city, title, False, take(path for surface in city_surfaces for path in playing_pictures(surface)))
+             for city, (title, city_surfaces) in list(cities.items())[1:]]
+    album = [os.path.relpath(path, assets) for path in glob.glob(os.path.join(assets, "pictures", "*.png"))
+             if re.match(r"(sticker|building|transition)_|.*_(bg|thumb)\.png$", os.path.basename(path))]
+    album += [os.path.relpath(path, assets) for path in glob.glob(os.path.join(assets, "videos", "*"))]
+    packages.append(("album", "The album", True, take(album)))
+    return packages + later
+
+
+def smallest_picture(path):
+    """The picture deflated tighter, or as lossless WebP (same pixels, transparent ones too) when
+    that is smaller; the game tells them apart by their first bytes."""
+    packed = tighter_png(path)
+    with tempfile.TemporaryDirectory() as scratch:
+        webp = os.path.join(scratch, "picture.webp")
+        subprocess.run(["cwebp", "-quiet", "-lossless", "-exact", "-z", "6", path, "-o", webp], check=True)
+        with open(webp, "rb") as file:
+            lossless = file.read()
+    return lossless if len(lossless) < len(packed) else packed
 
 
 def write_asset(job):
@@ -87,7 +139,7 @@ def write_asset(job):
     os.makedirs(os.path.dirname(target), exist_ok=True)
     if source.endswith(".png"):
         with open(target, "wb") as file:
-            file.write(tighter_png(source))
+            file.write(smallest_picture(source))
     else:
         shutil.copyfile(source, target)
 
@@ -96,10 +148,11 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     assets, staging, page = sys.argv[1:]
-    cities = cities_in_order(assets)
-    later = {f"pictures/{picture}.png": city for city, _, pictures in cities[1:] for picture in pictures}
+    packages = plan(assets)
+    later = {path for _, _, _, paths in packages for path in paths}
     start = os.path.join(staging, "assets")
     shutil.rmtree(staging, ignore_errors=True)
+    shutil.rmtree(os.path.join(page, "packages"), ignore_errors=True)
     shutil.rmtree(os.path.join(page, "cities"), ignore_errors=True)
     jobs = []
     for source in sorted(glob.glob(os.path.join(assets, "**"), recursive=True)):
@@ -112,25 +165,28 @@ def main():
         pool.map(write_asset, jobs)
 
     listed = []
-    os.makedirs(os.path.join(page, "cities"))
-    for city, title, pictures in cities[1:]:
+    os.makedirs(os.path.join(page, "packages"))
+    for name, title, background, paths in packages:
         blob = bytearray()
         files = []
-        for picture in pictures:
-            relative = f"pictures/{picture}.png"
+        for relative in paths:
             with open(os.path.join(staging, "later", relative), "rb") as file:
                 data = file.read()
-            width, height = png_size(data)
-            files.append({"path": relative, "offset": len(blob), "size": len(data), "width": width, "height": height})
+            entry = {"path": relative, "offset": len(blob), "size": len(data)}
+            if relative.endswith(".png"):
+                with open(os.path.join(assets, relative), "rb") as file:
+                    entry["width"], entry["height"] = png_size(file.read())
+            files.append(entry)
             blob += data
         # Named by its contents: a cached copy stays good for as long as the name.
-        url = f"cities/{city}-{hashlib.sha256(blob).hexdigest()[:10]}.data"
+        url = f"packages/{name}-{hashlib.sha256(blob).hexdigest()[:10]}.data"
         with open(os.path.join(page, url), "wb") as file:
             file.write(blob)
-        listed.append({"name": city, "title": title, "url": url, "size": len(blob), "files": files})
+        listed.append({"name": name, "title": title, "url": url, "size": len(blob), "background": background,
+                       "files": files})
     with open(os.path.join(start, "packages.json"), "w", encoding="utf-8") as file:
         json.dump({"packages": listed}, file, indent=1)
-    print(f"pack_assets: {cities[0][0]} and the common assets first, then {len(listed)} city packages")
+    print(f"pack_assets: the start, then {len(listed)} packages")
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ def main():
         sys.exit(__doc__)
     template, page = sys.argv[1:]
     icons = sorted("icons/" + name for name in os.listdir(os.path.join(page, "icons")))
-    packages = sorted("cities/" + name for name in os.listdir(os.path.join(page, "cities")))
+    packages = sorted("packages/" + name for name in os.listdir(os.path.join(page, "packages")))
     start = START_FILES + icons
     digest = hashlib.sha256()
     for path in start + packages:

@@ -20,8 +20,9 @@ void AudioSource::Update() {
   if (!playing_ || !clip) return;
   playbackTime_ += scene().time().unscaledDeltaTime * pitch;
   const float length = clip->length();
-  if (playbackTime_ < length) return;
-  if (loop && length > 0) {
+  // A clip whose samples are on their way plays once they come.
+  if (length <= 0 || playbackTime_ < length) return;
+  if (loop) {
     while (playbackTime_ >= length) playbackTime_ -= length;
   } else {
     playing_ = false;

@@ -1,6 +1,7 @@
 #include "platform/core/PictureFile.h"
 
 #include <stb/stb_image.h>
+#include <webp/decode.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -49,15 +50,76 @@ std::string PngChunkProblem(const std::string& path) {
   }
 }
 
+// A lossless WebP file (RIFF, size, WEBP), as the browser page carries most pictures; the rest is PNG.
+bool IsWebp(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, std::fclose);
+  char header[12];
+  return std::fread(header, 1, sizeof header, file) == sizeof header && std::memcmp(header, "RIFF", 4) == 0 &&
+         std::memcmp(header + 8, "WEBP", 4) == 0;
+}
+
+std::string ReadBytes(const std::string& path) {
+  try {
+    return Files::ReadAllText(path, static_cast<size_t>(PictureFile::MaxSide) * PictureFile::MaxSide * 4);
+  } catch (const IoError& error) {
+    throw IoError("cannot read the picture '" + path + "': " + error.what());
+  }
+}
+
+// From the headers alone, which come first.
+void ReadWebpSize(const std::string& path, int& width, int& height) {
+  uint8_t header[64];
+  size_t read = 0;
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    read = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+  }
+  if (!WebPGetInfo(header, read, &width, &height)) {
+    throw IoError("cannot read the picture '" + path + "': not a WebP picture this decoder reads");
+  }
+}
+
+// Rows bottom-up, as textures hold them, from rows top-down.
+std::vector<uint8_t> Flipped(const uint8_t* rows, int width, int height) {
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(pixels.data() + static_cast<size_t>(height - 1 - y) * rowBytes, rows + static_cast<size_t>(y) * rowBytes,
+                rowBytes);
+  }
+  return pixels;
+}
+
+std::string SizeChanged(const std::string& path, int width, int height) {
+  return "the picture '" + path + "' is no longer " + std::to_string(width) + " x " + std::to_string(height);
+}
+
+std::vector<uint8_t> DecodeWebp(const std::string& path, int width, int height) {
+  const std::string bytes = ReadBytes(path);
+  int decodedWidth = 0;
+  int decodedHeight = 0;
+  uint8_t* decoded =
+      WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &decodedWidth, &decodedHeight);
+  if (!decoded) throw IoError("cannot read the picture '" + path + "': its WebP data is broken");
+  const std::unique_ptr<uint8_t, void (*)(void*)> owned(decoded, WebPFree);
+  if (decodedWidth != width || decodedHeight != height) throw IoError(SizeChanged(path, width, height));
+  return Flipped(decoded, width, height);
+}
+
 }  // namespace
 
 std::shared_ptr<Texture2D> PictureFile::Load(const std::string& path, const std::string& textureName) {
   const ProfileScope profile(ProfileArea::Pictures);
   int width = 0;
   int height = 0;
-  const AssetPackages& packages = AssetPackages::Current();
+  AssetPackages& packages = AssetPackages::Current();
   const bool here = packages.Here(path);
-  if (here) {
+  const bool webp = here && IsWebp(path);
+  if (webp) {
+    ReadWebpSize(path, width, height);
+  } else if (here) {
     int channels = 0;
     if (!stbi_info(path.c_str(), &width, &height, &channels)) {
       throw IoError("cannot read the picture '" + path + "': " + stbi_failure_reason());
@@ -73,30 +135,34 @@ std::shared_ptr<Texture2D> PictureFile::Load(const std::string& path, const std:
     throw IoError("the picture '" + path + "' is " + std::to_string(width) + " x " + std::to_string(height) +
                   ", more than " + std::to_string(MaxSide) + " x " + std::to_string(MaxSide));
   }
-  if (const std::string problem = here ? PngChunkProblem(path) : std::string(); !problem.empty()) {
+  if (const std::string problem = here && !webp ? PngChunkProblem(path) : std::string(); !problem.empty()) {
     throw IoError("cannot read the picture '" + path + "': " + problem);
   }
-  return std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, textureName,
-                                     [path, width, height] { return Decode(path, width, height); });
+  if (here) {
+    return std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, textureName,
+                                       [path, width, height] { return Decode(path, width, height); });
+  }
+  // Drawn as nothing until its file comes (an album page opened early), then read again.
+  auto picture = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, textureName, [path, width, height] {
+    if (!AssetPackages::Current().Here(path)) return std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    return Decode(path, width, height);
+  });
+  packages.WhenHere(path, [weak = std::weak_ptr<Texture2D>(picture)] {
+    if (const std::shared_ptr<Texture2D> arrived = weak.lock()) arrived->ReadAgain();
+  });
+  return picture;
 }
 
 std::vector<uint8_t> PictureFile::Decode(const std::string& path, int width, int height) {
+  if (IsWebp(path)) return DecodeWebp(path, width, height);
   int decodedWidth = 0;
   int decodedHeight = 0;
   int channels = 0;
   stbi_uc* decoded = stbi_load(path.c_str(), &decodedWidth, &decodedHeight, &channels, 4);
   if (!decoded) throw IoError("cannot read the picture '" + path + "': " + stbi_failure_reason());
   const std::unique_ptr<stbi_uc, void (*)(void*)> owned(decoded, stbi_image_free);
-  if (decodedWidth != width || decodedHeight != height) {
-    throw IoError("the picture '" + path + "' is no longer " + std::to_string(width) + " x " + std::to_string(height));
-  }
-  const size_t rowBytes = static_cast<size_t>(width) * 4;
-  std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(pixels.data() + static_cast<size_t>(height - 1 - y) * rowBytes, decoded + static_cast<size_t>(y) * rowBytes,
-                rowBytes);
-  }
-  return pixels;
+  if (decodedWidth != width || decodedHeight != height) throw IoError(SizeChanged(path, width, height));
+  return Flipped(decoded, width, height);
 }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
-// PNG pictures as RGBA textures: the size is read from the file's header at once (or from its
-// package's list while the file is still on its way), the pixels when first needed (see the
-// picture loader).
+// PNG or lossless WebP pictures (told apart by their first bytes) as RGBA textures: the size is
+// read from the file's header at once (or from its package's list while the file is still on its
+// way), the pixels when first needed (see the picture loader).
 #include <cstdint>
 #include <memory>
 #include <string>

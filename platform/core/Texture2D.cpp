@@ -47,6 +47,14 @@ void Texture2D::ReleasePixels() {
   released_ = true;
 }
 
+void Texture2D::ReadAgain() {
+  if (!source_) return;
+  std::vector<uint8_t>().swap(data_);
+  loaded_ = false;
+  released_ = false;
+  MarkAllChanged();
+}
+
 void Texture2D::MarkChanged(RectInt rect) {
   const int x0 = std::max(rect.x, 0);
   const int y0 = std::max(rect.y, 0);

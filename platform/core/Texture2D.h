@@ -57,6 +57,9 @@ class Texture2D {
   // Lets go of a picture's pixels once they are copied elsewhere (its GPU copy); they are read
   // again if ever needed.
   void ReleasePixels();
+  // A picture's file changed (it arrived after being read as nothing): its pixels are read again
+  // when next needed, and every copy of them counts as changed.
+  void ReadAgain();
   // A hint that finds the pixels released is kept, with its order, for when their copy goes.
   void KeepHintForWhenCopyGoes(uint64_t order) {
     if (released_) hintWhenCopyGoes_ = order;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/core/AssetDatabase.h"
+#include "platform/core/AssetPackages.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
@@ -105,6 +106,17 @@ std::shared_ptr<const AudioClip> Sounds::Load(const std::string& name) {
   const std::string path = SoundPath(name);
   const auto found = LoadedSounds().find(path);
   if (found != LoadedSounds().end()) return found->second;
+  AssetPackages& packages = AssetPackages::Current();
+  if (!packages.Here(path)) {
+    // On its way (the browser's music): without samples until it comes, then read in place.
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    LoadedSounds().emplace(path, clip);
+    packages.WhenHere(path, [name] {
+      if (const ReloadOutcome outcome = Reload(name); outcome.problem) Log::Error("{0}", outcome.problem->Describe());
+    });
+    return clip;
+  }
   try {
     auto clip = WaveFile::Load(path, name);
     LoadedSounds().emplace(path, clip);

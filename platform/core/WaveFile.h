@@ -16,7 +16,9 @@ class WaveFile {
   static std::shared_ptr<AudioClip> Load(const std::string& path, std::string clipName);
 };
 
-// Sounds by name from the assets' sounds/ folder, one clip per name for the run.
+// Sounds by name from the assets' sounds/ folder, one clip per name for the run. A sound whose
+// package is on its way is a clip without samples until its file comes; a source playing it goes
+// on then.
 class Sounds {
  public:
   // The clip, or nothing after one logged error.

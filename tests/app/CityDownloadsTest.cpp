@@ -17,11 +17,14 @@ TEST(CityDownloads, TheGameHoldsOnlyForPicturesItMayShowAndFetchesTheNextCityAhe
   EXPECT_TRUE(downloads.Ready(app)) << "Paris is here";
   ASSERT_FALSE(packages.fake->fetched.empty()) << "New York is fetched ahead";
   for (const std::string& path : packages.fake->fetched) EXPECT_NE(path.find("/newyork_"), std::string::npos) << path;
+  EXPECT_TRUE(packages.fake->neededNow.empty()) << "ahead, after what was asked before";
 
   app.coreGame->ChangeLevel(1);
   EXPECT_TRUE(downloads.Ready(app)) << "level 1 is still Paris";
   app.coreGame->SetCanLevelUp();
   EXPECT_FALSE(downloads.Ready(app)) << "a level-up into New York may be pressed";
+  ASSERT_FALSE(packages.fake->neededNow.empty()) << "needed now, fetched at once";
+  EXPECT_NE(packages.fake->neededNow.front().find("/newyork_"), std::string::npos);
   EXPECT_NE(downloads.Awaited().title.find("/newyork_"), std::string::npos) << downloads.Awaited().title;
   EXPECT_EQ(downloads.Awaited().lastFailure, "HTTP 503");
 

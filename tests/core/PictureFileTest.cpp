@@ -3,8 +3,10 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/core/Files.h"
+#include "platform/core/Log.h"
 #include "platform/core/PictureFile.h"
 #include "support/FakeAssetPackages.h"
 #include "support/ScratchRuntime.h"
@@ -65,7 +67,29 @@ TEST(PictureFile, RefusesBrokenPicturesNamingTheFile) {
   }
 }
 
-// A later city's picture in the browser: known by its package's size until its file arrives.
+// The browser page carries its pictures as lossless WebP where that is smaller: the same pixels.
+TEST(PictureFile, ReadsLosslessWebpAsThePngItWasMadeFrom) {
+  const auto png = Engine::PictureFile::Load(fixtures + "/empty_first_data_chunk.png", "png");
+  const auto webp = Engine::PictureFile::Load(fixtures + "/corners.webp", "webp");
+  ASSERT_EQ(webp->width(), png->width());
+  ASSERT_EQ(webp->height(), png->height());
+  EXPECT_EQ(std::vector<uint8_t>(webp->data(), webp->data() + webp->ByteSize()),
+            std::vector<uint8_t>(png->data(), png->data() + png->ByteSize()));
+}
+
+TEST(PictureFile, AWebpCutShortIsRefusedNamingTheFile) {
+  const std::string path = fixtures + "/cut_short.webp";
+  try {
+    const auto picture = Engine::PictureFile::Load(path, "cut");
+    Engine::PictureFile::Decode(path, picture->width(), picture->height());
+    ADD_FAILURE() << "a picture was read";
+  } catch (const Engine::IoError& error) {
+    EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+  }
+}
+
+// A later city's picture in the browser: known by its package's size until its file arrives, drawn
+// as nothing (without an error) if something shows it before, and read again once it is here.
 TEST(PictureFile, APictureOnItsWayIsSizedFromItsPackageAndReadOnceHere) {
   ScratchRuntime folder;
   const std::string path = folder.File("later.png");
@@ -76,8 +100,19 @@ TEST(PictureFile, APictureOnItsWayIsSizedFromItsPackageAndReadOnceHere) {
   EXPECT_EQ(picture->height(), 2);
   EXPECT_FALSE(picture->HasPixels());
 
+  const Engine::LogCapture log;
+  const auto corner = [&picture] {
+    const uint8_t* pixels = picture->data();
+    return std::array<int, 4>{pixels[0], pixels[1], pixels[2], pixels[3]};
+  };
+  EXPECT_EQ(corner(), (std::array<int, 4>{0, 0, 0, 0})) << "shown before it came";
+  picture->TakeChangedRects();
+  const uint64_t version = picture->version();
+
   std::filesystem::copy_file(fixtures + "/empty_first_data_chunk.png", path);
-  packages.fake->Arrive();
-  const uint8_t* pixels = picture->data();
-  EXPECT_EQ((std::array<int, 4>{pixels[0], pixels[1], pixels[2], pixels[3]}), (std::array<int, 4>{0, 0, 255, 255}));
+  packages.fake->Arrive({path});
+  EXPECT_GT(picture->version(), version) << "its copies (the GPU's, an atlas's) are made again";
+  EXPECT_EQ(picture->PendingChangedRect().width, 2);
+  EXPECT_EQ(corner(), (std::array<int, 4>{0, 0, 255, 255}));
+  EXPECT_TRUE(log.Entries().empty()) << log.Messages().front();
 }

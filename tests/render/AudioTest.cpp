@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/AudioSourceMixer.h"
 #include "platform/core/Files.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/WaveFile.h"
+#include "support/FakeAssetPackages.h"
+#include "support/ScratchRuntime.h"
 
 namespace {
 
@@ -133,3 +136,33 @@ TEST(WaveFile, RefusesWhatItCannotPlayNamingTheFile) {
 }
 
 }  // namespace
+
+// The browser's music comes after the first frame: the clip is silent until its file is here,
+// and a looping source started meanwhile plays it then.
+TEST_F(Mixing, ASoundOnItsWayPlaysOnceItComes) {
+  const ScratchRuntime folder;
+  std::filesystem::create_directories(folder.File("sounds"));
+  const std::string previousRoot = Engine::AssetDatabase::Root();
+  Engine::AssetDatabase::SetRoot(folder.Path().string());
+  const std::string path = folder.File("sounds/late_music.wav");
+  const ScopedFakeAssetPackages packages([&path](const std::string& asked) { return asked == path; });
+  const auto clip = Engine::Sounds::Load("late_music");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_TRUE(clip->samples.empty());
+
+  Engine::GameObject& object = scene.CreateObject("music");
+  auto& source = object.AddComponent<AudioSource>();
+  source.clip = clip;
+  source.loop = true;
+  source.playOnAwake = false;
+  source.Play();
+  for (int frame = 0; frame < 3; ++frame) scene.Step(0.1f);
+  EXPECT_TRUE(source.isPlaying()) << "waits for its samples";
+  EXPECT_EQ(mixer.Mix(scene, 2), (std::vector<float>{0, 0}));
+
+  folder.Write("sounds/late_music.wav", Wave(1, 1, 16, std::string{0, 0x40, 0, 0x40}));
+  packages.fake->Arrive({path});
+  EXPECT_EQ(clip->samples.size(), 2u);
+  EXPECT_EQ(mixer.Mix(scene, 2), (std::vector<float>{0.5f, 0.5f}));
+  Engine::AssetDatabase::SetRoot(previousRoot);
+}

@@ -1,6 +1,6 @@
 #pragma once
 // Asset packages for tests: the files a predicate picks are on their way until Arrive(); fetches
-// are recorded. Installed for the fake's lifetime.
+// are recorded (those needed now apart). Installed for the fake's lifetime.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,17 +13,24 @@ class FakeAssetPackages : public Engine::AssetPackages {
   std::function<bool(const std::string&)> onTheWay;
   PictureSize listedSize;
   std::vector<std::string> fetched;
+  std::vector<std::string> neededNow;
 
   bool Here(const std::string& path) const override { return arrived_ || !onTheWay(path); }
-  void Fetch(const std::string& path) override {
-    if (!Here(path)) fetched.push_back(path);
+  void Fetch(const std::string& path, bool now) override {
+    if (Here(path)) return;
+    fetched.push_back(path);
+    if (now) neededNow.push_back(path);
   }
   std::optional<PictureSize> ListedSize(const std::string& path) const override {
     if (!onTheWay(path)) return std::nullopt;
     return listedSize;
   }
   Status StatusOf(const std::string& path) const override { return {"package of " + path, 0.5, "HTTP 503"}; }
-  void Arrive() { arrived_ = true; }
+  // Every file on its way comes.
+  void Arrive(const std::vector<std::string>& paths = {}) {
+    arrived_ = true;
+    for (const std::string& path : paths) Arrived(path);
+  }
 
  private:
   bool arrived_ = false;

@@ -19,6 +19,7 @@ if (!folder) {
 // Longest the finger keeps washing one wall; it stops as soon as the wall pays.
 const WashingSeconds = 240;
 const FirstFrameLimitMs = 3000;
+const FirstFrameBytes = 3e6;
 const ClosedHours = 2;
 
 function check(condition, text) {
@@ -33,7 +34,7 @@ let failed = false;
 try {
   // The next city's first fetch fails; the page must try again by itself.
   let nextCityRequests = 0;
-  await context.route("**/cities/newyork-*.data", (route) => (++nextCityRequests === 1 ? route.abort() : route.continue()));
+  await context.route("**/packages/newyork-*.data", (route) => (++nextCityRequests === 1 ? route.abort() : route.continue()));
 
   // What the game asks of the vibration motor.
   await context.addInitScript(() => {
@@ -49,11 +50,21 @@ try {
     return sound ? { state: sound.context.state, buffers: sound.buffers } : null;
   });
 
+  // What the server sends before the first frame (gzipped where it can), against the budget.
+  const network = await context.newCDPSession(page);
+  await network.send("Network.enable");
+  let bytesBeforeFirstFrame = 0;
+  let firstFrameShown = false;
+  network.on("Network.loadingFinished", (event) => { if (!firstFrameShown) bytesBeforeFirstFrame += event.encodedDataLength; });
   const started = Date.now();
   await page.goto(phone.url());
   await waitFrames(1);
+  firstFrameShown = true;
   const firstFrameMs = Date.now() - started;
   check(firstFrameMs < FirstFrameLimitMs, `the first frame came after ${firstFrameMs} ms`);
+  check(bytesBeforeFirstFrame < FirstFrameBytes,
+        `${(bytesBeforeFirstFrame / 1e6).toFixed(2)} MB came before the first frame (budget ${FirstFrameBytes / 1e6} MB)`);
+  await network.detach();
   await waitFrames(60);
   if (shots) await page.screenshot({ path: `${shots}/web_consent_fresh_wall.png` });
   const fresh = await state();
@@ -117,14 +128,17 @@ try {
   check(done.section !== fresh.section, `the wall got clean and the next one came (wall ${fresh.section} -> ${done.section})`);
   check(done.currency > washed.currency, `the clean wall paid (coins ${washed.currency} -> ${done.currency})`);
 
-  await page.waitForFunction(() => (window.Module.spotlessPackages || []).some((p) => p && p.written), null,
-                             { timeout: 60000, polling: 200 });
+  await page.waitForFunction(() => (window.Module.spotlessPackages || []).filter((p) => p && p.written).length >= 4,
+                             null, { timeout: 60000, polling: 200 });
   const packages = await page.evaluate(() => window.Module.spotlessPackages.filter((p) => p)
                                                   .map(({ url, tries, written }) => ({ url, tries, written })));
-  console.log("city packages: " + JSON.stringify(packages));
-  const nextCity = packages.find((p) => /cities\/newyork-/.test(p.url));
-  check(nextCity && nextCity.written && nextCity.tries >= 2 && packages.length === 1,
-        "only the next city was fetched, in the background, its failed first fetch retried");
+  console.log("packages: " + JSON.stringify(packages));
+  const named = (name) => packages.find((p) => p.url.startsWith(`packages/${name}-`));
+  const nextCity = named("newyork");
+  check(["paris", "music", "album"].every((name) => named(name) && named(name).written) &&
+        nextCity && nextCity.written && nextCity.tries >= 2 && packages.length === 4,
+        "the rest of Paris, the music and the album came after the start, and of the later cities only the " +
+        "next, its failed first fetch retried");
 
   // The save reaches the browser's storage.
   await page.waitForTimeout(1500);
@@ -151,7 +165,7 @@ try {
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
   const keptUrls = await cachedUrls();
   check(["spotless.wasm", "spotless.data", "index.html"].every((file) => keptUrls.some((url) => url.endsWith(file))) &&
-        keptUrls.some((url) => /cities\/newyork-/.test(url)),
+        keptUrls.some((url) => /packages\/newyork-/.test(url)),
         `the program, the start and the city fetched so far are kept (${keptUrls.length} files)`);
   await context.setOffline(true);
   const requestsBeforeOffline = nextCityRequests;
@@ -291,13 +305,13 @@ try {
     FS.writeFile(path, JSON.stringify(record));
     FS.syncfs(false, resolve);
   }));
-  await context.unroute("**/cities/newyork-*.data");
-  await context.route("**/cities/newyork-*.data", (route) => route.fulfill({ status: 503, body: "busy" }));
+  await context.unroute("**/packages/newyork-*.data");
+  await context.route("**/packages/newyork-*.data", (route) => route.fulfill({ status: 503, body: "busy" }));
   // As for a player who never had it: the copy kept for offline play goes.
   await page.evaluate(async () => {
     for (const name of await caches.keys()) {
       const cache = await caches.open(name);
-      for (const request of await cache.keys()) if (/cities\/newyork-/.test(request.url)) await cache.delete(request);
+      for (const request of await cache.keys()) if (/packages\/newyork-/.test(request.url)) await cache.delete(request);
     }
   });
   await page.reload();
@@ -308,7 +322,7 @@ try {
   if (shots) await page.screenshot({ path: `${shots}/web_city_on_its_way.png` });
   check(holding.frames === 0 && /New York/.test(holding.line),
         `the game holds while New York's pictures cannot be had ("${holding.line}")`);
-  await context.unroute("**/cities/newyork-*.data");
+  await context.unroute("**/packages/newyork-*.data");
   await waitFrames(30);
   const inNewYork = await state();
   const loadingShown = await page.evaluate(() => document.getElementById("loading").classList.contains("shown"));

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -108,6 +109,7 @@ WebAssetPackages::WebAssetPackages(std::string root) : root_(std::move(root)) {
     for (const File& file : packages_[index].files) {
       listed_[root_ + "/" + file.path] = Listed{index, PictureSize{file.width, file.height}};
     }
+    if (packages_[index].background) turns_.push_back(index);
   }
 }
 
@@ -121,14 +123,34 @@ bool WebAssetPackages::Here(const std::string& path) const {
   return !listed || packages_[listed->package].here;
 }
 
-void WebAssetPackages::Fetch(const std::string& path) {
+void WebAssetPackages::Fetch(const std::string& path, bool neededNow) {
   const Listed* listed = Find(path);
   if (!listed) return;
-  Package& package = packages_[listed->package];
+  const Package& package = packages_[listed->package];
   if (package.here || package.fetching) return;
-  package.fetching = true;
-  StartPackageFetch(static_cast<int>(listed->package), package.url.c_str(), static_cast<double>(package.size));
+  if (neededNow) {
+    Start(listed->package);
+  } else if (std::find(turns_.begin(), turns_.end(), listed->package) == turns_.end()) {
+    turns_.push_back(listed->package);
+  }
 }
+
+void WebAssetPackages::Start(size_t index) {
+  Package& package = packages_[index];
+  package.fetching = true;
+  StartPackageFetch(static_cast<int>(index), package.url.c_str(), static_cast<double>(package.size));
+}
+
+std::vector<std::string> WebAssetPackages::OnTheWay() const {
+  std::vector<std::string> paths;
+  for (const Package& package : packages_) {
+    if (package.here) continue;
+    for (const File& file : package.files) paths.push_back(root_ + "/" + file.path);
+  }
+  return paths;
+}
+
+bool WebAssetPackages::AheadOnItsWay() const { return ahead_ && !packages_[*ahead_].here; }
 
 std::optional<AssetPackages::PictureSize> WebAssetPackages::ListedSize(const std::string& path) const {
   const Listed* listed = Find(path);
@@ -162,6 +184,15 @@ void WebAssetPackages::NewFrame() {
     ReleasePackage(static_cast<int>(index));
     package.here = true;
     package.fetching = false;
+    for (const File& file : package.files) Arrived(root_ + "/" + file.path);
+  }
+  // One package at a time ahead of the game, so that each comes as soon as it can.
+  while (!AheadOnItsWay() && !turns_.empty()) {
+    const size_t next = turns_.front();
+    turns_.pop_front();
+    if (packages_[next].here) continue;
+    if (!packages_[next].fetching) Start(next);
+    ahead_ = next;
   }
 }
 

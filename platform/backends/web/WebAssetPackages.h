@@ -1,9 +1,12 @@
 #pragma once
-// The later cities' packages of the browser page: listed in <assets>/packages.json (each package's
-// file on the server, its size, and where each of its files lies in it, with a picture's size),
-// fetched in the background when asked, retried with a growing pause when a fetch fails (said in
-// the console each time), and written into the assets folder once whole, after which their files
-// are here like any other.
+// The packages the browser page fetches after its start: listed in <assets>/packages.json (each
+// package's file on the server, its size, and where each of its files lies in it, with a
+// picture's size). Those marked background (the rest of the first city, the music, the album) are
+// fetched one after another from the first frame on; the others (later cities) when asked. What the
+// game needs now is fetched at once, what it asks ahead waits its turn after them. A failed fetch
+// is retried with a growing pause (said in the console each time); a package is written into the
+// assets folder once whole, after which its files are here like any other.
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -19,10 +22,12 @@ class WebAssetPackages : public AssetPackages {
   explicit WebAssetPackages(std::string root);
 
   bool Here(const std::string& path) const override;
-  void Fetch(const std::string& path) override;
+  void Fetch(const std::string& path, bool neededNow) override;
   std::optional<PictureSize> ListedSize(const std::string& path) const override;
   Status StatusOf(const std::string& path) const override;
-  // Once a frame: the files of packages that arrived since are written into place.
+  std::vector<std::string> OnTheWay() const override;
+  // Once a frame: the files of packages that arrived since are written into place, and the next
+  // package waiting its turn is started when none is on its way.
   void NewFrame();
 
   struct File {
@@ -45,6 +50,7 @@ class WebAssetPackages : public AssetPackages {
     std::string title;
     std::string url;
     int64_t size = 0;
+    bool background = false;  // fetched without being asked, after the start
     std::vector<File> files;
     bool fetching = false;
     bool here = false;
@@ -54,6 +60,7 @@ class WebAssetPackages : public AssetPackages {
       visit("title", self.title);
       visit("url", self.url);
       visit("size", self.size);
+      visit("background", self.background);
       visit("files", self.files);
     }
   };
@@ -64,10 +71,14 @@ class WebAssetPackages : public AssetPackages {
     PictureSize size;
   };
   const Listed* Find(const std::string& path) const;
+  void Start(size_t package);
+  bool AheadOnItsWay() const;
 
   std::string root_;
   std::vector<Package> packages_;
   std::unordered_map<std::string, Listed> listed_;  // by full path
+  std::deque<size_t> turns_;  // packages waiting their turn, in order
+  std::optional<size_t> ahead_;  // the one of them on its way
 };
 
 }  // namespace Engine
