@@ -82,7 +82,7 @@ def plan(assets):
 
     The start keeps what the first minute shows: the interface and the first level's buildings with
     their city's backdrop, thumbnail and signs. Then, fetched one after another from the first frame
-    on: the rest of the first city, the music, and the album (every city's backdrop, thumbnail and
+    on: the rest of the first city (with the sound of a clean wall), the music, and the album (every city's backdrop, thumbnail and
     signs, the ticket, the cross-promotion clips). Each later city's walls, dirt and stickers come when the game asks for them."""
     game = definition(assets, "core_game")
     cities = {}  # city -> (title, [surface definitions]) in the order levels unlock them
@@ -110,7 +110,10 @@ def plan(assets):
         packed.update(taken)
         return taken
     title, surfaces = cities[first_city]
-    packages = [(first_city, title, True, take(path for surface in surfaces for path in playing_pictures(surface)))]
+    # The first wall takes longer to wash than the rest of its city takes to come, and so does the
+    # sound of a wall washed clean.
+    packages = [(first_city, title, True, take([path for surface in surfaces for path in playing_pictures(surface)] +
+                                               ["sounds/wall_cleaned.wav"]))]
     packages.append(("music", "The music", True, take(
         os.path.relpath(path, assets) for path in glob.glob(os.path.join(assets, "sounds", "music_*.wav")))))
     later = [(city, title, False, take(path for surface in city_surfaces for path in playing_pictures(surface)))
