@@ -69,7 +69,10 @@
   var PlayLock = "spotless-city-play";
   var StealOnStart = "spotless-city-steal";
 
+  var playingHere = false;
   function play() {
+    if (playingHere) return;
+    playingHere = true;
     elsewhere.classList.remove("shown");
     gateOpen();
   }
@@ -86,26 +89,31 @@
     elsewhere.classList.add("shown");
   }
 
-  function claim(steal) {
-    navigator.locks.request(PlayLock, steal ? { steal: true } : { ifAvailable: true }, function (lock) {
+  // mode: "ifAvailable" (at the start), "steal" (the player's "Play here"), or "wait" (until the
+  // other tab goes: a tab just closed may hold the lock a moment longer).
+  function claim(mode) {
+    var options = {};
+    options[mode === "wait" ? "mode" : mode] = mode === "wait" ? "exclusive" : true;
+    navigator.locks.request(PlayLock, options, function (lock) {
       if (!lock) {
         elsewhereText.textContent = "Spotless City is open in another tab.";
-        playHereButton.onclick = function () { claim(true); };
+        playHereButton.onclick = function () { claim("steal"); };
         elsewhere.classList.add("shown");
+        claim("wait");
         return undefined;
       }
       play();
       // Held until the tab goes, or another tab takes it.
       return new Promise(function () {});
     }).catch(function (error) {
-      if (error && error.name === "AbortError") stopHere();
+      if (error && error.name === "AbortError" && playingHere) stopHere();
     });
   }
 
   if (navigator.locks) {
     var steal = sessionStorage.getItem(StealOnStart) === "1";
     sessionStorage.removeItem(StealOnStart);
-    claim(steal);
+    claim(steal ? "steal" : "ifAvailable");
   } else {
     // Without locks (a page served over plain http to another machine) two tabs are not told apart.
     console.warn("This browser has no Web Locks here: a second tab of the game is not detected");

@@ -18,7 +18,9 @@ if (!folder) {
 
 // Longest the finger keeps washing one wall; it stops as soon as the wall pays.
 const WashingSeconds = 240;
-const FirstFrameLimitMs = 3000;
+// On localhost the bytes take no time: this is the start itself (the program compiled, the first
+// walls decoded), on a shared CI machine.
+const FirstFrameLimitMs = 5000;
 const FirstFrameBytes = 3e6;
 const ClosedHours = 2;
 
@@ -335,6 +337,10 @@ try {
   }
 } catch (error) {
   console.error("FAILED: " + error.message);
+  // What the page showed then.
+  console.error("page: " + await page.evaluate(() => JSON.stringify({
+    loading: document.getElementById("status").textContent, elsewhere: document.getElementById("elsewhere").className,
+    game: window.spotlessGame || null })).catch((why) => String(why)));
   failed = true;
 } finally {
   await phone.close();
