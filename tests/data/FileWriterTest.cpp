@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -243,4 +244,27 @@ TEST(FileWriter, AnalyticsOnAFullDiskReportTheFailureOnce) {
     EXPECT_EQ(disk->appends, 3) << "an append that fails holds nothing back";
     EXPECT_EQ(CountContaining(log, Engine::LogLevel::Exception, "No space left on device"), 1u);
   }
+}
+
+// On one core the frame goes first: the writer's thread runs at the lowest priority.
+TEST(FileWriter, TheWritingThreadGivesWayToTheFrame) {
+  ScratchRuntime folder;
+  Engine::ThreadedFileWriter writer;
+  writer.Write(folder.File("save.json"), "text");
+  // Once written, the thread has named itself and lowered its priority.
+  writer.Flush();
+  int found = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    if (Engine::Files::ReadAllText((task.path() / "comm").string()) != std::string(Engine::ThreadedFileWriter::ThreadName) + "\n") {
+      continue;
+    }
+    // The nice value is the 19th field of stat, counted after the name's closing bracket.
+    const std::string stat = Engine::Files::ReadAllText((task.path() / "stat").string());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int index = 3; index <= 19; ++index) fields >> field;
+    EXPECT_EQ(field, "19");
+    ++found;
+  }
+  EXPECT_GE(found, 1);
 }

@@ -1,5 +1,9 @@
 #include "platform/backends/desktop/ThreadedFileWriter.h"
 
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace Engine {
@@ -59,6 +63,9 @@ void ThreadedFileWriter::Flush() {
 }
 
 void ThreadedFileWriter::Run() {
+  pthread_setname_np(pthread_self(), ThreadName);
+  // Nice values are per thread on Linux; 19 is the lowest a process may give itself.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return stopping_ || !pending_.empty(); });

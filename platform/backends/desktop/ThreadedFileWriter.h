@@ -1,7 +1,9 @@
 #pragma once
 // The desktop's file writer: the frame hands texts over and goes on; one thread of its own writes
 // them, the newest text of each file only. Outcomes are reported on the frame's thread (at the
-// next hand-over or flush), once per change. Destroying it waits for the last write.
+// next hand-over or flush), once per change. Destroying it waits for the last write. Its thread,
+// "file writer", runs at the lowest priority: on one core, a save it wakes for must not take the
+// frame's turn (what it writes can wait a frame; a flush waits for it anyway).
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -16,6 +18,8 @@ namespace Engine {
 
 class ThreadedFileWriter : public FileWriter {
  public:
+  static constexpr const char* ThreadName = "file writer";
+
   explicit ThreadedFileWriter(std::shared_ptr<Disk> disk = std::make_shared<Disk>());
   ~ThreadedFileWriter() override;
   ThreadedFileWriter(const ThreadedFileWriter&) = delete;
