@@ -16,10 +16,20 @@ bool BrushSpans::InDisc(int64_t dx, int64_t dy, float radiusSquared) {
 
 void BrushSpans::SetRadius(int64_t radius) {
   if (radius == radius_) return;
+  if (!table_.empty()) {
+    recent_.insert(recent_.begin(), Tabled{radius_, std::move(table_)});
+    if (recent_.size() > RecentRadii) recent_.pop_back();
+  }
+  table_.clear();
   radius_ = radius;
   const float r = static_cast<float>(radius);
   radiusSquared_ = r * r;
-  table_.clear();
+  const auto known = std::find_if(recent_.begin(), recent_.end(), [radius](const Tabled& t) { return t.radius == radius; });
+  if (known != recent_.end()) {
+    table_ = std::move(known->table);
+    recent_.erase(known);
+    return;
+  }
   if (radius < 0 || radius > kTabledRadius) return;
   table_.resize(static_cast<size_t>(radius) + 1);
   for (int64_t d = 0; d <= radius; ++d) table_[static_cast<size_t>(d)] = static_cast<int32_t>(SearchHalfSpan(d, radius));

@@ -27,8 +27,16 @@ class BrushSpans {
  private:
   int64_t SearchHalfSpan(int64_t d, int64_t limit) const;
 
+  struct Tabled {
+    int64_t radius;
+    std::vector<int32_t> table;
+  };
+  // The hand's brush and the auto cleaners' take turns on a surface: a few tables are kept.
+  static constexpr size_t RecentRadii = 4;
+
   int64_t radius_ = -1;
   float radiusSquared_ = 0.0f;
   // Unlimited half spans for d = 0..radius, kept for the brush sizes the game uses.
   std::vector<int32_t> table_;
+  std::vector<Tabled> recent_;  // the newest first
 };
