@@ -1,5 +1,6 @@
 // The clean mask against the plain loops it replaces, on a 1024 x 1536 surface (section starts
-// also at the game's 768 x 1152 and at 4096 x 4096).
+// also at the game's 768 x 1152 and at 4096 x 4096). The figures depend on the compiler's flags
+// (at -O3 the plain whole upload is vectorised, at -O2 it is not): the build's are printed first.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -140,9 +141,9 @@ void TryCleanPosOurs(benchmark::State& state) {
       });
 }
 
-// The algorithm as written: the brush loop over its box on a byte grid and the colour array, then
-// the whole colour array converted into the alpha texture.
-void TryCleanPosReference(benchmark::State& state) {
+// The algorithm as written: the brush loop over its box on the bit grid and the colour array,
+// then (with upload) the whole colour array converted into the alpha texture.
+void TryCleanPosReferenceWith(benchmark::State& state, bool upload) {
   const int brush = static_cast<int>(state.range(0));
   const std::vector<Position> positions = RandomPositions(2, kStampsPerState);
   ReferenceMask mask = HalfClean<ReferenceMask>();
@@ -150,10 +151,18 @@ void TryCleanPosReference(benchmark::State& state) {
       state, [&] { mask = HalfClean<ReferenceMask>(); },
       [&](int i) {
         const Position p = positions[static_cast<size_t>(i)];
-        benchmark::DoNotOptimize(mask.CleanDisc(p.x, p.y, brush / 2, brush / 2));
+        benchmark::DoNotOptimize(mask.CleanDisc(p.x, p.y, brush / 2, brush / 2, upload));
         benchmark::DoNotOptimize(mask.Texture().data());
       });
 }
+
+void TryCleanPosReference(benchmark::State& state) { TryCleanPosReferenceWith(state, true); }
+// The brush loop alone: what is left of the plain algorithm without its whole upload.
+void TryCleanPosBrushLoop(benchmark::State& state) { TryCleanPosReferenceWith(state, false); }
+
+// memset called, not inlined: the library's fill beats the short "rep stos" the compiler puts in
+// place of a call, so it is the honest bound.
+void* (*const volatile calledMemset)(void*, int, size_t) = std::memset;
 
 // Only writes the disc's row spans into the alpha bytes; the spans are worked out beforehand.
 void TryCleanPosLowerBound(benchmark::State& state) {
@@ -175,7 +184,7 @@ void TryCleanPosLowerBound(benchmark::State& state) {
           const int k = halfSpans[static_cast<size_t>(d + h)];
           const int a = std::max(0, p.x - k);
           const int b = std::min(kWidth - 1, p.x + k);
-          if (a <= b) std::memset(alpha.data() + y * kWidth + a, 0, static_cast<size_t>(b - a + 1));
+          if (a <= b) calledMemset(alpha.data() + y * kWidth + a, 0, static_cast<size_t>(b - a + 1));
         }
         benchmark::DoNotOptimize(alpha.data());
       });
@@ -344,7 +353,8 @@ void SectionStartOneReset(benchmark::State& state) {
   }
 }
 
-// As written: two rebuilds, each a new bool grid, colour array and texture, and a whole upload.
+// As written: the set-up's rebuild and the dispatcher's, each clearing the bit grid, filling the
+// colour array and converting it whole into the texture.
 void SectionStartReference(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
@@ -365,6 +375,7 @@ BENCHMARK(TryCleanPosOurs)->Arg(64)->Arg(128)->UseManualTime()->Iterations(512);
 BENCHMARK(StampOnMaskOurs)->UseManualTime()->Iterations(512);
 BENCHMARK(StampThenSearchOurs)->UseManualTime()->Iterations(512);
 BENCHMARK(TryCleanPosReference)->Arg(64)->Arg(128)->UseManualTime()->Iterations(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TryCleanPosBrushLoop)->Arg(64)->Arg(128)->UseManualTime()->Iterations(512);
 BENCHMARK(TryCleanPosLowerBound)->Arg(64)->Arg(128)->UseManualTime()->Iterations(512);
 BENCHMARK(SearchStrokesOurs);
 BENCHMARK(SearchStrokesReference)->Unit(benchmark::kMicrosecond);
@@ -443,12 +454,20 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
   constexpr double perStamp = kStampsPerState;
-  PrintSpeedUp(reporter, "TryCleanPos 64 (with upload)", "TryCleanPosOurs/64", "TryCleanPosReference/64", perStamp);
-  PrintSpeedUp(reporter, "TryCleanPos 128 (with upload)", "TryCleanPosOurs/128", "TryCleanPosReference/128", perStamp);
+  std::printf("built with %s\n", SPOTLESS_BENCH_BUILD);
+  // The plain algorithm converts the whole mask after each stamp, as the game's rules say; ours
+  // uploads what the stamp changed. Against the brush loop alone, the upload is left out.
+  PrintSpeedUp(reporter, "TryCleanPos 64 (whole upload)", "TryCleanPosOurs/64", "TryCleanPosReference/64", perStamp);
+  PrintSpeedUp(reporter, "TryCleanPos 128 (whole upload)", "TryCleanPosOurs/128", "TryCleanPosReference/128", perStamp);
+  PrintSpeedUp(reporter, "TryCleanPos 64 (brush loop alone)", "TryCleanPosOurs/64", "TryCleanPosBrushLoop/64", perStamp);
+  PrintSpeedUp(reporter, "TryCleanPos 128 (brush loop alone)", "TryCleanPosOurs/128", "TryCleanPosBrushLoop/128",
+               perStamp);
   PrintSpeedUp(reporter, "  the bare span fill, 64", "TryCleanPosLowerBound/64", "TryCleanPosReference/64", perStamp, "bound");
   PrintSpeedUp(reporter, "  the bare span fill, 128", "TryCleanPosLowerBound/128", "TryCleanPosReference/128", perStamp, "bound");
-  PrintOverLowerBound(reporter, "TryCleanPos 64", "TryCleanPosOurs/64", "TryCleanPosLowerBound/64", perStamp);
-  PrintOverLowerBound(reporter, "TryCleanPos 128", "TryCleanPosOurs/128", "TryCleanPosLowerBound/128", perStamp);
+  PrintOverLowerBound(reporter, "TryCleanPos 64 (memset bound)", "TryCleanPosOurs/64", "TryCleanPosLowerBound/64",
+                      perStamp);
+  PrintOverLowerBound(reporter, "TryCleanPos 128 (memset bound)", "TryCleanPosOurs/128", "TryCleanPosLowerBound/128",
+                      perStamp);
   PrintSpeedUp(reporter, "search, half clean", "SearchHalfCleanOurs", "SearchHalfCleanReference");
   const double stamp = Nanoseconds(reporter, "StampOnMaskOurs", perStamp);
   const double stampThenSearch = Nanoseconds(reporter, "StampThenSearchOurs", perStamp);

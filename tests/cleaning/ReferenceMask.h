@@ -1,7 +1,7 @@
 #pragma once
-// The plain loops a cleanable surface is defined by: a byte per pixel for its clean state, an
-// RGBA colour mirror converted whole into the alpha texture after every stamp (the whole upload),
-// pixel-by-pixel scans and walks.
+// The plain loops a cleanable surface is defined by: a bit per pixel for its clean state, an RGBA
+// colour mirror converted whole into the alpha texture after every stamp (the whole upload),
+// pixel-by-pixel scans and walks, rows outside and columns inside.
 // Kept as the yardstick for the fast mask in tests and benchmarks.
 #include <algorithm>
 #include <cstdint>
@@ -16,9 +16,10 @@ class ReferenceMask {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
-    cleanState_.assign(n, 0);
+    cleanState_.assign(n, false);
     pixels_.assign(n, kDirty);
-    texture_.assign(n, 0);
+    // A new texture of the size: its bytes are all written by the upload.
+    texture_.resize(n);
     cleanPixelsCount_ = 0;
     Upload();
   }
@@ -26,7 +27,7 @@ class ReferenceMask {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int CleanCount() const { return cleanPixelsCount_; }
-  bool IsPixelClean(int x, int y) const { return cleanState_[Index(x, y)] != 0; }
+  bool IsPixelClean(int x, int y) const { return cleanState_[Index(x, y)]; }
   const std::vector<uint8_t>& Texture() const { return texture_; }
 
   // The brush loop over the bounding box, then the whole-mask upload (tests that only set up
@@ -40,7 +41,7 @@ class ReferenceMask {
         const float fy = static_cast<float>(y - cy);
         const size_t i = Index(static_cast<int>(x), static_cast<int>(y));
         if (fx * fx + fy * fy <= fh * fh && !cleanState_[i]) {
-          cleanState_[i] = 1;
+          cleanState_[i] = true;
           pixels_[i] = kCleaned;
           ++cleanPixelsCount_;
           ++count;
@@ -69,8 +70,8 @@ class ReferenceMask {
     const int64_t yLow = std::clamp<int64_t>(std::min(y1, y2), 0, height_);
     const int64_t yHigh = std::clamp<int64_t>(std::max(y1, y2), 0, height_);
     int count = 0;
-    for (int64_t x = xLow; x < xHigh; ++x) {
-      for (int64_t y = yLow; y < yHigh; ++y) {
+    for (int64_t y = yLow; y < yHigh; ++y) {
+      for (int64_t x = xLow; x < xHigh; ++x) {
         if (!IsPixelClean(static_cast<int>(x), static_cast<int>(y))) ++count;
       }
     }
@@ -113,7 +114,7 @@ class ReferenceMask {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint8_t> cleanState_;
+  std::vector<bool> cleanState_;
   std::vector<uint32_t> pixels_;
   std::vector<uint8_t> texture_;
   int cleanPixelsCount_ = 0;
