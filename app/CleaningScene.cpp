@@ -53,6 +53,7 @@ CoreController& CleaningScene::Assemble(Engine::Scene& scene, Engine::GameObject
   core.instanceCont = &scene.CreateObject("Sections").transform();
   core.sectionDeltaX = conf.sectionDeltaX;
   core.transitionDuration = conf.transitionDuration;
+  core.celebrationSeconds = conf.celebrationSeconds;
   core.transitionCurve = conf.TransitionCurve();
   core.wallY = conf.wallY;
   core.buildingAnim = std::make_shared<Engine::AnimatorController>(Engine::AnimatorController{"BuildingSticker"});

@@ -127,6 +127,8 @@ struct CleaningSceneConf {
   float groundY = -6.6f;
   float transitionDuration = 0.6f;
   std::vector<KeyframeConf> transitionCurve{{0, 0, 0, 0}, {1, 1, 0, 0}};
+  // Seconds the cleaned wall stays in view, celebrated, before the camera moves on.
+  float celebrationSeconds = 0.9f;
   Vec2Conf cameraSizeMin{4.2f, 6.4f};
   int levelUnlockCleanerSize = 140;
   std::string levelUnlockDirtPicture = "transition_dirt";
@@ -135,6 +137,8 @@ struct CleaningSceneConf {
   StickerConf sticker;
   ParticleConf spray;
   ParticleConf burst;
+  // Thrown over a cleaned wall with the burst, one colour of confetti per entry.
+  std::vector<ParticleConf> confetti;
   ParticleConf pop;
   // The auto cleaners' own bubbles.
   ParticleConf trail;
@@ -156,6 +160,7 @@ struct CleaningSceneConf {
     visit("groundY", self.groundY);
     visit("transitionDuration", self.transitionDuration);
     visit("transitionCurve", self.transitionCurve);
+    visit("celebrationSeconds", self.celebrationSeconds);
     visit("cameraSizeMin", self.cameraSizeMin);
     visit("levelUnlockCleanerSize", self.levelUnlockCleanerSize);
     visit("levelUnlockDirtPicture", self.levelUnlockDirtPicture);
@@ -164,6 +169,7 @@ struct CleaningSceneConf {
     visit("sticker", self.sticker);
     visit("spray", self.spray);
     visit("burst", self.burst);
+    visit("confetti", self.confetti);
     visit("pop", self.pop);
     visit("trail", self.trail);
     visit("effectLifetime", self.effectLifetime);

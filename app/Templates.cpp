@@ -179,6 +179,11 @@ std::vector<std::string> CleaningTemplates::SortingLayers() {
 CleaningTemplates CleaningTemplates::Build(Scene& scene, const CleaningSceneConf& conf) {
   CleaningTemplates templates;
   Kesta::Toolkit::FX& burst = EffectTemplate(scene, "WallCleanedFx", conf.burst, conf.wallCleanedSound, conf.effectLifetime);
+  for (const ParticleConf& colour : conf.confetti) {
+    Engine::ParticleSystem& confetti = scene.CreateObject("Confetti", &burst.gameObject()).AddComponent<Engine::ParticleSystem>();
+    Configure(confetti, colour);
+    burst.particlesArray.emplace_back(&confetti);
+  }
   Kesta::Toolkit::FX& pop = EffectTemplate(scene, "StickerFoundFx", conf.pop, conf.stickerFoundSound, conf.effectLifetime);
   templates.spray = &ParticlesTemplate(scene, "Spray", conf.spray);
   templates.surface = &SurfaceTemplate(scene, "Section", "", burst);

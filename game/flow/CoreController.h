@@ -51,6 +51,8 @@ class CoreController final : public Engine::ComponentT<CoreController>, private 
   // Seconds of game time.
   float transitionDuration = 0;
   Engine::AnimationCurve transitionCurve;
+  // Seconds of game time the cleaned wall stays in view, celebrated, before the camera moves on.
+  float celebrationSeconds = 0;
   using SectionRing::wallY;
   // Read from here by the building stickers of the backgrounds.
   std::shared_ptr<const Engine::AnimatorController> buildingAnim;

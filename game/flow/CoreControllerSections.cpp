@@ -95,6 +95,7 @@ void CoreController::NextSection() {
 Engine::Routine CoreController::MoveToNextSection(Engine::Ref<CleanableSurface> surfaceToDestroy) {
   const unsigned generation = Generation();
   inTransition = true;
+  for (float held = 0; held < celebrationSeconds; held += scene().time().deltaTime) co_await Engine::WaitForEndOfFrame{};
   CameraSlide slide(transitionDuration, transitionCurve, camera ? camera->transform().position() : Vec3{0, 0, -10});
   while (slide.Running()) {
     const float from = prevSurface ? prevSurface->transform().position().x : 0;

@@ -26,8 +26,8 @@ void WallFraming::Update() {
   const Engine::Vec2 low = wall->PixelToWorldPos(0, 0);
   const Engine::Vec2 high = wall->PixelToWorldPos(wall->Width(), wall->Height());
   const Engine::Vec3 eye = camera->transform().position();
-  // Around the camera's x: the wall stands centred on it at rest.
-  const Engine::Rect bounds{low.x - eye.x, low.y, high.x - low.x, high.y - low.y};
+  // Centred on the camera, as at rest: during a move the wall is on its way to the middle.
+  const Engine::Rect bounds{-(high.x - low.x) / 2, low.y, high.x - low.x, high.y - low.y};
   const float top = topBar ? topBar->ScreenRect().y : screen.y;
   const float bottom = bottomBar ? bottomBar->ScreenRect().y + bottomBar->ScreenRect().height : 0;
   // The brush works above the finger: the wall's lowest row is washed by a finger below it.

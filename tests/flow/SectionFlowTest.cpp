@@ -322,3 +322,27 @@ TEST_F(SectionFlowTest, ALevelChangeOnADefinitionThatUnlocksNothingDrawsNothing)
   EXPECT_EQ(core->CurrentLevelIdx(), 0);
   EXPECT_EQ(Sections().size(), 3u);
 }
+
+// The cleaned wall stays in view for its celebration, then the camera moves on as before.
+TEST_F(SectionFlowTest, TheCleanedWallIsHeldInViewForItsCelebrationBeforeTheMove) {
+  core->celebrationSeconds = 1;
+  Reset(0, 0);
+  int starts = 0;
+  core->onSectionStart.AddListener([&] { ++starts; });
+  PressOnCurrentWall(0.1f);
+  Release(0.1f);
+  ASSERT_EQ(core->CurrentSectionIdx(), 1);
+  for (float t = 0.2f; t < 0.95f; t += 0.1f) {
+    runner.Frame(0.1f);
+    EXPECT_EQ(CameraX(), 0) << "still on the cleaned wall at " << t << " s";
+  }
+  EXPECT_TRUE(core->inTransition);
+  runner.Frame(0.1f);
+  runner.Frame(0.25f);
+  EXPECT_GT(CameraX(), 0) << "moving on";
+  EXPECT_EQ(starts, 0);
+  runner.Frame(0.25f);
+  runner.Frame(0.25f);
+  EXPECT_EQ(starts, 1);
+  EXPECT_FALSE(core->inTransition);
+}

@@ -146,7 +146,8 @@ TEST_F(AutoplayRun, AnalyticsFileHoldsTheRunsEventsInOrder) {
 }
 
 TEST_F(AutoplayRun, VideosAreNeverOfferedWhenTheAdServiceFailsAndArePaidWhenItServes) {
-  const std::string failing = Play("10", "--watch-videos --ads failing");
+  // Twelve minutes: each clean wall is celebrated for a moment before the camera moves on.
+  const std::string failing = Play("12", "--watch-videos --ads failing");
   ASSERT_NE(Capture(failing, R"((videos watched [0-9]+))"), "") << failing;
   EXPECT_EQ(std::stoi(Capture(failing, R"(videos watched ([0-9]+))")), 0) << failing;
   EXPECT_EQ(std::stoi(Capture(failing, R"(doubled earnings ([0-9]+))")), 0) << failing;
@@ -158,9 +159,10 @@ TEST_F(AutoplayRun, VideosAreNeverOfferedWhenTheAdServiceFailsAndArePaidWhenItSe
 }
 
 // The bot plays only through the pointer and the interface's buttons (the level-up button, the
-// popups' collect, the upgrades panel), so ten minutes of it are ten minutes of the screens.
-TEST_F(AutoplayRun, TenMinutesThroughTheButtonsReachLevelFive) {
-  const std::string out = Play("10");
+// popups' collect, the upgrades panel), so twelve minutes of it are twelve minutes of the screens
+// (each clean wall celebrated for a moment).
+TEST_F(AutoplayRun, TwelveMinutesThroughTheButtonsReachLevelFive) {
+  const std::string out = Play("12");
   EXPECT_GE(Number(out, "levels reached"), 5) << out;
   EXPECT_GE(Number(out, "upgrades bought"), 5) << out;
   std::istringstream lines(folder.Read(Engine::AnalyticsFile::fileName));
