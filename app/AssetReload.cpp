@@ -1,5 +1,6 @@
 #include "app/AssetReload.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/ScreenLayout.h"

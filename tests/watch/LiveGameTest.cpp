@@ -113,8 +113,14 @@ TEST(LiveGame, ALocaleEditResetsEveryLabelShowingIt) {
   ASSERT_TRUE(game.assets.Edit("locales/en.json", "\"menu.upgrades\": \"Upgrades\"", "\"menu.upgrades\": \"Shop\""));
   ASSERT_TRUE(game.assets.Edit("locales/en.json", "\"upgrade.handCleanSize.value\": \"Size {0}\"",
                                "\"upgrade.handCleanSize.value\": \"Width {0}\""));
+  ASSERT_TRUE(game.assets.Edit("locales/en.json", "\"{0}% complete\"", "\"{0}% found\""));
   game.live->Reload("locales/en.json");
   for (TextWrapper* label : labels) EXPECT_EQ(label->text(), "Shop");
+  // A counter shows its number through the table's format: the new one, though the number is the same.
+  Engine::GameObject* completion = ScreenLayout::Find(*game.scene.Find("Interface"), "UICoreGame/AlbumPanel/Content/Completion");
+  ASSERT_NE(completion, nullptr);
+  EXPECT_NE(completion->GetComponent<TextWrapper>()->text().find("% found"), std::string::npos)
+      << completion->GetComponent<TextWrapper>()->text();
   UIUpgradeButton* button = Button(game.scene, SavedDataTUType::HAND_CLEAN_SIZE_LEVEL);
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->value->text().rfind("Width ", 0), 0u) << button->value->text();
