@@ -35,18 +35,24 @@ void ForEachInScene(Engine::Scene& scene, Visit visit) {
 Outcome Definitions(Engine::Scene& scene, AppController& app, const std::string& path) {
   const Engine::DefinitionReload reload = Engine::AssetDatabase::ReloadDefinitions(path);
   if (reload.problem) return Of(ReloadOutcome::Refused(*reload.problem));
+  // Surfaces, stickers and clips are played through the definitions naming them, read along.
+  bool played = false;
   for (const Engine::DefinitionChange& change : reload.changed) {
     if (const auto def = change.After<CoreGameDef>(); def && change.Before<CoreGameDef>() == app.fasterCoredef) {
       app.ChangeDefinition(def);
+      played = true;
     }
     if (const auto controller = change.After<Engine::AnimatorController>()) {
       const auto before = change.Before<Engine::AnimatorController>();
       ForEachInScene<Engine::Animator>(scene, [&](Engine::Animator& animator) {
         if (animator.runtimeAnimatorController == before) animator.ReplaceController(controller);
       });
+      played = true;
     }
   }
-  return Of({!reload.changed.empty(), std::nullopt});
+  if (reload.changed.empty() || played) return Of({played, std::nullopt});
+  // The services' settings, the version: held since the start by whoever uses them.
+  return {{}, "it was read again, and is used from the next start of the game"};
 }
 
 // The table as the file holds it, or why it cannot be taken.

@@ -78,15 +78,14 @@ struct LiveGame {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) runner.Frame(1.0f / 60.0f);
   }
-  // Frames at about the pace of a real game until `until` holds or `limit` passes; the time it took.
+  // Frames at about the pace of a real game until `until` holds or `limit` passes.
   template <class Until>
-  std::chrono::milliseconds PlayUntil(Until until, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+  void PlayUntil(Until until, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     const auto start = std::chrono::steady_clock::now();
     while (!until() && std::chrono::steady_clock::now() - start < limit) {
       runner.Frame(1.0f / 60.0f);
       std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   }
 
   ScratchAssets assets;
