@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/InterfaceLanguage.h"
+#include "app/LanguagePickerView.h"
 #include "app/ScreenLayout.h"
 #include "app/UpgradeButtons.h"
 #include "game/screens/UIButtonRow.h"
@@ -11,6 +13,7 @@
 #include "game/screens/UIGridPages.h"
 #include "game/screens/UILevelUpPopup.h"
 #include "game/screens/UIRewardsPopup.h"
+#include "game/screens/UIRightToLeftMirror.h"
 #include "game/screens/UIRootController.h"
 #include "game/screens/UIToggleGroup.h"
 #include "game/screens/UIToggleMenu.h"
@@ -303,6 +306,24 @@ void WireHud(Engine::Scene& scene, UICoreGame& hud, Engine::GameObject& root, Ap
   }
 }
 
+// The language setting behind the display's language button, and what turns round when the
+// language is written right to left: the bottom bar's order, the page arrows' sides and heads.
+void WireLanguage(Engine::Scene& scene, Engine::GameObject& root) {
+  Engine::Ref<UILanguagePicker> picker = &LanguagePickerView::Build(scene, *InterfaceLanguage::Locales());
+  OnClick(root, "Top/Language", [picker] {
+    if (picker) picker->Open();
+  });
+  auto& mirror = root.AddComponent<UIRightToLeftMirror>();
+  for (const char* path : {"Bottom/Album", "Bottom/Cities", "AlbumPanel/Content/Previous", "AlbumPanel/Content/Next",
+                           "CitiesPanel/Content/Previous", "CitiesPanel/Content/Next"}) {
+    if (auto* rect = Get<Engine::RectTransform>(root, path)) mirror.swapSides.emplace_back(rect);
+  }
+  for (const char* path : {"AlbumPanel/Content/Previous/Icon", "AlbumPanel/Content/Next/Icon",
+                           "CitiesPanel/Content/Previous/Icon", "CitiesPanel/Content/Next/Icon"}) {
+    if (auto* rect = Get<Engine::RectTransform>(root, path)) mirror.turnRound.emplace_back(rect);
+  }
+}
+
 }  // namespace
 
 namespace GameInterface {
@@ -329,6 +350,7 @@ UICoreGame& Assemble(Engine::Scene& scene, AppController& app) {
   Engine::GameObject& hudRoot = ScreenLayout::Build(scene, "hud", canvas);
   UICoreGame& hud = hudRoot.AddComponent<UICoreGame>();
   WireHud(scene, hud, hudRoot, app);
+  WireLanguage(scene, hudRoot);
   Engine::RectTransform* coinsTarget = Get<Engine::RectTransform>(hudRoot, "Top/Currency");
 
   // Popups start hidden, without playing their way out.

@@ -4,8 +4,11 @@
 
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/RuntimePlatform.h"
+#include "platform/core/Runtime.h"
+#include "toolkit/localization/LanguagePreference.h"
 #include "toolkit/localization/LocalizationManager.h"
 
+using Kesta::Toolkit::Localization::LanguagePreference;
 using Kesta::Toolkit::Localization::LocalesList;
 using Kesta::Toolkit::Localization::LocalizationManager;
 
@@ -18,6 +21,8 @@ std::string Lowered(std::string text) {
   return text;
 }
 
+}  // namespace
+
 // Read once per assets folder: the scene is built again at every new city.
 std::shared_ptr<const LocalesList> Locales() {
   static std::string root;
@@ -28,8 +33,6 @@ std::shared_ptr<const LocalesList> Locales() {
   }
   return list;
 }
-
-}  // namespace
 
 std::string Choose(const std::string& code) {
   const auto list = Locales();
@@ -48,7 +51,23 @@ std::string Choose(const std::string& code) {
   return "unknown language '" + code + "' (the game speaks: " + (known.empty() ? "none, its locales are missing" : known) + ")";
 }
 
+std::optional<Engine::SystemLanguage> FirstSpoken(const std::vector<std::string>& tags) {
+  const auto list = Locales();
+  for (const std::string& tag : tags) {
+    const Engine::SystemLanguage language = Engine::SystemLanguageFromLocale(tag);
+    for (const auto& locale : list->locales) {
+      if (locale->language == language) return language;
+    }
+  }
+  return std::nullopt;
+}
+
 void Add(Engine::Scene& scene) {
+  if (!Engine::Application::ChosenLanguage()) {
+    if (const auto saved = LanguagePreference::Saved(scene.runtime().preferences(), *Locales())) {
+      Engine::Application::SetSystemLanguage(saved->language);
+    }
+  }
   Engine::GameObject& object = scene.CreateObject("LocalizationManager");
   // Inactive until its list is set: it picks the locale as it is created.
   object.SetActive(false);

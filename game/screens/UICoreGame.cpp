@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Wrapping.h"
+#include "toolkit/localization/LocalizationManager.h"
 #include "toolkit/ui/UIUtils.h"
 
 void UICoreGame::VisitRefs(Engine::RefVisitor& visit) {
@@ -66,6 +67,10 @@ void UICoreGame::Start() {
   app.onLevelChanged.AddListener(*this, [this] { OnLevelChanged(); });
   app.onGainCurrency.AddListener(*this, [this](int64_t amount, Engine::Transform* from) { PopCurrency(amount, from); });
   app.onNewStickerFound.AddListener(*this, [this](const StickerDefScript&) { OnNewStickerFound(); });
+  // The upgrade buttons write their values in the language's words.
+  if (auto* localization = Kesta::Toolkit::Localization::LocalizationManager::Instance()) {
+    localization->OnLangChanged.AddListener(*this, [this] { RefreshUpgrades(); });
+  }
   // Shown before this first frame: count up from 0 to the coins on hand now, not at the next payment.
   if (currencyCounter) currencyCounter->Init(0);
   UpdateCurrency();

@@ -3,6 +3,7 @@
 #include "game/meta/AppController.h"
 #include "game/screens/MissingPicture.h"
 #include "game/screens/SurfaceTitle.h"
+#include "toolkit/localization/LocalizationManager.h"
 
 void UISurfaceSlot::Setup(std::shared_ptr<const SurfaceDef> def, std::function<void()> onClick) {
   def_ = std::move(def);
@@ -10,6 +11,15 @@ void UISurfaceSlot::Setup(std::shared_ptr<const SurfaceDef> def, std::function<v
   if (surfaceImage) surfaceImage->sprite = MissingPicture::OrPlaceholder(def_->thumbSprite, "City '" + def_->title + "'");
   if (title) title->SetText(LocalizedTitle(*def_));
   if (onClick && button) button->onClick.AddListener(*this, std::move(onClick));
+}
+
+void UISurfaceSlot::Start() {
+  using Kesta::Toolkit::Localization::LocalizationManager;
+  if (LocalizationManager* manager = LocalizationManager::Instance()) {
+    manager->OnLangChanged.AddListener(*this, [this] {
+      if (def_ && title) title->SetText(LocalizedTitle(*def_));
+    });
+  }
 }
 
 void UISurfaceSlot::Refresh(AppController& app) {

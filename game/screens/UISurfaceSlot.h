@@ -49,6 +49,10 @@ class UISurfaceSlot final : public Engine::ComponentT<UISurfaceSlot> {
     visit(completedObj);
   }
 
+ protected:
+  // Its title follows the language.
+  void Start() override;
+
  private:
   void SetState(int state);
 

@@ -5,6 +5,7 @@ namespace Engine {
 namespace {
 RuntimePlatform running = RuntimePlatform::Desktop;
 std::optional<SystemLanguage> languageOverride;
+std::optional<SystemLanguage> deviceLanguage;
 }  // namespace
 
 const char* ToString(RuntimePlatform platform) {
@@ -23,9 +24,14 @@ RuntimePlatform Application::Platform() { return running; }
 void Application::SetPlatform(RuntimePlatform platform) { running = platform; }
 
 SystemLanguage Application::SystemLanguage() {
-  return languageOverride ? *languageOverride : SystemLanguageFromEnvironment();
+  if (languageOverride) return *languageOverride;
+  return deviceLanguage ? *deviceLanguage : SystemLanguageFromEnvironment();
 }
 
 void Application::SetSystemLanguage(std::optional<Engine::SystemLanguage> language) { languageOverride = language; }
+
+std::optional<SystemLanguage> Application::ChosenLanguage() { return languageOverride; }
+
+void Application::SetDeviceLanguage(std::optional<Engine::SystemLanguage> language) { deviceLanguage = language; }
 
 }  // namespace Engine

@@ -18,10 +18,14 @@ class Application {
   static RuntimePlatform Platform();
   static void SetPlatform(RuntimePlatform platform);
 
-  // The environment's locale unless overridden (by the app's language choice, or a test).
+  // The language chosen (by the player, the command line or a test), else the device's: the one
+  // a backend reports (the browser's), else the environment's locale.
   static Engine::SystemLanguage SystemLanguage();
-  // Nothing goes back to the environment's locale.
+  // Nothing goes back to the device's language.
   static void SetSystemLanguage(std::optional<Engine::SystemLanguage> language);
+  static std::optional<Engine::SystemLanguage> ChosenLanguage();
+  // The device's language as a backend knows it; nothing: the environment's locale.
+  static void SetDeviceLanguage(std::optional<Engine::SystemLanguage> language);
 };
 
 }  // namespace Engine

@@ -45,6 +45,10 @@ const char* ToString(SystemLanguage language) {
   return known ? known->name : "Unknown";
 }
 
+bool WritesRightToLeft(SystemLanguage language) {
+  return language == SystemLanguage::Arabic || language == SystemLanguage::Hebrew;
+}
+
 const char* LanguageCode(SystemLanguage language) {
   const Known* known = Find(language);
   return known ? known->code : "";

@@ -13,6 +13,8 @@ enum class SystemLanguage {
 
 // "French", "Unknown"...
 const char* ToString(SystemLanguage language);
+// Arabic and Hebrew.
+bool WritesRightToLeft(SystemLanguage language);
 // "fr"; "" for Unknown.
 const char* LanguageCode(SystemLanguage language);
 // The language of a locale name or a language code, case-insensitive; Unknown when there is none

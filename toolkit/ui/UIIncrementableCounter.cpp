@@ -24,6 +24,13 @@ int64_t Truncated(float value) {
 
 }  // namespace
 
+void UIIncrementableCounter::Start() {
+  if (!localized) return;
+  if (Localization::LocalizationManager* manager = Localization::LocalizationManager::Instance()) {
+    manager->OnLangChanged.AddListener(*this, [this] { SetCurrentValue(currentValue); });
+  }
+}
+
 void UIIncrementableCounter::Init(int64_t value) {
   targetValue = value;
   SetCurrentValue(value);

@@ -37,6 +37,8 @@ class UIIncrementableCounter final : public Engine::ComponentT<UIIncrementableCo
   }
 
  protected:
+  // A localised format follows the language.
+  void Start() override;
   void Update() override;
 
  private:

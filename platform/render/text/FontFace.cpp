@@ -18,7 +18,9 @@ namespace {
 
 std::atomic<int> nextId{1};
 
-void CopyBitmap(const FT_Bitmap& bitmap, SdfBitmap& out) {
+// False, leaving a blank, for a bitmap without pixels (a damaged glyph may give rows but no width).
+bool CopyBitmap(const FT_Bitmap& bitmap, SdfBitmap& out) {
+  if (bitmap.width == 0 || bitmap.rows == 0 || !bitmap.buffer) return false;
   out.width = static_cast<int>(bitmap.width);
   out.height = static_cast<int>(bitmap.rows);
   out.pixels.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
@@ -28,6 +30,7 @@ void CopyBitmap(const FT_Bitmap& bitmap, SdfBitmap& out) {
     std::memcpy(out.pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(out.width), source,
                 static_cast<size_t>(out.width));
   }
+  return true;
 }
 
 }  // namespace
@@ -102,7 +105,7 @@ std::unique_ptr<FontFace> FontFace::Create(std::shared_ptr<const std::string> by
   }
   hb_ot_font_set_funcs(face->shaping_);
   hb_font_set_scale(face->shaping_, ft->units_per_EM, ft->units_per_EM);
-  face->scale_ = BaseSize / static_cast<float>(height);
+  face->scale_ = BaseSize * EmShare / static_cast<float>(ft->units_per_EM);
   face->ascent_ = static_cast<float>(ft->ascender) * face->scale_;
   face->descent_ = static_cast<float>(ft->descender) * face->scale_;
   face->lineGap_ = std::max(0.0f, static_cast<float>(ft->height - height) * face->scale_);
@@ -126,10 +129,8 @@ float FontFace::Advance(uint32_t glyph) const {
 
 bool FontFace::LoadOutline(uint32_t glyph, float pixelHeight) {
   if (sizedAt_ != pixelHeight) {
-    FT_Size_RequestRec request{};
-    request.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
-    request.height = static_cast<FT_Long>(pixelHeight * 64);
-    if (FT_Request_Size(face_, &request) != 0) return false;
+    const auto em = static_cast<FT_F26Dot6>(pixelHeight * EmShare * 64);
+    if (FT_Set_Char_Size(face_, 0, em, 72, 72) != 0) return false;
     sizedAt_ = pixelHeight;
   }
   if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return false;
@@ -152,8 +153,7 @@ bool FontFace::RenderSdf(uint32_t glyph, int spread, SdfBitmap& out) {
     return false;
   }
   const FT_GlyphSlot slot = face_->glyph;
-  if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || slot->bitmap.width == 0) return false;
-  CopyBitmap(slot->bitmap, out);
+  if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || !CopyBitmap(slot->bitmap, out)) return false;
   out.left = slot->bitmap_left;
   out.top = slot->bitmap_top;
   return true;
@@ -163,8 +163,7 @@ bool FontFace::RenderCoverage(uint32_t glyph, float pixelHeight, CoverageBitmap&
   out = CoverageBitmap{};
   if (!LoadOutline(glyph, pixelHeight) || FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) != 0) return false;
   const FT_GlyphSlot slot = face_->glyph;
-  if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return false;
-  CopyBitmap(slot->bitmap, out);
+  if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || !CopyBitmap(slot->bitmap, out)) return false;
   out.left = slot->bitmap_left;
   out.top = slot->bitmap_top;
   return true;

@@ -29,9 +29,12 @@ using CoverageBitmap = SdfBitmap;
 
 class FontFace {
  public:
-  // The pixel height glyphs are measured and drawn at, from the lowest descender to the highest
-  // ascender; texts of every size scale them.
+  // The size glyphs are measured and drawn at, in pixels; texts of every size scale them. Every
+  // face takes the same em, EmShare of it, so that letters of stand-in faces match the text's own
+  // (Noto Sans Arabic's marks reach twice as far above and below as DejaVu's): BaseSize is then
+  // DejaVu Sans's height from its lowest descender to its highest ascender.
   static constexpr float BaseSize = 40;
+  static constexpr float EmShare = 0.859f;
   static constexpr size_t MaxFileBytes = 64u << 20;
   // Beyond this a glyph is refused: the most complex ideographs have a few hundred points.
   static constexpr int MaxOutlinePoints = 4000;
@@ -67,7 +70,7 @@ class FontFace {
   // The glyph's distance field at the base size with `spread` pixels of margin; false (and a blank)
   // when it has no outline or cannot be drawn.
   bool RenderSdf(uint32_t glyph, int spread, SdfBitmap& out);
-  // The glyph's coverage at a pixel height (measured as the base size is).
+  // The glyph's coverage at a pixel size (measured as the base size is).
   bool RenderCoverage(uint32_t glyph, float pixelHeight, CoverageBitmap& out);
 
  private:
