@@ -6,6 +6,7 @@
 #include "platform/core/Image.h"
 #include "toolkit/localization/LocalizationUtils.h"
 #include "toolkit/localization/TextWrapper.h"
+#include "toolkit/ui/UIBackClaim.h"
 
 using namespace PanelParts;
 using Kesta::Toolkit::Localization::LocalizationUtils;
@@ -32,6 +33,11 @@ UILanguagePicker& LanguagePickerView::Build(Engine::Scene& scene,
     }
     picker.choices.push_back({locale, &button, button.gameObject().GetComponent<Engine::Image>()});
   }
+  // The back key closes it, as it does every panel.
+  Engine::Ref<UILanguagePicker> ref = &picker;
+  root.AddComponent<Kesta::Toolkit::UI::UIBackClaim>().onBack = [ref] {
+    if (ref) ref->Close();
+  };
   picker.closeButton = &CaptionButton(scene, "Close", panel, "popup.close", {0, -height / 2 + 90}, {340, 110},
                                       {0.55f, 0.58f, 0.64f, 1});
   return picker;

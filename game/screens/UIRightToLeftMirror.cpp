@@ -33,6 +33,6 @@ void UIRightToLeftMirror::Mirror() {
     if (rect) swapSide(*rect);
   }
   for (const auto& rect : turnRound) {
-    if (rect) rect->gameObject().transform().localAngle += 180;
+    if (rect) rect->gameObject().transform().localAngle += mirrored_ ? 180.0f : -180.0f;
   }
 }

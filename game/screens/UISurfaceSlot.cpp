@@ -9,17 +9,21 @@ void UISurfaceSlot::Setup(std::shared_ptr<const SurfaceDef> def, std::function<v
   def_ = std::move(def);
   if (!def_) return;
   if (surfaceImage) surfaceImage->sprite = MissingPicture::OrPlaceholder(def_->thumbSprite, "City '" + def_->title + "'");
-  if (title) title->SetText(LocalizedTitle(*def_));
+  ShowTitle();
   if (onClick && button) button->onClick.AddListener(*this, std::move(onClick));
 }
 
 void UISurfaceSlot::Start() {
   using Kesta::Toolkit::Localization::LocalizationManager;
   if (LocalizationManager* manager = LocalizationManager::Instance()) {
-    manager->OnLangChanged.AddListener(*this, [this] {
-      if (def_ && title) title->SetText(LocalizedTitle(*def_));
-    });
+    manager->OnLangChanged.AddListener(*this, [this] { ShowTitle(); });
   }
+}
+
+void UISurfaceSlot::OnEnable() { ShowTitle(); }
+
+void UISurfaceSlot::ShowTitle() {
+  if (def_ && title) title->SetText(LocalizedTitle(*def_));
 }
 
 void UISurfaceSlot::Refresh(AppController& app) {

@@ -50,11 +50,13 @@ class UISurfaceSlot final : public Engine::ComponentT<UISurfaceSlot> {
   }
 
  protected:
-  // Its title follows the language.
+  // Its title follows the language, while shown and when shown again.
   void Start() override;
+  void OnEnable() override;
 
  private:
   void SetState(int state);
+  void ShowTitle();
 
   std::shared_ptr<const SurfaceDef> def_;
 };

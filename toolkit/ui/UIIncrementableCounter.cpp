@@ -31,6 +31,10 @@ void UIIncrementableCounter::Start() {
   }
 }
 
+void UIIncrementableCounter::OnEnable() {
+  if (localized) SetCurrentValue(currentValue);
+}
+
 void UIIncrementableCounter::Init(int64_t value) {
   targetValue = value;
   SetCurrentValue(value);

@@ -37,8 +37,9 @@ class UIIncrementableCounter final : public Engine::ComponentT<UIIncrementableCo
   }
 
  protected:
-  // A localised format follows the language.
+  // A localised format follows the language, while shown and when shown again.
   void Start() override;
+  void OnEnable() override;
   void Update() override;
 
  private:
