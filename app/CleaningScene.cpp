@@ -3,6 +3,7 @@
 #include "app/CleaningSceneConf.h"
 #include "app/Templates.h"
 #include "game/flow/CameraSizeMin.h"
+#include "game/screens/LastSpotsHint.h"
 #include "platform/core/Animator.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Camera.h"
@@ -27,6 +28,23 @@ HandCleaner& MakeHandCleaner(Engine::Scene& scene, const std::string& name, cons
   return hand;
 }
 
+// Glowing markers over the last dirt of a nearly clean wall.
+void AddLastSpotsHint(Engine::Scene& scene, CleanController& cleanController) {
+  Engine::GameObject& object = scene.CreateObject("LastSpotsHint");
+  LastSpotsHint& hint = object.AddComponent<LastSpotsHint>();
+  hint.cleanController = &cleanController;
+  hint.markerScale = 2.4f;
+  for (int i = 0; i < 3; ++i) {
+    Engine::GameObject& marker = scene.CreateObject("Marker", &object);
+    Engine::SpriteRenderer& glow = marker.AddComponent<Engine::SpriteRenderer>();
+    glow.sprite = Engine::AssetDatabase::LoadSprite("particle_soft");
+    glow.color = {1, 0.93f, 0.45f, 0.9f};
+    glow.sortingLayerName = "Effects";
+    marker.SetActive(false);
+    hint.markers.emplace_back(&glow);
+  }
+}
+
 }  // namespace
 
 CoreController& CleaningScene::Assemble(Engine::Scene& scene, Engine::GameObject& mainCamera) {
@@ -39,6 +57,7 @@ CoreController& CleaningScene::Assemble(Engine::Scene& scene, Engine::GameObject
   ground.transform().localPosition = {0, conf.groundY, 0};
   CleanController& cleanController = scene.CreateObject("CleanController").AddComponent<CleanController>();
   cleanController.ground = &ground.transform();
+  AddLastSpotsHint(scene, cleanController);
 
   CoreController& core = scene.CreateObject("CoreController").AddComponent<CoreController>();
   core.cleanController = &cleanController;
