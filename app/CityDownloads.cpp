@@ -15,7 +15,8 @@ std::string CityDownloads::FirstMissing(const std::vector<std::shared_ptr<const 
   for (const std::shared_ptr<const SurfaceDef>& surface : surfaces) {
     if (!surface) continue;
     for (const Engine::Sprite* sprite : SurfacePictures::Of(*surface)) {
-      if (!sprite || !sprite->texture()) continue;
+      // A thumbnail shows only in screens, which draw it once it comes.
+      if (!sprite || !sprite->texture() || sprite == surface->thumbSprite.get()) continue;
       const std::string path = Engine::AssetDatabase::PicturePath(sprite->texture()->name);
       if (packages.Here(path)) continue;
       packages.Fetch(path, neededNow);

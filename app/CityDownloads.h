@@ -1,9 +1,10 @@
 #pragma once
 // Keeps the cities' pictures ahead of the game where they arrive while it runs (the browser page
-// fetches each later city in the background). Every picture of the unlocked buildings must be
-// here before the game is stepped or drawn, and so must the next level's once a level-up can be
-// pressed; the next two levels that bring buildings are fetched ahead meanwhile, so that waiting
-// is rare. Asked once a frame; with every file here (desktop) it is always ready.
+// fetches each later city in the background). Every picture the cleaning scene shows of the
+// unlocked buildings must be here before the game is stepped or drawn (their thumbnails, shown only
+// by screens, may come later), and so must the next level's once a level-up can be pressed; the
+// next two levels that bring buildings are fetched ahead meanwhile, so that waiting is rare. Asked
+// once a frame; with every file here (desktop) it is always ready.
 #include <memory>
 #include <optional>
 #include <string>

@@ -37,9 +37,14 @@ constexpr float LongestFrameSeconds = 0.1f;
 
 // clang-format off
 // What the page (and its tests) can read of the game: window.spotlessGame.
-EM_JS(void, PublishState, (double cleanRatio, int level, double section, double currency, double stepMs), {
-  var state = Module.spotlessGame || (Module.spotlessGame = {frames: 0, stepMs: 0});
+EM_JS(void, PublishState, (double cleanRatio, int level, double section, double currency, double stepMs, int drawn,
+                          int contextsMade), {
+  var state = Module.spotlessGame || (Module.spotlessGame = {frames: 0, drawn: 0, stepMs: 0});
+  // On the clock of the browser's network log (not one a test may shift).
+  if (state.frames === 0) state.firstFrameAt = performance.timeOrigin + performance.now();
   state.frames++;
+  state.drawn += drawn;
+  state.contextsMade = contextsMade;
   state.cleanRatio = cleanRatio;
   state.level = level;
   state.section = section;
@@ -65,7 +70,10 @@ struct WebGame {
   Engine::Runtime runtime;
   Engine::WebPlatform platform;
   Engine::WebAudio audio;
-  Engine::GlesRenderer renderer;
+  // Gone while the browser has taken the WebGL context away.
+  std::unique_ptr<Engine::GlesRenderer> renderer;
+  Engine::RendererSettings rendererSettings;
+  int contextsMade = 0;
   TextsAhead textsAhead;
   std::shared_ptr<Engine::WebFileWriter> writer = std::make_shared<Engine::WebFileWriter>();
   std::unique_ptr<Engine::Scene> scene;
@@ -107,14 +115,28 @@ bool Start() {
   return true;
 }
 
-void Publish(double stepMs) {
+// Every GPU resource is made from what the CPU side keeps: pictures from their files, masks and
+// glyphs from memory.
+bool MakeRenderer() {
+  auto renderer = std::make_unique<Engine::GlesRenderer>();
+  if (!renderer->Init(game.rendererSettings)) return false;
+  // No threads here: the glyphs ahead are rendered a slice of each frame at a time.
+  renderer->SetGlyphRasterizer(std::make_shared<Engine::SlicedGlyphRasterizer>());
+  game.renderer = std::move(renderer);
+  // The new renderer's glyph atlas is empty: the texts ahead are prepared again.
+  game.textsAhead = TextsAhead{};
+  ++game.contextsMade;
+  return true;
+}
+
+void Publish(double stepMs, bool drawn) {
   AppController& app = *game.app;
   const CleanableSurface* surface = app.coreGame ? app.coreGame->currentSurface.Get() : nullptr;
   const int64_t section = app.savedDataController
                           ? app.savedDataController->SavedData().inventory.GetCount(SavedDataTUType::CURRENT_SECTION_IDX)
                           : 0;
   PublishState(surface ? surface->CleanRatio() : 0.0, app.GetPlayerLevel(), static_cast<double>(section),
-               static_cast<double>(app.GetCurrencies()), stepMs);
+               static_cast<double>(app.GetCurrencies()), stepMs, drawn ? 1 : 0, game.contextsMade);
 }
 
 // False (the page says what it waits for) while a picture the game may show is not here.
@@ -130,16 +152,7 @@ bool PicturesHere() {
   return false;
 }
 
-void Frame() {
-  if (!game.scene) {
-    // The saves arrive from the browser's storage first.
-    if (!Engine::WebStorage::Ready()) return;
-    if (!Start()) {
-      emscripten_cancel_main_loop();
-      return;
-    }
-  }
-  game.packages->NewFrame();
+void StepAndDraw() {
   Engine::Scene& scene = *game.scene;
   // The music goes on while the game holds for a city's pictures.
   game.audio.NewFrame(scene);
@@ -160,13 +173,32 @@ void Frame() {
   game.writer->SyncIfWritten();
   // The step may have made the next city needed: the last frame stays on screen until it is here.
   if (!PicturesHere()) return;
-  const int width = game.platform.width();
-  const int height = game.platform.height();
-  game.textsAhead.Update(scene, game.renderer);
-  game.renderer.NewFrame(scene);
-  game.renderer.RenderFrame(scene, width, height);
-  if (game.stats) game.renderer.RenderOverlay(OverlayLines::Of(scene), width, height);
-  Publish(stepMs);
+  // The game goes on without a context; nothing is drawn until one is back.
+  Engine::GlesRenderer* renderer = game.renderer.get();
+  if (renderer) {
+    const int width = game.platform.width();
+    const int height = game.platform.height();
+    game.textsAhead.Update(scene, *renderer);
+    renderer->NewFrame(scene);
+    renderer->RenderFrame(scene, width, height);
+    if (game.stats) renderer->RenderOverlay(OverlayLines::Of(scene), width, height);
+  }
+  Publish(stepMs, renderer != nullptr);
+}
+
+void Frame() {
+  if (!game.scene) {
+    // The saves arrive from the browser's storage first.
+    if (!Engine::WebStorage::Ready()) return;
+    if (!Start()) {
+      emscripten_cancel_main_loop();
+      return;
+    }
+  }
+  StepAndDraw();
+  // After the frame, so that no package takes a byte from the first one: what arrived is written
+  // into place for the next, and the next package waiting its turn is asked for.
+  game.packages->NewFrame();
 }
 
 }  // namespace
@@ -174,12 +206,17 @@ void Frame() {
 int main() {
   Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
   if (!game.platform.Init("#canvas")) return 1;
-  Engine::RendererSettings settings;
-  settings.sortingLayers = CleaningTemplates::SortingLayers();
-  settings.overlayPixelHeight = static_cast<float>(std::max(16, game.platform.height() / 34));
-  if (!game.renderer.Init(settings)) return 1;
-  // No threads here: the glyphs ahead are rendered a slice of each frame at a time.
-  game.renderer.SetGlyphRasterizer(std::make_shared<Engine::SlicedGlyphRasterizer>());
+  game.rendererSettings.sortingLayers = CleaningTemplates::SortingLayers();
+  game.rendererSettings.overlayPixelHeight = static_cast<float>(std::max(16, game.platform.height() / 34));
+  if (!MakeRenderer()) return 1;
+  // Made on the lost context, the renderer's objects are gone; dropping them there calls nothing.
+  game.platform.onContextLost = [] {
+    Engine::Log::Warning("The browser took the WebGL context away: nothing is drawn until it gives it back");
+    game.renderer.reset();
+  };
+  game.platform.onContextRestored = [] {
+    if (MakeRenderer()) Engine::Log::Info("The WebGL context is back: the game is drawn again");
+  };
   game.audio.Init();
   game.runtime.SetVibrator(std::make_shared<Engine::WebVibrator>());
   game.runtime.SetUrlOpener(std::make_shared<Engine::WebUrlOpener>());

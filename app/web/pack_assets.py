@@ -72,7 +72,8 @@ def definition(assets, name):
 
 
 def playing_pictures(surface):
-    """What a city's building needs to be played: its wall, its dirt and its stickers."""
+    """What a city's building needs to be played: its wall, its dirt and its stickers (its thumbnail
+    is only shown by screens, which draw it once it comes)."""
     names = [surface[field] for field in ("surfaceSprite", "dirtSprite") if surface.get(field)]
     return [f"pictures/{name}.png" for name in names + surface.get("stickers", [])]
 
@@ -81,9 +82,11 @@ def plan(assets):
     """[(name, title, background, [asset paths])]: what goes after the start, in the order it is fetched.
 
     The start keeps what the first minute shows: the interface and the first level's buildings with
-    their city's backdrop, thumbnail and signs. Then, fetched one after another from the first frame
-    on: the rest of the first city (with the sound of a clean wall), the music, and the album (every city's backdrop, thumbnail and
-    signs, the ticket, the cross-promotion clips). Each later city's walls, dirt and stickers come when the game asks for them."""
+    their city's backdrop and signs. Then, fetched one after another from the first
+    frame on: the rest of the first city (with the sound of a clean wall), the music, and the album
+    (every building's thumbnail, every city's backdrop and signs, the ticket, the cross-promotion
+    clips). Each later city's
+    buildings come when the game asks for them."""
     game = definition(assets, "core_game")
     cities = {}  # city -> (title, [surface definitions]) in the order levels unlock them
     first_level = []
@@ -101,7 +104,7 @@ def plan(assets):
     with open(os.path.join(assets, "scene", "building_stickers.json"), encoding="utf-8") as file:
         signs = json.load(file).get("signs", [])
     start = {path for surface in first_level for path in playing_pictures(surface)}
-    start |= {f"pictures/{first_city}_{kind}.png" for kind in ("bg", "thumb")}
+    start.add(f"pictures/{first_city}_bg.png")
     start |= {f"pictures/{sign['picture']}.png" for sign in signs if sign.get("city") == first_city}
 
     packed = set(start)

@@ -33,3 +33,13 @@ TEST(CityDownloads, TheGameHoldsOnlyForPicturesItMayShowAndFetchesTheNextCityAhe
   packages.fake->Arrive();
   EXPECT_TRUE(downloads.Ready(app));
 }
+
+// The browser's album package brings the buildings' thumbnails: only screens show them, and they
+// draw them once they come, so the cleaning scene does not wait for them.
+TEST(CityDownloads, TheGameDoesNotHoldForThumbnails) {
+  AssembledGame game;
+  const ScopedFakeAssetPackages packages([](const std::string& path) { return path.find("_thumb") != std::string::npos; });
+  CityDownloads downloads;
+  EXPECT_TRUE(downloads.Ready(game.app));
+  EXPECT_TRUE(packages.fake->neededNow.empty());
+}

@@ -1,7 +1,8 @@
 // The browser build end to end, in the installed chromium without a display: the page loads, a
 // finger washes the wall until it pays, the next city arrives in the background (its first fetch
 // made to fail, so the retry is seen), a reload resumes the save, the page is installable and a
-// reload without a network plays from the cache, a save the storage refuses is
+// reload without a network plays from the cache, a lost WebGL context comes back and the game is
+// drawn and plays on, a save the storage refuses is
 // shown until a retry gets through, a second tab waits until the player takes the game there (the
 // first then stops saving), a tab closed for two hours pays
 // its idle coins when it is opened again, and a save in a city whose pictures the server holds back
@@ -52,18 +53,23 @@ try {
     return sound ? { state: sound.context.state, buffers: sound.buffers } : null;
   });
 
-  // What the server sends before the first frame (gzipped where it can), against the budget.
+  // What the server sends for requests made before the first frame (gzipped where it can),
+  // against the budget.
   const network = await context.newCDPSession(page);
   await network.send("Network.enable");
-  let bytesBeforeFirstFrame = 0;
-  let firstFrameShown = false;
-  network.on("Network.loadingFinished", (event) => { if (!firstFrameShown) bytesBeforeFirstFrame += event.encodedDataLength; });
+  const requests = new Map();
+  network.on("Network.requestWillBeSent", (event) => requests.set(event.requestId, { sentAt: event.wallTime * 1000, bytes: 0 }));
+  network.on("Network.loadingFinished", (event) => {
+    if (requests.has(event.requestId)) requests.get(event.requestId).bytes = event.encodedDataLength;
+  });
   const started = Date.now();
   await page.goto(phone.url());
   await waitFrames(1);
-  firstFrameShown = true;
   const firstFrameMs = Date.now() - started;
   check(firstFrameMs < FirstFrameLimitMs, `the first frame came after ${firstFrameMs} ms`);
+  const { firstFrameAt } = await state();
+  const bytesBeforeFirstFrame = [...requests.values()].filter((r) => r.sentAt < firstFrameAt)
+                                                      .reduce((sum, r) => sum + r.bytes, 0);
   check(bytesBeforeFirstFrame < FirstFrameBytes,
         `${(bytesBeforeFirstFrame / 1e6).toFixed(2)} MB came before the first frame (budget ${FirstFrameBytes / 1e6} MB)`);
   await network.detach();
@@ -183,6 +189,33 @@ try {
         `offline, a reload starts the game and washes (wall ${offline.section}, clean ${offline.cleanRatio} -> ${offlineWashed.cleanRatio})`);
   await context.setOffline(false);
   check(nextCityRequests === requestsBeforeOffline, "the city fetched before came from the cache");
+
+  // The phone takes the WebGL context away: nothing is drawn while it is gone (the game goes on),
+  // then every GPU resource is made again from what the game keeps, and it plays on.
+  await page.evaluate(() => {
+    const gl = document.getElementById("canvas").getContext("webgl");
+    window.spotlessLoseContext = gl.getExtension("WEBGL_lose_context");
+    window.spotlessLoseContext.loseContext();
+  });
+  await page.waitForTimeout(500);
+  const lost = await state();
+  await page.waitForTimeout(500);
+  const stillLost = await state();
+  check(stillLost.frames > lost.frames && stillLost.drawn === lost.drawn,
+        `without a context the game goes on undrawn (frames ${lost.frames} -> ${stillLost.frames}, drawn ${stillLost.drawn})`);
+  await page.evaluate(() => window.spotlessLoseContext.restoreContext());
+  await page.waitForFunction((made) => window.spotlessGame.contextsMade > made, lost.contextsMade,
+                             { timeout: 20000, polling: 100 });
+  await page.waitForFunction((drawn) => window.spotlessGame.drawn > drawn + 30, stillLost.drawn,
+                             { timeout: 20000, polling: 100 });
+  const restoredShot = await page.screenshot({ path: shots ? `${shots}/web_context_restored.png` : undefined });
+  const beforeRestoredWash = await state();
+  await sweep(470, 520, 20);
+  const restoredWashed = await state();
+  // A dead canvas is one flat colour: its picture compresses to a few kilobytes.
+  check(restoredShot.length > 200000 && restoredWashed.cleanRatio > beforeRestoredWash.cleanRatio,
+        `the context came back: the game is drawn (${restoredShot.length} bytes of screenshot) and washes ` +
+        `(${beforeRestoredWash.cleanRatio} -> ${restoredWashed.cleanRatio})`);
 
   // The browser's storage refuses the save (as a full one does): the player is told until a retry
   // gets through. A put that aborts its transaction leaves the storage without an answer.

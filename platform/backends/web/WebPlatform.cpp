@@ -63,6 +63,19 @@ EM_BOOL OnVisibility(int /*type*/, const EmscriptenVisibilityChangeEvent* event,
   return EM_FALSE;
 }
 
+EM_BOOL OnContextLost(int /*type*/, const void* /*reserved*/, void* user) {
+  WebPlatform& platform = Of(user);
+  if (platform.onContextLost) platform.onContextLost();
+  // Taken: only a page that says so gets its context back.
+  return EM_TRUE;
+}
+
+EM_BOOL OnContextRestored(int /*type*/, const void* /*reserved*/, void* user) {
+  WebPlatform& platform = Of(user);
+  if (platform.onContextRestored) platform.onContextRestored();
+  return EM_TRUE;
+}
+
 }  // namespace
 
 WebPlatform::~WebPlatform() { Shutdown(); }
@@ -95,6 +108,8 @@ bool WebPlatform::Init(const std::string& canvas) {
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+  emscripten_set_webglcontextlost_callback(target, this, EM_TRUE, OnContextLost);
+  emscripten_set_webglcontextrestored_callback(target, this, EM_TRUE, OnContextRestored);
   return true;
 }
 

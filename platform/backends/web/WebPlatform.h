@@ -2,6 +2,7 @@
 // The browser backend: the page's canvas with a WebGL 1 context (OpenGL ES 2 for the renderer),
 // sized to the element and the screen's pixel ratio; touch (the first finger is the primary
 // pointer), the mouse and Escape fed to the scene once per frame; a hidden page pauses the game.
+// A phone may take the WebGL context away (webglcontextlost) and give it back later: both are told.
 // Init, NewFrame, Shutdown; the browser calls the frame loop, so nothing here blocks.
 #include <functional>
 #include <string>
@@ -36,6 +37,10 @@ class WebPlatform {
   void Visible(bool visible);
   // Called at once when the page is hidden (the tab closed or left), since no frame may follow.
   std::function<void()> onHidden;
+  // Called when the context and everything made on the GPU are gone, and when a new context is
+  // there (its resources to be made again).
+  std::function<void()> onContextLost;
+  std::function<void()> onContextRestored;
   // The finger that is the primary pointer, or -1.
   long primaryTouch = -1;
   bool mousePressed = false;
