@@ -6,6 +6,7 @@
 #include "app/LanguagePickerView.h"
 #include "app/ScreenLayout.h"
 #include "app/UpgradeButtons.h"
+#include "game/screens/UIAlbumCities.h"
 #include "game/screens/UIButtonRow.h"
 #include "game/screens/UICityPopup.h"
 #include "game/screens/UICoreGame.h"
@@ -72,6 +73,7 @@ UIStickerSlot& StickerSlotTemplate(Engine::Scene& scene) {
   UIStickerSlot& slot = root.AddComponent<UIStickerSlot>();
   slot.stickerImage = Get<Engine::Image>(root, "Sticker");
   slot.rewardsCounter = Counter(root, "Rewards/Value");
+  slot.nameText = Get<TextWrapper>(root, "Name");
   GameInterface::Animate(root, "sticker_slot_state");
   slot.animator = root.GetComponent<Engine::Animator>();
   return slot;
@@ -177,7 +179,7 @@ UILevelUpPopup& LevelUpPopup(Engine::Scene& scene, Engine::GameObject& canvas, c
     popup.stickersGroup = Find(root, "Panel/Stickers");
     popup.newStickers = Counter(root, "Panel/Stickers/Count", "popup.stickersToFind");
     popup.stickersCont = Get<Engine::RectTransform>(root, "Panel/Stickers/Slots");
-    Grid(popup.stickersCont ? &popup.stickersCont->gameObject() : nullptr, {120, 140}, 6);
+    Grid(popup.stickersCont ? &popup.stickersCont->gameObject() : nullptr, {120, 168}, 6);
   }
   GameInterface::Animate(root, ticket ? "ticket_popup" : "popup");
   popup.SetAnimator(root.GetComponent<Engine::Animator>());
@@ -193,7 +195,7 @@ UICityPopup& CityPopup(Engine::Scene& scene, Engine::GameObject& canvas, UIStick
   if (popup.bgCont) popup.bgCont->gameObject().AddComponent<UIWorldCopyView>();
   popup.cityName = Get<TextWrapper>(root, "Panel/Name");
   popup.stickersCont = Get<Engine::RectTransform>(root, "Panel/Stickers");
-  Grid(popup.stickersCont ? &popup.stickersCont->gameObject() : nullptr, {130, 150}, 6);
+  Grid(popup.stickersCont ? &popup.stickersCont->gameObject() : nullptr, {130, 182}, 6);
   popup.stickerSlotPrefab = &stickerSlot;
   popup.lockedFront = Find(root, "Panel/Locked");
   popup.locekdLevel = Counter(root, "Panel/Locked/Level", "collection.unlockAfterLevel");
@@ -372,9 +374,19 @@ UICoreGame& Assemble(Engine::Scene& scene, AppController& app) {
     UIStickers& stickers = album->AddComponent<UIStickers>();
     stickers.slotPrefab = &stickerSlot;
     stickers.slotsCont = album->GetComponent<Engine::RectTransform>();
-    Grid(album, {140, 160}, 6);
-    Pages(*album, hudRoot, "AlbumPanel/Content/", 30);  // five rows of six at full size
+    // A city's ten stickers a page, in two rows of five, each with its name once found.
+    Grid(album, {190, 266}, 5);
+    Pages(*album, hudRoot, "AlbumPanel/Content/", 10);
     hud.stickers = &stickers;
+    // On the album's button, which is always there: the mark follows finds while the album is shut.
+    Engine::GameObject* button = Find(hudRoot, "Bottom/Album");
+    UIAlbumCities& cities = (button ? *button : hudRoot).AddComponent<UIAlbumCities>();
+    cities.app = &app;
+    cities.stickers = &stickers;
+    cities.pages = album->GetComponent<UIGridPages>();
+    cities.panel = Get<UIToggleMenu>(hudRoot, "AlbumPanel");
+    cities.cityTitle = Get<TextWrapper>(hudRoot, "AlbumPanel/Content/City");
+    cities.newMark = Find(hudRoot, "Bottom/Album/NewMark");
   }
   if (Engine::GameObject* cities = Find(hudRoot, "CitiesPanel/Content/Slots")) {
     UISurfaces& surfaces = cities->AddComponent<UISurfaces>();

@@ -1,6 +1,6 @@
 #pragma once
-// One sticker of the album, a city popup or a level-up: its picture, whether it was found, and
-// what it pays.
+// One sticker of the album, a city popup or a level-up: its picture, whether it was found, what
+// it pays and, once found, its name.
 #include <memory>
 
 #include "game/definitions/StickerDefScript.h"
@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Image.h"
 #include "platform/core/Ref.h"
+#include "toolkit/localization/TextWrapper.h"
 #include "toolkit/ui/UIIncrementableCounter.h"
 
 class AppController;
@@ -24,6 +25,10 @@ class UIStickerSlot final : public Engine::ComponentT<UIStickerSlot> {
   Engine::Ref<Kesta::Toolkit::UI::UIIncrementableCounter> lockLevelCounter;
   Engine::Ref<Kesta::Toolkit::UI::UIIncrementableCounter> rewardsCounter;
   Engine::Ref<Engine::Animator> animator;
+  Engine::Ref<TextWrapper> nameText;
+
+  // The locale key of a sticker's name: "sticker.croissant" for sticker_croissant.
+  static std::string NameKey(const StickerDefScript& sticker);
 
   const std::shared_ptr<const StickerDefScript>& Def() const { return def_; }
 
@@ -37,11 +42,13 @@ class UIStickerSlot final : public Engine::ComponentT<UIStickerSlot> {
     visit(lockLevelCounter);
     visit(rewardsCounter);
     visit(animator);
+    visit(nameText);
   }
 
  private:
   void SetState(int state);
   void ShowRewards();
+  void ShowName(bool found);
 
   std::shared_ptr<const StickerDefScript> def_;
 };

@@ -8,6 +8,7 @@
 
 #include "game/definitions/CoreGameDef.h"
 #include "platform/core/AssetDatabase.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
@@ -141,5 +142,20 @@ TEST_F(ContentFixture, TheAlbumListsEveryStickerThatCanBeFoundOnce) {
       }
     }
     EXPECT_EQ(folders.size(), 1u) << "stickers " << first << " to " << first + 9 << " come from one city";
+  }
+}
+
+// The album names each sticker found, in every language the game speaks.
+TEST_F(ContentFixture, EveryStickerIsNamedInEveryLanguage) {
+  std::vector<std::string> keys{"album.new"};
+  for (const auto& file : std::filesystem::recursive_directory_iterator(assets / "definitions" / "stickers")) {
+    if (file.path().extension() == ".json") keys.push_back("sticker." + file.path().stem().string().substr(8));
+  }
+  for (const auto& file : std::filesystem::directory_iterator(assets / "locales")) {
+    if (file.path().stem() == "locales") continue;
+    const std::string text = Engine::Files::ReadAllText(file.path().string());
+    for (const std::string& key : keys) {
+      EXPECT_NE(text.find("\"" + key + "\":"), std::string::npos) << key << " in " << file.path().filename();
+    }
   }
 }

@@ -123,7 +123,7 @@ TEST_F(ScreensPicture, TheAlbumWithTheStickersFound) {
   panel->GetComponent<UIToggleMenu>()->ToggleState();
   Draw(20);
   const Engine::FramePixels pixels = Picture("album");
-  const Engine::Color32 slot = At(pixels, 0.43f, 0.42f);
+  const Engine::Color32 slot = At(pixels, 0.47f, 0.725f);
   EXPECT_GT(slot.r + slot.g + slot.b, 300) << "sticker slots on the album's panel";
   const Engine::Color32 next = At(pixels, 0.889f, 0.841f);
   EXPECT_GT(next.b, next.r + 60) << "the blue arrow to the next page";
