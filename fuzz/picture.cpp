@@ -1,6 +1,6 @@
 // Pictures by name: any bytes (PNG or lossless WebP, as the browser page carries them) in the
-// assets' pictures folder give a sprite whose pixels decode or stay transparent after one logged
-// error, never a crash.
+// assets' pictures folder give a sprite whose pixels decode (as its first drawing would) or stay
+// transparent after one logged error, never a crash.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -8,6 +8,8 @@
 #include "FuzzFolder.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Files.h"
+#include "platform/core/Sprite.h"
+#include "platform/core/Texture2D.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FuzzFolder folder;
@@ -15,6 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Engine::Files::WriteAllText(root + "/pictures/fuzz.png", std::string_view(reinterpret_cast<const char*>(data), size));
   // A fresh root forgets the sprite of the previous input.
   Engine::AssetDatabase::SetRoot(root);
-  if (const auto sprite = Engine::AssetDatabase::LoadSprite("fuzz"); sprite && sprite->texture()) sprite->texture()->data();
+  const std::shared_ptr<const Engine::Sprite> sprite = Engine::AssetDatabase::LoadSprite("fuzz");
+  if (!sprite || !sprite->texture()) return 0;
+  const Engine::Texture2D& texture = *sprite->texture();
+  const uint8_t* pixels = texture.data();
+  // Every byte is read, so that a short buffer shows.
+  static volatile uint8_t sink = 0;
+  for (size_t i = 0; i < texture.ByteSize(); ++i) sink = static_cast<uint8_t>(sink + pixels[i]);
   return 0;
 }

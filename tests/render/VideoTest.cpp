@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/backends/ffmpeg/FfmpegVideoCodec.h"
 #include "platform/backends/headless/HeadlessRunner.h"
@@ -72,4 +74,22 @@ TEST_F(VideoTest, AMissingOrBrokenClipIsNamedAndNothingPlays) {
   auto& player = scene.CreateObject("video").AddComponent<Engine::VideoPlayer>();
   player.Play();
   EXPECT_FALSE(player.isPlaying());
+}
+
+// A stream whose pictures grow on the way (16 x 16, then 64 x 48) ends where it grows: its frames
+// are written into a picture of the size it opened with, and a larger one overran it.
+TEST_F(VideoTest, AClipThatChangesSizeOnTheWayEndsThere) {
+  Engine::VideoClip clip;
+  std::string error;
+  const std::unique_ptr<Engine::VideoDecoder> decoder = Engine::FfmpegVideoCodec().Open(
+      std::string(SPOTLESS_SOURCE_DIR) + "/tests/render/fixtures/clip_grows_midstream.webm", clip, error);
+  ASSERT_TRUE(decoder) << error;
+  EXPECT_EQ(clip.width, 16);
+  EXPECT_EQ(clip.height, 16);
+  std::vector<uint8_t> rgba;
+  double seconds = 0;
+  int frames = 0;
+  while (frames < 10 && decoder->NextFrame(rgba, seconds)) ++frames;
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(rgba.size(), 16u * 16u * 4u);
 }

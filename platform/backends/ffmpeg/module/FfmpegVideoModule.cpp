@@ -51,8 +51,8 @@ class Decoder {
                              " is outside 1 to " + std::to_string(maxSide) + " pixels a side");
     }
     timeBase_ = av_q2d(stream->time_base);
-    info.width = codec_->width;
-    info.height = codec_->height;
+    width_ = info.width = codec_->width;
+    height_ = info.height = codec_->height;
     const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
     info.frameRate = rate.den > 0 ? av_q2d(rate) : 0;
     info.length = stream->duration > 0 ? static_cast<double>(stream->duration) * timeBase_
@@ -92,9 +92,11 @@ class Decoder {
   }
 
   bool Convert(uint8_t* rgba, double& seconds) {
-    if (frame_->width != codec_->width || frame_->height != codec_->height) return false;
-    const int width = frame_->width;
-    const int height = frame_->height;
+    // The caller's buffer holds a picture of the size the clip had when it opened; a stream may
+    // change its size on the way (the decoder's own size changes with it), and is then at its end.
+    if (frame_->width != width_ || frame_->height != height_) return false;
+    const int width = width_;
+    const int height = height_;
     scaler_ = sws_getCachedContext(scaler_, width, height, static_cast<AVPixelFormat>(frame_->format), width, height,
                                    AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) return false;
@@ -120,6 +122,8 @@ class Decoder {
   AVPacket* packet_ = nullptr;
   SwsContext* scaler_ = nullptr;
   int stream_ = -1;
+  int width_ = 0;
+  int height_ = 0;
   double timeBase_ = 0;
   bool draining_ = false;
 };
