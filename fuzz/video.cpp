@@ -1,5 +1,6 @@
-// Video containers: any bytes as a clip's file open (within the size a clip may have) or are
-// refused with a reason; an open clip decodes frame after frame to its end, never a crash.
+// Video containers: any bytes as a clip's file open as an MP4 clip (within the size a clip may
+// have) or are refused with a reason; an open clip decodes frame after frame to its end, never a
+// crash.
 #include <cstdint>
 #include <string>
 #include <vector>

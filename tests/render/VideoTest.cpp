@@ -76,13 +76,13 @@ TEST_F(VideoTest, AMissingOrBrokenClipIsNamedAndNothingPlays) {
   EXPECT_FALSE(player.isPlaying());
 }
 
-// A stream whose pictures grow on the way (16 x 16, then 64 x 48) ends where it grows: its frames
+// A clip whose pictures grow on the way (16 x 16, then 64 x 48) ends where they grow: its frames
 // are written into a picture of the size it opened with, and a larger one overran it.
 TEST_F(VideoTest, AClipThatChangesSizeOnTheWayEndsThere) {
   Engine::VideoClip clip;
   std::string error;
   const std::unique_ptr<Engine::VideoDecoder> decoder = Engine::FfmpegVideoCodec().Open(
-      std::string(SPOTLESS_SOURCE_DIR) + "/tests/render/fixtures/clip_grows_midstream.webm", clip, error);
+      std::string(SPOTLESS_SOURCE_DIR) + "/tests/render/fixtures/clip_grows_midstream.mp4", clip, error);
   ASSERT_TRUE(decoder) << error;
   EXPECT_EQ(clip.width, 16);
   EXPECT_EQ(clip.height, 16);

@@ -15,6 +15,12 @@ extern "C" {
 
 namespace {
 
+// The video codecs of MP4 clips.
+bool KnownCodec(AVCodecID id) {
+  return id == AV_CODEC_ID_H264 || id == AV_CODEC_ID_HEVC || id == AV_CODEC_ID_MPEG4 || id == AV_CODEC_ID_VP9 ||
+         id == AV_CODEC_ID_AV1;
+}
+
 std::string AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
   av_strerror(code, text, sizeof text);
@@ -32,13 +38,20 @@ class Decoder {
   }
 
   bool Init(const char* path, int maxSide, SpotlessVideoInfo& info, std::string& error) {
-    int result = avformat_open_input(&format_, path, nullptr, nullptr);
-    if (result < 0) return Fail(error, "cannot open: " + AvError(result));
+    // Clips are MP4 files: no other container is probed (FFmpeg reads hundreds, some of which open
+    // further files or addresses), and nothing but the file itself is opened.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", "mov,mp4", 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int result = avformat_open_input(&format_, path, nullptr, &options);
+    av_dict_free(&options);
+    if (result < 0) return Fail(error, "cannot open as an MP4 clip: " + AvError(result));
     result = avformat_find_stream_info(format_, nullptr);
     if (result < 0) return Fail(error, "no stream information: " + AvError(result));
     const AVCodec* decoder = nullptr;
     stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream_ < 0 || !decoder) return Fail(error, "no video stream");
+    if (!KnownCodec(decoder->id)) return Fail(error, std::string("a clip in ") + decoder->name + ", not H.264, H.265, MPEG-4, VP9 or AV1");
     const AVStream* stream = format_->streams[stream_];
     codec_ = avcodec_alloc_context3(decoder);
     if (!codec_ || avcodec_parameters_to_context(codec_, stream->codecpar) < 0) return Fail(error, "bad codec parameters");
