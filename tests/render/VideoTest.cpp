@@ -1,12 +1,18 @@
 // Video clips decoded by FFmpeg into a texture, frame by frame in real time.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/backends/ffmpeg/FfmpegVideoCodec.h"
+#include "platform/backends/ffmpeg/VideoModule.h"
 #include "platform/backends/headless/HeadlessRunner.h"
+#include "platform/core/BesideExecutable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -92,4 +98,29 @@ TEST_F(VideoTest, AClipThatChangesSizeOnTheWayEndsThere) {
   while (frames < 10 && decoder->NextFrame(rgba, seconds)) ++frames;
   EXPECT_EQ(frames, 3);
   EXPECT_EQ(rgba.size(), 16u * 16u * 4u);
+}
+
+// Each frame fills the picture and not a byte after it: the scaler writes whole blocks of pixels,
+// and a clip 270 pixels wide (the game's own) wrote 8 bytes past every frame.
+TEST(VideoModule, AFrameIsWrittenWithinItsPicture) {
+  void* module = dlopen(Engine::FindBesideExecutable(SPOTLESS_VIDEO_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << dlerror();
+  const auto open = reinterpret_cast<SpotlessVideoOpen>(dlsym(module, SPOTLESS_VIDEO_OPEN));
+  const auto next = reinterpret_cast<SpotlessVideoNext>(dlsym(module, SPOTLESS_VIDEO_NEXT));
+  const auto close = reinterpret_cast<SpotlessVideoClose>(dlsym(module, SPOTLESS_VIDEO_CLOSE));
+  ASSERT_TRUE(open && next && close);
+  const std::string path = std::string(SPOTLESS_SOURCE_DIR) + "/assets/videos/promo_garden_dash.mp4";
+  SpotlessVideoInfo info{};
+  char error[256] = {};
+  SpotlessVideo* video = open(path.c_str(), 2048, &info, error, sizeof error);
+  ASSERT_NE(video, nullptr) << error;
+  const size_t picture = static_cast<size_t>(info.width) * static_cast<size_t>(info.height) * 4;
+  constexpr uint8_t guard = 0xAB;
+  std::vector<uint8_t> rgba(picture + 256, guard);
+  double seconds = 0;
+  int frames = 0;
+  while (frames < 5 && next(video, rgba.data(), &seconds) != 0) ++frames;
+  close(video);
+  EXPECT_EQ(frames, 5);
+  EXPECT_EQ(std::count(rgba.begin() + static_cast<std::ptrdiff_t>(picture), rgba.end(), guard), 256);
 }

@@ -10,6 +10,7 @@ extern "C" {
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/backends/ffmpeg/VideoModule.h"
 
@@ -113,11 +114,18 @@ class Decoder {
     scaler_ = sws_getCachedContext(scaler_, width, height, static_cast<AVPixelFormat>(frame_->format), width, height,
                                    AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) return false;
-    const size_t stride = static_cast<size_t>(width) * 4;
-    // Written from the last row up, so the picture's rows run from the bottom as textures expect.
-    uint8_t* destination[4] = {rgba + stride * static_cast<size_t>(height - 1), nullptr, nullptr, nullptr};
-    const int destinationStride[4] = {-static_cast<int>(stride), 0, 0, 0};
+    // Scaled into rows of room to spare: the scaler's vector code writes whole blocks of pixels, past
+    // the end of a row whose width is no multiple of them, and so past the end of the caller's
+    // picture. Then copied from the last row up, as textures hold pictures from the bottom.
+    const size_t row = static_cast<size_t>(width) * 4;
+    const size_t paddedRow = (row + 63) / 64 * 64 + 64;
+    converted_.resize(paddedRow * static_cast<size_t>(height) + 64);
+    uint8_t* destination[4] = {converted_.data(), nullptr, nullptr, nullptr};
+    const int destinationStride[4] = {static_cast<int>(paddedRow), 0, 0, 0};
     sws_scale(scaler_, frame_->data, frame_->linesize, 0, height, destination, destinationStride);
+    for (int y = 0; y < height; ++y) {
+      std::memcpy(rgba + row * static_cast<size_t>(height - 1 - y), converted_.data() + paddedRow * static_cast<size_t>(y), row);
+    }
     const int64_t timestamp = frame_->best_effort_timestamp != AV_NOPTS_VALUE ? frame_->best_effort_timestamp : frame_->pts;
     seconds = timestamp != AV_NOPTS_VALUE ? static_cast<double>(timestamp - StartTime()) * timeBase_ : 0;
     av_frame_unref(frame_);
@@ -134,6 +142,7 @@ class Decoder {
   AVFrame* frame_ = nullptr;
   AVPacket* packet_ = nullptr;
   SwsContext* scaler_ = nullptr;
+  std::vector<uint8_t> converted_;
   int stream_ = -1;
   int width_ = 0;
   int height_ = 0;
