@@ -63,19 +63,6 @@ TEST_F(Overdraw, EachPixelIsFilledOnceUnderOpaqueSpritesAndMoreUnderClearOnes) {
   EXPECT_NEAR(PartOf(shares, "Front"), 0.75, 0.01);
 }
 
-TEST_F(Overdraw, WhatLiesOutsideTheViewGetsNoGpuCopy) {
-  // The view spans x from -1 to 1: a picture just beyond its right edge, and one half in it.
-  auto outside = Solid(20, 20, Red);
-  auto edge = Solid(20, 20, Green);
-  Engine::SpriteRenderer& away = AddSprite("away", SpriteOf(outside), {1.25f, 0});
-  AddSprite("edge", SpriteOf(edge), {1.1f, 1});
-  Draw();
-  EXPECT_EQ(renderer.textures().Find(*outside), 0u);
-  EXPECT_NE(renderer.textures().Find(*edge), 0u);
-  away.transform().localPosition = {0.5f, 0, 0};
-  EXPECT_TRUE(Near(Draw().At(PixelX(0.5f), PixelY(0)), Red));
-}
-
 // A brown square over a green one, shown through a mask of 40 x 40 texels whose left half is
 // cleared; a mask acts on what shares its parent.
 class OneMask : public OffscreenView {

@@ -156,20 +156,6 @@ Quad SpriteQuad(const Sprite& sprite, const Transform& transform, bool flipX, bo
   return quad;
 }
 
-// Whether any of the quad's bounding box falls in the view (clip space -1 to 1 both ways).
-bool InView(const Quad& quad, const Projection& projection) {
-  float left = 2, right = -2, bottom = 2, top = -2;
-  for (const Vec2& corner : quad.corners) {
-    const float x = corner.x * projection.scaleX + projection.offsetX;
-    const float y = corner.y * projection.scaleY + projection.offsetY;
-    left = std::min(left, x);
-    right = std::max(right, x);
-    bottom = std::min(bottom, y);
-    top = std::max(top, y);
-  }
-  return right >= -1 && left <= 1 && top >= -1 && bottom <= 1;
-}
-
 }  // namespace
 
 bool GlesRenderer::Init(const RendererSettings& settings) {
@@ -363,14 +349,6 @@ void GlesRenderer::DrawScene(const Scene& scene, const Camera& camera, int width
     return 1.0f - static_cast<float>(index + 1) / static_cast<float>(count + 1);
   };
   std::vector<bool> drawn(count, false);
-  // What lies wholly outside the view is left out: its pictures need no GPU copy (the sections
-  // beside the one shown keep theirs only while they show).
-  for (size_t index = 0; index < count; ++index) {
-    const SpriteRenderer* sprite = list.items[index].sprite;
-    if (!sprite || !sprite->sprite->texture()) continue;
-    const Quad quad = SpriteQuad(*sprite->sprite, sprite->transform(), sprite->flipX, sprite->flipY, Color32{});
-    drawn[index] = !InView(quad, projection);
-  }
   if (hasDepth_) {
     // Opaque sprites first, front to back and without blending: what they cover is filled once.
     if (counting_) {
@@ -380,7 +358,7 @@ void GlesRenderer::DrawScene(const Scene& scene, const Camera& camera, int width
     }
     glDepthMask(GL_TRUE);
     for (size_t index = count; index-- > 0;) {
-      if (drawn[index] || !IsOpaque(list.items[index])) continue;
+      if (!IsOpaque(list.items[index])) continue;
       DrawSprite(*list.items[index].sprite, projection, list.items[index].layer, depthOf(index));
       drawn[index] = true;
     }
