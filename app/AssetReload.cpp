@@ -9,7 +9,6 @@
 #include "platform/core/Files.h"
 #include "platform/core/JsonUtility.h"
 #include "platform/core/RuntimePlatform.h"
-#include "platform/core/WaveFile.h"
 #include "toolkit/localization/LocalesList.h"
 #include "toolkit/localization/LocalizationManager.h"
 #include "toolkit/ui/UIIncrementableCounter.h"
@@ -33,7 +32,7 @@ void ForEachInScene(Engine::Scene& scene, Visit visit) {
 }
 
 Outcome Definitions(Engine::Scene& scene, AppController& app, const std::string& path) {
-  const Engine::DefinitionReload reload = Engine::AssetDatabase::ReloadDefinitions(path);
+  const Engine::DefinitionReload reload = scene.runtime().assets().ReloadDefinitions(path);
   if (reload.problem) return Of(ReloadOutcome::Refused(*reload.problem));
   // Surfaces, stickers and clips are played through the definitions naming them, read along.
   bool played = false;
@@ -81,7 +80,7 @@ Outcome Locales(Engine::Scene& scene, AppController& app, const std::string& cod
   }
   if (std::optional<Engine::FileProblem> problem = LocaleProblem(path, list)) return Of(ReloadOutcome::Refused(*problem));
   const std::string current = manager->CurrentLocale() ? manager->CurrentLocale()->languageCode : "";
-  manager->localesList = LocalesList::Load(Engine::AssetDatabase::Root());
+  manager->localesList = LocalesList::Load(scene.runtime().assets().Root());
   std::shared_ptr<const LocaleDef> same;
   for (const auto& locale : manager->localesList->locales) {
     if (locale->languageCode == current) same = locale;
@@ -107,13 +106,14 @@ Outcome Apply(Engine::Scene& scene, AppController& app, const std::string& relat
   const std::string name = file.stem().string();
   const std::string extension = file.extension().string();
   const bool direct = file.parent_path() == folder;  // not in a folder below
-  const std::string path = Engine::AssetDatabase::Root() + "/" + relative;
+  Engine::AssetDatabase& assets = scene.runtime().assets();
+  const std::string path = assets.Root() + "/" + relative;
   if (folder == "definitions" && extension == ".json") return Definitions(scene, app, path);
   if (folder == "ui" && direct && extension == ".json") return Of(ScreenLayout::Reload(scene, name));
   if (folder == "locales" && direct && extension == ".json") return Locales(scene, app, name, path);
-  if (folder == "sounds" && direct && extension == ".wav") return Of(Engine::Sounds::Reload(name));
-  if (folder == "pictures" && direct && relative == "pictures/slices.json") return Of(Engine::AssetDatabase::ReloadSlices());
-  if (folder == "pictures" && direct && extension == ".png") return Of(Engine::AssetDatabase::ReloadPicture(name));
+  if (folder == "sounds" && direct && extension == ".wav") return Of(assets.sounds().Reload(name));
+  if (folder == "pictures" && direct && relative == "pictures/slices.json") return Of(assets.ReloadSlices());
+  if (folder == "pictures" && direct && extension == ".png") return Of(assets.ReloadPicture(name));
   if (folder == "scene" && direct && extension == ".json") {
     return {{}, "it is read as the game starts: restart the game to see the change"};
   }

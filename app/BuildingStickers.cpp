@@ -17,8 +17,8 @@ void Place(Engine::Scene& scene, Engine::GameObject& backdrop, const std::string
   const Engine::SpriteRenderer* picture = backdrop.GetComponent<Engine::SpriteRenderer>();
   for (const BuildingStickerConf& sign : conf.signs) {
     if (sign.city != city) continue;
-    std::shared_ptr<const StickerDefScript> sticker = Engine::AssetDatabase::Load<StickerDefScript>(sign.sticker);
-    std::shared_ptr<const Engine::Sprite> sprite = Engine::AssetDatabase::LoadSprite(sign.picture);
+    std::shared_ptr<const StickerDefScript> sticker = scene.runtime().assets().Load<StickerDefScript>(sign.sticker);
+    std::shared_ptr<const Engine::Sprite> sprite = scene.runtime().assets().LoadSprite(sign.picture);
     if (!sticker || !sprite) {
       Engine::Log::Error("Building sticker '{0}' of {1} is left out: its sticker or picture '{2}' is missing",
                          sign.sticker, city, sign.picture);

@@ -10,14 +10,15 @@ namespace {
 constexpr int LevelsAhead = 2;
 }  // namespace
 
-std::string CityDownloads::FirstMissing(const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces, bool neededNow) {
-  Engine::AssetPackages& packages = Engine::AssetPackages::Current();
+std::string CityDownloads::FirstMissing(const Engine::Runtime& runtime,
+                                        const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces, bool neededNow) {
+  Engine::AssetPackages& packages = runtime.assetPackages();
   for (const std::shared_ptr<const SurfaceDef>& surface : surfaces) {
     if (!surface) continue;
     for (const Engine::Sprite* sprite : SurfacePictures::Of(*surface)) {
       // A thumbnail shows only in screens, which draw it once it comes.
       if (!sprite || !sprite->texture() || sprite == surface->thumbSprite.get()) continue;
-      const std::string path = Engine::AssetDatabase::PicturePath(sprite->texture()->name);
+      const std::string path = runtime.assets().PicturePath(sprite->texture()->name);
       if (packages.Here(path)) continue;
       packages.Fetch(path, neededNow);
       return path;
@@ -37,15 +38,16 @@ bool CityDownloads::Ready(const AppController& app) {
   // A level-up may be pressed on the next frame: what it brings must be here by then.
   std::vector<std::shared_ptr<const SurfaceDef>> needed = def.GetAllSurfacesUpToLevel(key.canLevelUp ? level + 1 : level);
   if (core->forcedSurface) needed.push_back(core->forcedSurface);
-  const std::string missing = FirstMissing(needed, true);
+  const Engine::Runtime& runtime = app.runtime();
+  const std::string missing = FirstMissing(runtime, needed, true);
   // The next two levels that bring buildings are fetched while the player is busy.
   for (int later = level + 1, ahead = 0; ahead < LevelsAhead && later < static_cast<int>(def.levels.size()); ++later) {
     const std::vector<std::shared_ptr<const SurfaceDef>>& brought = def.levels[static_cast<size_t>(later)].newSurfaces;
     if (brought.empty()) continue;
-    FirstMissing(brought, false);
+    FirstMissing(runtime, brought, false);
     ++ahead;
   }
-  awaited_ = missing.empty() ? Engine::AssetPackages::Status{} : Engine::AssetPackages::Current().StatusOf(missing);
+  awaited_ = missing.empty() ? Engine::AssetPackages::Status{} : runtime.assetPackages().StatusOf(missing);
   if (missing.empty()) readyFor_ = key;
   return missing.empty();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/AssetPackages.h"
+#include "platform/core/Runtime.h"
 
 class AppController;
 class SurfaceDef;
@@ -24,7 +25,8 @@ class CityDownloads {
 
  private:
   // The first picture of the surfaces that is not here (its fetch asked for), or empty.
-  static std::string FirstMissing(const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces, bool neededNow);
+  static std::string FirstMissing(const Engine::Runtime& runtime,
+                                  const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces, bool neededNow);
 
   // What the game was at when everything it needed was last found here.
   struct ReadyKey {

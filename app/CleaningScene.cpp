@@ -22,7 +22,7 @@ HandCleaner& MakeHandCleaner(Engine::Scene& scene, const std::string& name, cons
   Engine::GameObject& visual = scene.CreateObject("Washer", &object);
   visual.transform().localPosition = Engine::Vec3(conf.handCleaner.visualOffset.Value(), 0);
   Engine::SpriteRenderer& renderer = visual.AddComponent<Engine::SpriteRenderer>();
-  renderer.sprite = Engine::AssetDatabase::LoadSprite(conf.handCleaner.visualPicture);
+  renderer.sprite = scene.runtime().assets().LoadSprite(conf.handCleaner.visualPicture);
   renderer.sortingLayerName = "Cleaners";
   hand.visual = &visual;
   return hand;
@@ -37,7 +37,7 @@ void AddLastSpotsHint(Engine::Scene& scene, CleanController& cleanController) {
   for (int i = 0; i < 3; ++i) {
     Engine::GameObject& marker = scene.CreateObject("Marker", &object);
     Engine::SpriteRenderer& glow = marker.AddComponent<Engine::SpriteRenderer>();
-    glow.sprite = Engine::AssetDatabase::LoadSprite("particle_soft");
+    glow.sprite = scene.runtime().assets().LoadSprite("particle_soft");
     glow.color = {1, 0.93f, 0.45f, 0.9f};
     glow.sortingLayerName = "Effects";
     marker.SetActive(false);
@@ -48,7 +48,7 @@ void AddLastSpotsHint(Engine::Scene& scene, CleanController& cleanController) {
 }  // namespace
 
 CoreController& CleaningScene::Assemble(Engine::Scene& scene, Engine::GameObject& mainCamera) {
-  const CleaningSceneConf conf = CleaningSceneConf::Load(Engine::AssetDatabase::Root());
+  const CleaningSceneConf conf = CleaningSceneConf::Load(scene.runtime().assets().Root());
   const CleaningTemplates templates = CleaningTemplates::Build(scene, conf);
 
   mainCamera.AddComponent<CameraSizeMin>().sizeMin = conf.cameraSizeMin.Value();

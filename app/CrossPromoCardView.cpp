@@ -16,7 +16,7 @@ namespace {
 Engine::GameObject& Badge(Engine::Scene& scene, const char* name, Engine::GameObject& panel, const std::string& key) {
   Engine::GameObject& badge = Element(scene, name, panel, {0, -410}, {560, 90});
   auto& image = badge.AddComponent<Engine::Image>();
-  image.sprite = Engine::AssetDatabase::LoadSprite("ui_button");
+  image.sprite = scene.runtime().assets().LoadSprite("ui_button");
   image.type = Engine::Image::Type::Sliced;
   image.color = {0.13f, 0.14f, 0.17f, 1};
   image.raycastTarget = false;
@@ -40,7 +40,7 @@ Engine::GameObject& CrossPromoCardView::Build(Engine::Scene& scene, const std::s
   player.targetImage = &picture;
 
   auto& promo = panel.AddComponent<CrossPromoVideo>();
-  promo.def = Engine::AssetDatabase::Load<CrossPromoDef>(definition);
+  promo.def = scene.runtime().assets().Load<CrossPromoDef>(definition);
   promo.button = &tap;
   promo.videoPlayer = &player;
   Engine::UiText& title = Label(scene, "GameTitle", panel, "", 48, {0, -315}, {680, 70}, true);

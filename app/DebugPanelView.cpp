@@ -30,7 +30,7 @@ constexpr Engine::Color Blue{0.25f, 0.5f, 0.85f, 1};
 
 Engine::Image& Picture(GameObject& object, const char* picture, Engine::Color color = {1, 1, 1, 1}) {
   auto& image = object.AddComponent<Engine::Image>();
-  image.sprite = Engine::AssetDatabase::LoadSprite(picture);
+  image.sprite = object.scene().runtime().assets().LoadSprite(picture);
   image.type = Engine::Image::Type::Sliced;
   image.color = color;
   return image;

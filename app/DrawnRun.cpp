@@ -12,10 +12,10 @@
 #include "app/GameSounds.h"
 #include "app/GameView.h"
 #include "app/LiveAssets.h"
-#include "platform/backends/desktop/WatchFolder.h"
-#include "platform/core/AssetDatabase.h"
 #include "platform/backends/desktop/LargeBuffers.h"
 #include "platform/backends/desktop/QuitSignals.h"
+#include "platform/backends/desktop/WatchFolder.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -47,11 +47,11 @@ int DrawnRun::Run(Engine::Runtime& runtime, const AppOptions& options, bool offs
   }
   GameSounds::Add(scene);
   if (options.watch) {
-    LiveAssets::Add(scene, app, Engine::WatchFolder(Engine::AssetDatabase::Root()), [](const std::string& line) {
+    LiveAssets::Add(scene, app, Engine::WatchFolder(runtime.assets().Root()), [](const std::string& line) {
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);
     });
-    std::printf("watch: reloading the files under %s as they are saved\n", Engine::AssetDatabase::Root().c_str());
+    std::printf("watch: reloading the files under %s as they are saved\n", runtime.assets().Root().c_str());
   }
   const BackKeyQuit& backKey = BackKeyQuit::Add(scene, *app.savedDataController);
   std::optional<AutoplayBot> autoplay;

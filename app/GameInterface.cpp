@@ -242,7 +242,7 @@ void WireHud(Engine::Scene& scene, UICoreGame& hud, Engine::GameObject& root, Ap
   if (hud.currencyCounter) hud.currencyCounter->incDuration = 0.4f;
   hud.upgradesNotif = Find(root, "Bottom/Upgrades/Badge");
   if (Engine::GameObject* buttons = Find(root, "UpgradesPanel/Content/Panel/Buttons")) {
-    const UpgradeButtonSet set = UpgradeButtons::BuildAll(scene, *buttons, UpgradeButtonsConf::Load(Engine::AssetDatabase::Root()));
+    const UpgradeButtonSet set = UpgradeButtons::BuildAll(scene, *buttons, UpgradeButtonsConf::Load(scene.runtime().assets().Root()));
     for (UIUpgradeButton* button : set.all) hud.upgrades.emplace_back(button);
     for (UIUpgradeButton* button : set.needingCleaner) hud.lockedCleanerUpgrades.emplace_back(button);
   }
@@ -311,7 +311,7 @@ void WireHud(Engine::Scene& scene, UICoreGame& hud, Engine::GameObject& root, Ap
 // The language setting behind the display's language button, and what turns round when the
 // language is written right to left: the bottom bar's order, the page arrows' sides and heads.
 void WireLanguage(Engine::Scene& scene, Engine::GameObject& root) {
-  Engine::Ref<UILanguagePicker> picker = &LanguagePickerView::Build(scene, *InterfaceLanguage::Locales());
+  Engine::Ref<UILanguagePicker> picker = &LanguagePickerView::Build(scene, *InterfaceLanguage::Locales(scene.runtime()));
   OnClick(root, "Top/Language", [picker] {
     if (picker) picker->Open();
   });
@@ -333,7 +333,7 @@ namespace GameInterface {
 void Animate(Engine::GameObject& object, const std::string& controller) {
   Engine::Animator* animator = object.GetComponent<Engine::Animator>();
   if (!animator) animator = &object.AddComponent<Engine::Animator>();
-  animator->runtimeAnimatorController = Engine::AssetDatabase::Load<Engine::AnimatorController>(controller);
+  animator->runtimeAnimatorController = object.scene().runtime().assets().Load<Engine::AnimatorController>(controller);
 }
 
 UICoreGame& Assemble(Engine::Scene& scene, AppController& app) {

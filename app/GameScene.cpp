@@ -23,7 +23,7 @@ AppController& GameScene::Assemble(Engine::Scene& scene, const std::string& defi
   InterfaceLanguage::Add(scene);
 #ifdef SPOTLESS_VIDEO_CODEC
   // The cross-promotion card plays clips in every kind of run (the browser has no codec: it says so once).
-  if (!Engine::VideoCodec::Current()) Engine::VideoCodec::Install(std::make_shared<Engine::FfmpegVideoCodec>());
+  if (!scene.runtime().videoCodec()) scene.runtime().SetVideoCodec(std::make_shared<Engine::FfmpegVideoCodec>());
 #endif
   SavedDataController& record = DataServices::Add(scene);
   Engine::GameObject& pools = scene.CreateObject("PoolsManager");
@@ -49,6 +49,6 @@ bool GameScene::CanStart(const AppController& app) {
   if (app.fasterCoredef) return true;
   Engine::Log::Error("The game cannot start without its game definition: the install in {0} is broken; reinstall "
                      "or rebuild it",
-                     Engine::AssetDatabase::Root());
+                     app.runtime().assets().Root());
   return false;
 }

@@ -6,6 +6,7 @@
 #include "game/cleaning/HandCleaner.h"
 #include "game/flow/CoreController.h"
 #include "game/meta/AppController.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/AudioMixer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Preferences.h"
@@ -16,7 +17,7 @@ namespace {
 
 Engine::AudioSource& LoopingSource(Engine::Scene& scene, const char* name, const char* sound, const char* group) {
   auto& source = scene.CreateObject(name).AddComponent<Engine::AudioSource>();
-  source.clip = Engine::Sounds::Load(sound);
+  source.clip = scene.runtime().assets().sounds().Load(sound);
   source.loop = true;
   source.playOnAwake = false;
   source.outputAudioMixerGroup = group;

@@ -50,7 +50,7 @@ bool GameView::Open(Engine::Runtime& runtime, bool offscreen, int width, int hei
   renderer_.SetGlyphRasterizer(std::make_shared<Engine::ThreadedGlyphRasterizer>());
   if (!platform_.offscreen()) audio_.Init();
   // What is drawn needs pictures: they are read ahead on a thread when the game hints at them.
-  Engine::PictureLoader::Install(std::make_shared<Engine::ThreadedPictureLoader>());
+  runtime.SetPictureLoader(std::make_shared<Engine::ThreadedPictureLoader>());
   return true;
 }
 
@@ -78,7 +78,8 @@ void GameView::Present() {
 }
 
 void GameView::Close() {
-  Engine::PictureLoader::Install(nullptr);
+  if (runtime_) runtime_->SetPictureLoader(nullptr);
+  runtime_ = nullptr;
   audio_.Shutdown();
   renderer_.Shutdown();
   platform_.Shutdown();

@@ -1,10 +1,12 @@
 #include "app/InterfaceLanguage.h"
 
 #include <cctype>
+#include <map>
+#include <mutex>
 
 #include "platform/core/AssetDatabase.h"
-#include "platform/core/RuntimePlatform.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimePlatform.h"
 #include "toolkit/localization/LanguagePreference.h"
 #include "toolkit/localization/LocalizationManager.h"
 
@@ -23,19 +25,19 @@ std::string Lowered(std::string text) {
 
 }  // namespace
 
-// Read once per assets folder: the scene is built again at every new city.
-std::shared_ptr<const LocalesList> Locales() {
-  static std::string root;
-  static std::shared_ptr<const LocalesList> list;
-  if (!list || root != Engine::AssetDatabase::Root()) {
-    root = Engine::AssetDatabase::Root();
-    list = LocalesList::Load(root);
-  }
+// Read once per assets folder: the scene is built again at every new city (and each simulated
+// player builds its own on its thread).
+std::shared_ptr<const LocalesList> Locales(const Engine::Runtime& runtime) {
+  static std::mutex lock;
+  static std::map<std::string, std::shared_ptr<const LocalesList>> lists;
+  const std::lock_guard<std::mutex> held(lock);
+  std::shared_ptr<const LocalesList>& list = lists[runtime.assets().Root()];
+  if (!list) list = LocalesList::Load(runtime.assets().Root());
   return list;
 }
 
-std::string Choose(const std::string& code) {
-  const auto list = Locales();
+std::string Choose(const Engine::Runtime& runtime, const std::string& code) {
+  const auto list = Locales(runtime);
   // "FR", "fr-FR", "fr_FR.UTF-8" all ask for French: the whole code first, then its language part.
   const std::string asked = Lowered(code);
   const std::string language = asked.substr(0, asked.find_first_of("-_.@"));
@@ -51,8 +53,8 @@ std::string Choose(const std::string& code) {
   return "unknown language '" + code + "' (the game speaks: " + (known.empty() ? "none, its locales are missing" : known) + ")";
 }
 
-std::optional<Engine::SystemLanguage> FirstSpoken(const std::vector<std::string>& tags) {
-  const auto list = Locales();
+std::optional<Engine::SystemLanguage> FirstSpoken(const Engine::Runtime& runtime, const std::vector<std::string>& tags) {
+  const auto list = Locales(runtime);
   for (const std::string& tag : tags) {
     const Engine::SystemLanguage language = Engine::SystemLanguageFromLocale(tag);
     for (const auto& locale : list->locales) {
@@ -64,7 +66,7 @@ std::optional<Engine::SystemLanguage> FirstSpoken(const std::vector<std::string>
 
 void Add(Engine::Scene& scene) {
   if (!Engine::Application::ChosenLanguage()) {
-    if (const auto saved = LanguagePreference::Saved(scene.runtime().preferences(), *Locales())) {
+    if (const auto saved = LanguagePreference::Saved(scene.runtime().preferences(), *Locales(scene.runtime()))) {
       Engine::Application::SetSystemLanguage(saved->language);
     }
   }
@@ -72,7 +74,7 @@ void Add(Engine::Scene& scene) {
   // Inactive until its list is set: it picks the locale as it is created.
   object.SetActive(false);
   LocalizationManager& manager = object.AddComponent<LocalizationManager>();
-  manager.localesList = Locales();
+  manager.localesList = Locales(scene.runtime());
   manager.autoSetLang = true;
   object.SetActive(true);
 }

@@ -262,7 +262,7 @@ void Builder::Image(const Json& node, Engine::GameObject& object, const Place& p
     Image& image = existing ? *existing : object.AddComponent<Image>();
     const Image defaults;
     // What the game shows in the image (a sticker, a gauge's fill) is set only when the file says.
-    if (spec.contains("picture")) image.sprite = Engine::AssetDatabase::LoadSprite(spec["picture"].get<std::string>());
+    if (spec.contains("picture")) image.sprite = scene_.runtime().assets().LoadSprite(spec["picture"].get<std::string>());
     image.color = spec.contains("color") ? ColorOf(spec["color"]) : defaults.color;
     image.type = spec.contains("type") ? Choice<Image::Type>(spec["type"], {{"simple", Image::Type::Simple},
                                                                             {"sliced", Image::Type::Sliced},

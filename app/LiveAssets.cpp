@@ -14,8 +14,8 @@
 namespace {
 
 // Problems name files as the designer sees them in the assets folder.
-Engine::FileProblem UnderAssets(Engine::FileProblem problem) {
-  const std::string root = Engine::AssetDatabase::Root() + "/";
+Engine::FileProblem UnderAssets(const Engine::AssetDatabase& assets, Engine::FileProblem problem) {
+  const std::string root = assets.Root() + "/";
   if (problem.file.rfind(root, 0) == 0) problem.file.erase(0, root.size());
   return problem;
 }
@@ -39,7 +39,7 @@ void LiveAssets::Reload(const std::string& file) {
   AssetReload::Outcome outcome = AssetReload::Apply(scene(), *app, file);
   const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (outcome.problem) {
-    const Engine::FileProblem problem = UnderAssets(*outcome.problem);
+    const Engine::FileProblem problem = UnderAssets(runtime().assets(), *outcome.problem);
     const auto known = problems_.find(file);
     if (known == problems_.end() || !(known->second == problem)) {
       Engine::Log::Info("{0}; the previous version stays in play", problem.Describe());

@@ -91,7 +91,7 @@ void AddPause(Engine::Scene& scene, const PauseConf& conf) {
 
 AppController& MetaScene::Assemble(Engine::Scene& scene, SavedDataController& record, CoreController& core,
                                    const std::string& definitionFile) {
-  const MetaSceneConf conf = MetaSceneConf::Load(Engine::AssetDatabase::Root());
+  const MetaSceneConf conf = MetaSceneConf::Load(scene.runtime().assets().Root());
   IdleController& idle = scene.CreateObject("IdleController").AddComponent<IdleController>();
   idle.savedDataController = &record;
   KestaAdsController& ads = MakeAds(scene, conf);
@@ -107,8 +107,8 @@ AppController& MetaScene::Assemble(Engine::Scene& scene, SavedDataController& re
   app.idleController = &idle;
   app.socialController = &social;
   app.adController = &ads;
-  app.fasterCoredef = definitionFile.empty() ? Engine::AssetDatabase::Load<CoreGameDef>(conf.gameDefinition)
-                                             : Engine::AssetDatabase::LoadFile<CoreGameDef>(definitionFile);
+  app.fasterCoredef = definitionFile.empty() ? scene.runtime().assets().Load<CoreGameDef>(conf.gameDefinition)
+                                             : scene.runtime().assets().LoadFile<CoreGameDef>(definitionFile);
   app.knownCohorts = conf.knownCohorts;
   object.SetActive(true);
 
@@ -118,6 +118,6 @@ AppController& MetaScene::Assemble(Engine::Scene& scene, SavedDataController& re
   Kesta::Toolkit::VersionUtils::SetBuildSource(SPOTLESS_GIT_BRANCH, SPOTLESS_GIT_COMMIT);
   DebugPanelView::Build(scene, app, conf.debugPassword);
   scene.CreateObject("RatingManager").AddComponent<Kesta::Toolkit::RatingManager>().conf =
-      Engine::AssetDatabase::Load<Kesta::Toolkit::RatingConf>(conf.ratingDefinition);
+      scene.runtime().assets().Load<Kesta::Toolkit::RatingConf>(conf.ratingDefinition);
   return app;
 }

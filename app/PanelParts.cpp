@@ -39,7 +39,7 @@ Engine::Button& CaptionButton(Engine::Scene& scene, const char* name, GameObject
                               Vec2 position, Vec2 size, Engine::Color color) {
   GameObject& object = Element(scene, name, parent, position, size);
   auto& image = object.AddComponent<Engine::Image>();
-  image.sprite = Engine::AssetDatabase::LoadSprite("ui_button");
+  image.sprite = scene.runtime().assets().LoadSprite("ui_button");
   image.type = Engine::Image::Type::Sliced;
   image.color = color;
   auto& button = object.AddComponent<Engine::Button>();
@@ -59,7 +59,7 @@ GameObject& Popup(Engine::Scene& scene, GameObject& root, Vec2 size) {
   Element(scene, "Backdrop", root, {}, {}, {0, 0}, {1, 1}).AddComponent<Engine::Image>().color = {0, 0, 0, 0.55f};
   GameObject& panel = Element(scene, "Panel", root, {0, 0}, size);
   auto& background = panel.AddComponent<Engine::Image>();
-  background.sprite = Engine::AssetDatabase::LoadSprite("ui_popup");
+  background.sprite = scene.runtime().assets().LoadSprite("ui_popup");
   background.type = Engine::Image::Type::Sliced;
   return panel;
 }

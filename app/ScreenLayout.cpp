@@ -22,7 +22,9 @@ Engine::GameObject* Child(Engine::GameObject& parent, const std::string& name) {
   return nullptr;
 }
 
-std::string LayoutPath(const std::string& layoutName) { return Engine::AssetDatabase::Root() + "/ui/" + layoutName + ".json"; }
+std::string LayoutPath(const Engine::Scene& scene, const std::string& layoutName) {
+  return scene.runtime().assets().Root() + "/ui/" + layoutName + ".json";
+}
 
 Engine::GameObject& BuildText(Engine::Scene& scene, const std::string& text, const std::string& source,
                               Engine::GameObject& parent, Engine::GameObject* into) {
@@ -38,7 +40,7 @@ Engine::GameObject& BuildText(Engine::Scene& scene, const std::string& text, con
 
 Engine::GameObject& BuildFile(Engine::Scene& scene, const std::string& layoutName, Engine::GameObject& parent,
                               Engine::GameObject* into) {
-  const std::string path = LayoutPath(layoutName);
+  const std::string path = LayoutPath(scene, layoutName);
   auto text = std::make_shared<std::string>();
   Engine::GameObject* built = nullptr;
   try {
@@ -75,7 +77,7 @@ Engine::ReloadOutcome Reload(Engine::Scene& scene, const std::string& layoutName
     }
   }
   if (built.empty()) return {};
-  const std::string path = LayoutPath(layoutName);
+  const std::string path = LayoutPath(scene, layoutName);
   auto text = std::make_shared<std::string>();
   Json file;
   try {

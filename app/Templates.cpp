@@ -9,9 +9,9 @@
 #include "game/cleaning/KarcherSprite.h"
 #include "game/flow/Background.h"
 #include "platform/core/Animator.h"
-#include "platform/core/LayerMask.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/AssetPackages.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Log.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/WaveFile.h"
@@ -45,14 +45,14 @@ void SetLayer(GameObject& object, int layer) {
 
 SpriteRenderer& Renderer(GameObject& object, const std::string& picture, const char* layer, int order = 0) {
   SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
-  if (!picture.empty()) renderer.sprite = Engine::AssetDatabase::LoadSprite(picture);
+  if (!picture.empty()) renderer.sprite = object.scene().runtime().assets().LoadSprite(picture);
   renderer.sortingLayerName = layer;
   renderer.sortingOrder = order;
   return renderer;
 }
 
 void Configure(Engine::ParticleSystem& particles, const ParticleConf& conf) {
-  particles.sprite = Engine::AssetDatabase::LoadSprite(conf.picture);
+  particles.sprite = particles.runtime().assets().LoadSprite(conf.picture);
   particles.startColor = conf.color.Value();
   particles.startLifetime = conf.lifetime;
   particles.startSpeed = conf.speed;
@@ -86,7 +86,7 @@ Kesta::Toolkit::FX& EffectTemplate(Scene& scene, const std::string& name, const 
   Engine::ParticleSystem& system = root.AddComponent<Engine::ParticleSystem>();
   Configure(system, particles);
   fx.particles = &system;
-  if (!sound.empty()) fx.soundFx.clip = Engine::Sounds::Load(sound);
+  if (!sound.empty()) fx.soundFx.clip = scene.runtime().assets().sounds().Load(sound);
   fx.soundFx.group = GameSounds::EffectsGroup;
   root.AddComponent<Kesta::Toolkit::DelayedDestroy>().delay = lifetime;
   return fx;
@@ -109,8 +109,9 @@ CleanableSurface& SurfaceTemplate(Scene& scene, const std::string& name, const s
 // Backgrounds are scaled to the section spacing, so that neighbouring ones meet edge to edge. A
 // backdrop whose picture is on its way (the browser's later cities) has its template already.
 void RegisterBackgrounds(Scene& scene, const CleaningSceneConf& conf) {
-  const std::filesystem::path pictures = std::filesystem::path(Engine::AssetDatabase::Root()) / "pictures";
-  const BuildingStickersConf signs = BuildingStickersConf::Load(Engine::AssetDatabase::Root());
+  Engine::AssetDatabase& assets = scene.runtime().assets();
+  const std::filesystem::path pictures = std::filesystem::path(assets.Root()) / "pictures";
+  const BuildingStickersConf signs = BuildingStickersConf::Load(assets.Root());
   std::error_code error;
   std::set<std::string> backdrops;
   const auto add = [&backdrops](const std::filesystem::path& path) {
@@ -121,7 +122,7 @@ void RegisterBackgrounds(Scene& scene, const CleaningSceneConf& conf) {
     }
   };
   for (const auto& entry : std::filesystem::directory_iterator(pictures, error)) add(entry.path());
-  for (const std::string& path : Engine::AssetPackages::Current().OnTheWay()) {
+  for (const std::string& path : scene.runtime().assetPackages().OnTheWay()) {
     if (std::filesystem::path(path).parent_path() == pictures) add(path);
   }
   for (const std::string& picture : backdrops) {
@@ -133,7 +134,7 @@ void RegisterBackgrounds(Scene& scene, const CleaningSceneConf& conf) {
     if (width > 0) root.transform().localScale = {conf.sectionDeltaX / width, conf.sectionDeltaX / width, 1};
     BuildingStickers::Place(scene, root, city, signs);
     SetLayer(root, Engine::LayerMask::Background);
-    Engine::AssetDatabase::RegisterTemplate(root.name, root);
+    assets.RegisterTemplate(root.name, root);
   }
   if (error || backdrops.empty()) {
     Engine::Log::Error("No section background found in {0}: sections are built without one", pictures.string());

@@ -70,7 +70,7 @@ Engine::GameObject& KeyLabel(Engine::Scene& scene, Engine::GameObject& parent, c
 bool Icon(Engine::Scene& scene, Engine::GameObject& parent, const std::string& name, Engine::Vec2 min, Engine::Vec2 max,
           const std::string& picture) {
   if (picture.empty()) return false;
-  std::shared_ptr<const Engine::Sprite> sprite = Engine::AssetDatabase::LoadSprite(picture);
+  std::shared_ptr<const Engine::Sprite> sprite = scene.runtime().assets().LoadSprite(picture);
   if (!sprite) return false;
   Engine::Image& image = Element(scene, parent, name, min, max).AddComponent<Engine::Image>();
   image.sprite = std::move(sprite);
@@ -99,7 +99,7 @@ UIUpgradeButton& Build(Engine::Scene& scene, Engine::GameObject& parent, const U
   Engine::GameObject& root = scene.CreateObject(conf.name.empty() ? "UpgradeButton" : conf.name, &parent);
   root.AddComponent<Engine::RectTransform>().SetSizeDelta(look.size.Value());
   Engine::Image& panel = root.AddComponent<Engine::Image>();
-  panel.sprite = Engine::AssetDatabase::LoadSprite(look.panelPicture);
+  panel.sprite = scene.runtime().assets().LoadSprite(look.panelPicture);
   panel.type = Engine::Image::Type::Sliced;
   UIUpgradeButton& button = root.AddComponent<UIUpgradeButton>();
   button.type = conf.type;

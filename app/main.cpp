@@ -162,9 +162,12 @@ int main(int argc, char** argv) {
   }
   Engine::QuitSignals::Install();
   Engine::Log::SetConsoleMinimumLevel(options.verbose ? Engine::LogLevel::Info : Engine::LogLevel::Warning);
+  // Outlives the runtime, whose end writes the last files into it.
+  std::optional<ScratchDataFolder> scratch;
+  Engine::Runtime runtime;
   // Every flag is checked before anything runs or is printed.
   if (!options.language.empty()) {
-    const std::string error = InterfaceLanguage::Choose(options.language);
+    const std::string error = InterfaceLanguage::Choose(runtime, options.language);
     if (!error.empty()) {
       std::fprintf(stderr, "spotless: %s\n", error.c_str());
       return 2;
@@ -185,15 +188,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::error_code noAssets;
-  if (!std::filesystem::is_directory(Engine::AssetDatabase::Root(), noAssets)) {
+  if (!std::filesystem::is_directory(runtime.assets().Root(), noAssets)) {
     std::fprintf(stderr,
                  "spotless: no 'assets' folder beside the executable, above it or in the current folder: run the "
                  "game from the folder it was built in (bash tools/dev.sh play)\n");
     return 1;
   }
-  // Outlives the runtime, whose end writes the last files into it.
-  std::optional<ScratchDataFolder> scratch;
-  Engine::Runtime runtime;
   if (!options.dataDir.empty()) runtime.SetDataFolder(options.dataDir);
   std::atexit([] {
     Engine::Log::ReportRepeats();

@@ -27,7 +27,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const Kesta::Toolkit::Localization::LocalesList& Locales() {
-  static const auto list = Kesta::Toolkit::Localization::LocalesList::Load(Engine::AssetDatabase::Root());
+  static const auto list = Kesta::Toolkit::Localization::LocalesList::Load(Engine::AssetDatabase::DefaultRoot());
   return *list;
 }
 

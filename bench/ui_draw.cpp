@@ -98,7 +98,7 @@ class Shop {
   static Engine::Image& Picture(Engine::GameObject& object, const char* picture, Engine::Image::Type type,
                                 Engine::Color color) {
     auto& image = object.AddComponent<Engine::Image>();
-    image.sprite = Engine::AssetDatabase::LoadSprite(picture);
+    image.sprite = object.scene().runtime().assets().LoadSprite(picture);
     image.type = type;
     image.color = color;
     return image;

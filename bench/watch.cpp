@@ -68,8 +68,10 @@ struct Game {
   AppController* app = nullptr;
   std::unique_ptr<Engine::HeadlessRunner> runner;
 
-  explicit Game(const std::string& data) {
-    runtime.SetDataFolder(data);
+  // A fresh player on the scratch copy of the assets.
+  explicit Game(const Scratch& scratch) {
+    runtime.SetDataFolder(scratch.Data());
+    runtime.assets().SetRoot(scratch.Assets());
     // Saves leave the frame's thread, as in the game.
     runtime.SetFileWriter(std::make_shared<Engine::ThreadedFileWriter>());
     scene = std::make_unique<Engine::Scene>(runtime);
@@ -87,7 +89,7 @@ void PrintFrames(const char* name, const std::vector<double>& ms) {
 
 // The same game and bot, its frames timed in blocks with and without the watching.
 void Frames(const Scratch& scratch, int framesPerSide) {
-  Game game(scratch.Data());
+  Game game(scratch);
   AutoplayBot bot(*game.scene, *game.app, nullptr, {}, 7);
   LiveAssets& live = LiveAssets::Add(*game.scene, *game.app, nullptr, nullptr);
   std::vector<double> watched, unwatched;
@@ -125,7 +127,7 @@ void Reloading(const Scratch& scratch) {
   const std::string original = Engine::Files::ReadAllText(definitionPath);
   std::vector<double> restart, definition, picture, saveToScreen;
   {
-    Game game(scratch.Data());
+    Game game(scratch);
     LiveAssets& live = LiveAssets::Add(*game.scene, *game.app, nullptr, nullptr);
     const auto wall = game.app->coreGame->currentSurface->Def()->surfaceSprite;
     const std::string wallFile = "pictures/" + wall->name + ".png";
@@ -158,9 +160,8 @@ void Reloading(const Scratch& scratch) {
   Engine::Files::WriteAllText(definitionPath, original);
   for (int i = 0; i < 5; ++i) {
     // A new run: nothing loaded so far.
-    Engine::AssetDatabase::SetRoot(scratch.Assets());
     const auto start = Clock::now();
-    Game game(scratch.Data());
+    Game game(scratch);
     restart.push_back(Ms(Clock::now() - start));
   }
   const double restartMs = Percentile(restart, 0.5);
@@ -185,8 +186,7 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--frames") frames = std::max(BlockFrames, std::atoi(argv[i + 1]));
   }
   Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Error);
-  const Scratch scratch(Engine::AssetDatabase::Root());
-  Engine::AssetDatabase::SetRoot(scratch.Assets());
+  const Scratch scratch(Engine::AssetDatabase::DefaultRoot());
 #ifdef NDEBUG
   std::printf("bench_watch: optimised build, %d hardware threads\n", static_cast<int>(std::thread::hardware_concurrency()));
 #else
@@ -194,6 +194,5 @@ int main(int argc, char** argv) {
 #endif
   Frames(scratch, frames);
   Reloading(scratch);
-  Engine::AssetDatabase::SetRoot({});
   return 0;
 }

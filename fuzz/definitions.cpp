@@ -26,9 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path target = root / files[data[0] % 3];
   const std::string original = Engine::Files::ReadAllText(target.string());
   Engine::Files::WriteAllText(target.string(), std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-  Engine::AssetDatabase::SetRoot(root.string());
-  Engine::AssetDatabase::RegisterTemplate("bg_town", background);
-  Engine::AssetDatabase::Load<CoreGameDef>("fixture_game");
+  Engine::AssetDatabase& assets = scene.runtime().assets();
+  assets.SetRoot(root.string());
+  assets.RegisterTemplate("bg_town", background);
+  assets.Load<CoreGameDef>("fixture_game");
   Engine::Files::WriteAllText(target.string(), original);
   return 0;
 }

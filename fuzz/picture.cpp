@@ -8,6 +8,7 @@
 #include "FuzzFolder.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Files.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Sprite.h"
 #include "platform/core/Texture2D.h"
 
@@ -15,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FuzzFolder folder;
   const std::string root = folder.Path().string();
   Engine::Files::WriteAllText(root + "/pictures/fuzz.png", std::string_view(reinterpret_cast<const char*>(data), size));
-  // A fresh root forgets the sprite of the previous input.
-  Engine::AssetDatabase::SetRoot(root);
-  const std::shared_ptr<const Engine::Sprite> sprite = Engine::AssetDatabase::LoadSprite("fuzz");
+  // A fresh runtime knows no sprite of a previous input.
+  Engine::Runtime runtime;
+  runtime.assets().SetRoot(root);
+  const std::shared_ptr<const Engine::Sprite> sprite = runtime.assets().LoadSprite("fuzz");
   if (!sprite || !sprite->texture()) return 0;
   const Engine::Texture2D& texture = *sprite->texture();
   const uint8_t* pixels = texture.data();

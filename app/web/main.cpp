@@ -220,8 +220,8 @@ int main() {
   game.audio.Init();
   game.runtime.SetVibrator(std::make_shared<Engine::WebVibrator>());
   game.runtime.SetUrlOpener(std::make_shared<Engine::WebUrlOpener>());
-  game.packages = std::make_shared<Engine::WebAssetPackages>(Engine::AssetDatabase::Root());
-  Engine::AssetPackages::Install(game.packages);
+  game.packages = std::make_shared<Engine::WebAssetPackages>(game.runtime.assets().Root());
+  game.runtime.SetAssetPackages(game.packages);
   Engine::WebStorage::Mount(game.runtime.dataFolder());
   emscripten_set_main_loop(Frame, 0, false);
   return 0;

@@ -18,7 +18,7 @@ constexpr float kResetRatio = 0.7f;
 Engine::SpriteRenderer& AddSprite(Engine::Scene& scene, const char* name, Engine::GameObject* parent,
                                   const std::string& picture, int order) {
   auto& renderer = scene.CreateObject(name, parent).AddComponent<Engine::SpriteRenderer>();
-  renderer.sprite = Engine::AssetDatabase::LoadSprite(picture);
+  renderer.sprite = scene.runtime().assets().LoadSprite(picture);
   renderer.sortingOrder = order;
   return renderer;
 }
@@ -41,7 +41,7 @@ BenchScene::BenchScene(int screenWidth, int screenHeight) {
 
   Engine::GameObject& spray = scene.CreateTemplate("Spray");
   auto& particles = spray.AddComponent<Engine::ParticleSystem>();
-  particles.sprite = Engine::AssetDatabase::LoadSprite("particle_bubble");
+  particles.sprite = scene.runtime().assets().LoadSprite("particle_bubble");
   particles.startColor = {0.8f, 0.95f, 1, 0.9f};
   particles.startSize = 0.18f;
   particles.sortingOrder = 10;
@@ -49,8 +49,8 @@ BenchScene::BenchScene(int screenWidth, int screenHeight) {
   const char* cities[] = {"paris", "newyork", "tokyo"};
   for (int i = 0; i < 3; ++i) {
     auto def = std::make_shared<SurfaceDef>();
-    def->surfaceSprite = Engine::AssetDatabase::LoadSprite(std::string(cities[i]) + "_wall");
-    def->dirtSprite = Engine::AssetDatabase::LoadSprite(std::string(cities[i]) + "_dirt");
+    def->surfaceSprite = scene.runtime().assets().LoadSprite(std::string(cities[i]) + "_wall");
+    def->dirtSprite = scene.runtime().assets().LoadSprite(std::string(cities[i]) + "_dirt");
     Engine::GameObject& wall = scene.CreateObject(cities[i]);
     wall.transform().localPosition = {static_cast<float>(i - 1) * kWallSpacing, 0, 0};
     auto& surface = wall.AddComponent<CleanableSurface>();

@@ -17,10 +17,13 @@ std::vector<const Engine::Sprite*> SurfacePictures::Of(const SurfaceDef& surface
   return sprites;
 }
 
-void SurfacePictures::Prefetch(const SurfaceDef& surface) { Engine::PictureLoader::PrefetchSprites(Of(surface)); }
+void SurfacePictures::Prefetch(Engine::PictureLoader& loader, const SurfaceDef& surface) {
+  loader.PrefetchSprites(Of(surface));
+}
 
-void SurfacePictures::Prefetch(const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces) {
+void SurfacePictures::Prefetch(Engine::PictureLoader& loader,
+                               const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces) {
   for (const std::shared_ptr<const SurfaceDef>& surface : surfaces) {
-    if (surface) Prefetch(*surface);
+    if (surface) Prefetch(loader, *surface);
   }
 }

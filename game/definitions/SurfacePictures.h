@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "game/definitions/SurfaceDef.h"
+#include "platform/core/PictureLoader.h"
 
 struct SurfacePictures {
   // Absent sprites are listed as null.
   static std::vector<const Engine::Sprite*> Of(const SurfaceDef& surface);
-  static void Prefetch(const SurfaceDef& surface);
-  static void Prefetch(const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces);
+  static void Prefetch(Engine::PictureLoader& loader, const SurfaceDef& surface);
+  static void Prefetch(Engine::PictureLoader& loader, const std::vector<std::shared_ptr<const SurfaceDef>>& surfaces);
 };

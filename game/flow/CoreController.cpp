@@ -108,7 +108,7 @@ void CoreController::ChangeLevel(int levelIdx) {
   currentLevelIdx_ = levelIdx;
   currentLevel_ = def->GetGlobalLevel(levelIdx);
   currentSectionIdx_ = 0;
-  upcoming_.Redraw(*random, def->GetAllSurfacesUpToLevel(levelIdx));
+  upcoming_.Redraw(*random, def->GetAllSurfacesUpToLevel(levelIdx), runtime().pictureLoader());
   PrefetchPictures();
   // A running move realigns the sections at its end.
   if (!inTransition) ResetRoot();
@@ -122,16 +122,16 @@ void CoreController::ChangeDefinition(std::shared_ptr<const CoreGameDef> newDef)
   def = std::move(newDef);
   currentLevel_ = def->GetGlobalLevel(currentLevelIdx_);
   currentSectionIdx_ = std::min(currentSectionIdx_, currentLevel_.sectionCount);
-  upcoming_.Redraw(*random, def->GetAllSurfacesUpToLevel(currentLevelIdx_));
+  upcoming_.Redraw(*random, def->GetAllSurfacesUpToLevel(currentLevelIdx_), runtime().pictureLoader());
 }
 
 void CoreController::PrefetchPictures() const {
-  if (forcedSurface) SurfacePictures::Prefetch(*forcedSurface);
+  if (forcedSurface) SurfacePictures::Prefetch(runtime().pictureLoader(), *forcedSurface);
 }
 
 void CoreController::PrefetchLevelUp() const {
-  SurfacePictures::Prefetch(def->GetNewSurfaces(currentLevelIdx_, currentLevelIdx_ + 1));
-  PrefetchTicketPictures();
+  SurfacePictures::Prefetch(runtime().pictureLoader(), def->GetNewSurfaces(currentLevelIdx_, currentLevelIdx_ + 1));
+  PrefetchTicketPictures(runtime().pictureLoader());
 }
 
 void CoreController::SetCanLevelUp() { currentSectionIdx_ = currentLevel_.sectionCount + 1; }

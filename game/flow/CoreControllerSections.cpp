@@ -39,7 +39,8 @@ void MarkWall(const Engine::Ref<CleanableSurface>& section, bool levelCleaned) {
 
 CleanableSurface* CoreController::CreateSection(int index) {
   // Never empty: Reset refuses a definition whose level 0 unlocks nothing, and levels only add.
-  std::shared_ptr<const SurfaceDef> surface = upcoming_.Take(*random, def->GetAllSurfacesUpToLevel(currentLevelIdx_));
+  std::shared_ptr<const SurfaceDef> surface = upcoming_.Take(*random, def->GetAllSurfacesUpToLevel(currentLevelIdx_),
+                                                               runtime().pictureLoader());
   int stickerCount = RandomPoolUtils::DrawElementFromPool(*random, def->stickersCount);
   if (forcedSurface) {
     surface = forcedSurface;

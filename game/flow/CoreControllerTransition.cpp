@@ -20,7 +20,7 @@ void CoreController::ShowLevelTransition(const std::shared_ptr<const SurfaceDef>
     return;
   }
   // The new city's pictures are read while the player scratches the ticket.
-  SurfacePictures::Prefetch(*newSurfaceDef);
+  SurfacePictures::Prefetch(runtime().pictureLoader(), *newSurfaceDef);
   if (sectionTransitionCoroutine) scene().StopRoutine(sectionTransitionCoroutine);
   Clean();
   CleanAutoCleaners();

@@ -24,9 +24,9 @@ CleanableSurface& LevelUnlockTicket::Lay(const SurfaceDef& city, Engine::Transfo
   return *ticket;
 }
 
-void LevelUnlockTicket::PrefetchTicketPictures() const {
+void LevelUnlockTicket::PrefetchTicketPictures(Engine::PictureLoader& loader) const {
   if (levelUnlockTranstionPrefab && levelUnlockTranstionPrefab->dirtSprite) {
-    Engine::PictureLoader::PrefetchSprites({levelUnlockTranstionPrefab->dirtSprite->sprite.get()});
+    loader.PrefetchSprites({levelUnlockTranstionPrefab->dirtSprite->sprite.get()});
   }
 }
 

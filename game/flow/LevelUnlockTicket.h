@@ -8,6 +8,7 @@
 #include "game/cleaning/HandCleaner.h"
 #include "game/definitions/SurfaceDef.h"
 #include "platform/core/Math.h"
+#include "platform/core/PictureLoader.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
@@ -26,7 +27,7 @@ class LevelUnlockTicket {
                         float fullCleanPercent, CleanController& cleanController);
   void PutCleanerAway();
   // Hints the template's own dirt to the picture loader, before a ticket may be laid.
-  void PrefetchTicketPictures() const;
+  void PrefetchTicketPictures(Engine::PictureLoader& loader) const;
   void Withdraw() { shown_ = false; }
 
   void VisitRefs(Engine::RefVisitor& visit);

@@ -18,14 +18,15 @@ std::shared_ptr<const SurfaceDef> Draw(Engine::Prng& random, const UpcomingSurfa
 
 }  // namespace
 
-std::shared_ptr<const SurfaceDef> UpcomingSurface::Take(Engine::Prng& random, const Candidates& candidates) {
+std::shared_ptr<const SurfaceDef> UpcomingSurface::Take(Engine::Prng& random, const Candidates& candidates,
+                                                        Engine::PictureLoader& loader) {
   const bool drawn = upcoming_ && std::find(candidates.begin(), candidates.end(), upcoming_) != candidates.end();
   std::shared_ptr<const SurfaceDef> taken = drawn ? upcoming_ : Draw(random, candidates);
-  Redraw(random, candidates);
+  Redraw(random, candidates, loader);
   return taken;
 }
 
-void UpcomingSurface::Redraw(Engine::Prng& random, const Candidates& candidates) {
+void UpcomingSurface::Redraw(Engine::Prng& random, const Candidates& candidates, Engine::PictureLoader& loader) {
   upcoming_ = Draw(random, candidates);
-  if (upcoming_) SurfacePictures::Prefetch(*upcoming_);
+  if (upcoming_) SurfacePictures::Prefetch(loader, *upcoming_);
 }

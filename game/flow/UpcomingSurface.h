@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/definitions/SurfaceDef.h"
+#include "platform/core/PictureLoader.h"
 #include "platform/core/Prng.h"
 
 class UpcomingSurface {
@@ -14,10 +15,11 @@ class UpcomingSurface {
   using Candidates = std::vector<std::shared_ptr<const SurfaceDef>>;
 
   // The surface of the section being built (none without candidates); the one after it is drawn
-  // and its pictures hinted at.
-  std::shared_ptr<const SurfaceDef> Take(Engine::Prng& random, const Candidates& candidates);
+  // and its pictures hinted at to the loader.
+  std::shared_ptr<const SurfaceDef> Take(Engine::Prng& random, const Candidates& candidates,
+                                         Engine::PictureLoader& loader);
   // Draws the next one again among new candidates (a level that unlocks surfaces).
-  void Redraw(Engine::Prng& random, const Candidates& candidates);
+  void Redraw(Engine::Prng& random, const Candidates& candidates, Engine::PictureLoader& loader);
   // Nothing drawn yet (a new generator): the next take draws both.
   void Forget() { upcoming_.reset(); }
 

@@ -7,13 +7,14 @@
 
 namespace MissingPicture {
 
-std::shared_ptr<const Engine::Sprite> OrPlaceholder(const std::shared_ptr<const Engine::Sprite>& sprite,
+std::shared_ptr<const Engine::Sprite> OrPlaceholder(Engine::AssetDatabase& assets,
+                                                    const std::shared_ptr<const Engine::Sprite>& sprite,
                                                     const std::string& what) {
   if (sprite) return sprite;
-  static std::set<std::string> named;
+  // Per thread, like the game that shows it.
+  static thread_local std::set<std::string> named;
   if (named.insert(what).second) Engine::Log::Error("{0} has no picture; a placeholder is shown", what);
-  static const std::shared_ptr<const Engine::Sprite> placeholder = Engine::AssetDatabase::LoadSprite(PlaceholderName);
-  return placeholder;
+  return assets.LoadSprite(PlaceholderName);
 }
 
 }  // namespace MissingPicture

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Sprite.h"
 
 namespace MissingPicture {
@@ -11,7 +12,8 @@ namespace MissingPicture {
 inline constexpr const char* PlaceholderName = "ui_missing";
 
 // `sprite` when it is there, else the placeholder (after one error naming `what`).
-std::shared_ptr<const Engine::Sprite> OrPlaceholder(const std::shared_ptr<const Engine::Sprite>& sprite,
+std::shared_ptr<const Engine::Sprite> OrPlaceholder(Engine::AssetDatabase& assets,
+                                                    const std::shared_ptr<const Engine::Sprite>& sprite,
                                                     const std::string& what);
 
 }  // namespace MissingPicture

@@ -103,7 +103,7 @@ void UIDebug::UpdateInfo() {
   TextWrapper* text = infos.Get();
   if (!text) return;
   const std::optional<std::string> cohort = KestaBrix::GetPlayerCohort(runtime().preferences());
-  text->SetText("Version : " + Kesta::Toolkit::VersionUtils::GetVersionData().GetFullDebugVersion() + "\n" +
+  text->SetText("Version : " + Kesta::Toolkit::VersionUtils::GetVersionData(runtime().assets()).GetFullDebugVersion() + "\n" +
                 " A/B Cohort : " + cohort.value_or(""));
 }
 

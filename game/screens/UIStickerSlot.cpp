@@ -7,7 +7,7 @@
 void UIStickerSlot::Setup(std::shared_ptr<const StickerDefScript> def) {
   def_ = std::move(def);
   if (stickerImage && def_) {
-    stickerImage->sprite = MissingPicture::OrPlaceholder(def_->sprite, "A sticker paying " + std::to_string(def_->rewards));
+    stickerImage->sprite = MissingPicture::OrPlaceholder(runtime().assets(), def_->sprite, "A sticker paying " + std::to_string(def_->rewards));
   }
 }
 

@@ -8,7 +8,9 @@
 void UISurfaceSlot::Setup(std::shared_ptr<const SurfaceDef> def, std::function<void()> onClick) {
   def_ = std::move(def);
   if (!def_) return;
-  if (surfaceImage) surfaceImage->sprite = MissingPicture::OrPlaceholder(def_->thumbSprite, "City '" + def_->title + "'");
+  if (surfaceImage) {
+    surfaceImage->sprite = MissingPicture::OrPlaceholder(runtime().assets(), def_->thumbSprite, "City '" + def_->title + "'");
+  }
   ShowTitle();
   if (onClick && button) button->onClick.AddListener(*this, std::move(onClick));
 }

@@ -9,26 +9,29 @@
 
 namespace Engine {
 
-AssetDatabase& AssetDatabase::Instance() {
-  static AssetDatabase database;
-  return database;
-}
-
-std::string AssetDatabase::FindRoot() {
+std::string AssetDatabase::DefaultRoot() {
   const std::string found = FindBesideExecutable("assets");
   return found.empty() ? "assets" : found;
 }
 
 void AssetDatabase::SetRoot(std::string root) {
-  AssetDatabase& database = Instance();
-  database = AssetDatabase();
-  database.root_ = std::move(root);
+  root_ = std::move(root);
+  indexed_ = false;
+  definitionFiles_.clear();
+  loaded_.clear();
+  sprites_.clear();
+  slicesRead_ = false;
+  slices_ = Json();
+  templates_.clear();
+  loading_.clear();
+  naming_.clear();
+  sounds_ = Sounds(*this);
+  videos_ = Videos(*this);
 }
 
-const std::string& AssetDatabase::Root() {
-  AssetDatabase& database = Instance();
-  if (database.root_.empty()) database.root_ = FindRoot();
-  return database.root_;
+const std::string& AssetDatabase::Root() const {
+  if (root_.empty()) root_ = DefaultRoot();
+  return root_;
 }
 
 void AssetDatabase::Refuse(const std::string& field, const std::string& problem) {
@@ -65,7 +68,7 @@ std::shared_ptr<const Sprite> AssetDatabase::PictureSprite(const std::string& na
   const auto found = sprites_.find(name);
   if (found != sprites_.end()) return found->second;
   if (const std::string problem = PictureNameProblem(name); !problem.empty()) throw IoError(problem);
-  const std::shared_ptr<Texture2D> texture = PictureFile::Load(PicturePath(name), name);
+  const std::shared_ptr<Texture2D> texture = PictureFile::Load(*runtime_, PicturePath(name), name);
   const Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
   std::shared_ptr<Sprite> sprite = Sprite::Create(texture, rect, {0.5f, 0.5f}, picturePixelsPerUnit, name);
   sprite->border = SliceBorder(name, *texture);
@@ -131,13 +134,13 @@ DefinitionReload AssetDatabase::Reload(const std::string& path) {
   return result;
 }
 
-DefinitionReload AssetDatabase::ReloadDefinitions(const std::string& path) { return Instance().Reload(path); }
+DefinitionReload AssetDatabase::ReloadDefinitions(const std::string& path) { return Reload(path); }
 
 ReloadOutcome AssetDatabase::ReplacePixels(const std::string& name, Sprite& sprite) {
   const std::string path = PicturePath(name);
   Texture2D& texture = *sprite.texture();
   try {
-    const std::shared_ptr<Texture2D> fresh = PictureFile::Load(path, name);
+    const std::shared_ptr<Texture2D> fresh = PictureFile::Load(*runtime_, path, name);
     if (fresh->width() != texture.width() || fresh->height() != texture.height()) {
       return ReloadOutcome::Refused({path, {},
                          "the picture is now " + std::to_string(fresh->width()) + " x " + std::to_string(fresh->height()) +
@@ -153,14 +156,12 @@ ReloadOutcome AssetDatabase::ReplacePixels(const std::string& name, Sprite& spri
 }
 
 ReloadOutcome AssetDatabase::ReloadPicture(const std::string& name) {
-  AssetDatabase& database = Instance();
-  const auto found = database.sprites_.find(name);
-  if (found == database.sprites_.end()) return {};
-  return database.ReplacePixels(name, *found->second);
+  const auto found = sprites_.find(name);
+  if (found == sprites_.end()) return {};
+  return ReplacePixels(name, *found->second);
 }
 
 ReloadOutcome AssetDatabase::ReloadSlices() {
-  AssetDatabase& database = Instance();
   const std::string path = Root() + "/pictures/slices.json";
   Json slices;
   try {
@@ -171,9 +172,9 @@ ReloadOutcome AssetDatabase::ReloadSlices() {
   } catch (const IoError& error) {
     return ReloadOutcome::Refused({path, {}, error.what()});
   }
-  database.slices_ = std::move(slices);
-  database.slicesRead_ = true;
-  for (auto& [name, sprite] : database.sprites_) sprite->border = database.SliceBorder(name, *sprite->texture());
+  slices_ = std::move(slices);
+  slicesRead_ = true;
+  for (auto& [name, sprite] : sprites_) sprite->border = SliceBorder(name, *sprite->texture());
   return ReloadOutcome::Taken();
 }
 
@@ -214,7 +215,7 @@ SpriteBorder AssetDatabase::SliceBorder(const std::string& name, const Texture2D
 
 std::shared_ptr<const Sprite> AssetDatabase::LoadSprite(const std::string& name) {
   try {
-    return Instance().PictureSprite(name);
+    return PictureSprite(name);
   } catch (const IoError& error) {
     Log::Error("No picture named '{0}': {1}", name, error.what());
     return nullptr;
@@ -235,9 +236,8 @@ void AssetDatabase::Resolve(const std::string& name, std::shared_ptr<const Sprit
 }
 
 void AssetDatabase::RegisterTemplate(const std::string& name, GameObject& object) {
-  AssetDatabase& database = Instance();
-  database.ForgetGoneTemplates();
-  database.templates_[name] = Ref<GameObject>(&object);
+  ForgetGoneTemplates();
+  templates_[name] = Ref<GameObject>(&object);
 }
 
 void AssetDatabase::ForgetGoneTemplates() {
@@ -257,7 +257,7 @@ void AssetDatabase::Resolve(const std::string& name, Ref<GameObject>& out, const
 }
 
 void AssetDatabase::Resolve(const std::string& name, std::shared_ptr<const VideoClip>& out, const std::string&) {
-  out = name.empty() ? nullptr : Videos::Load(name);
+  out = name.empty() ? nullptr : videos_.Load(name);
 }
 
 }  // namespace Engine

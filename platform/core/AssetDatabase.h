@@ -27,6 +27,7 @@
 #include "platform/core/JsonUtility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Sounds.h"
 #include "platform/core/Sprite.h"
 #include "platform/core/VideoClip.h"
 
@@ -80,22 +81,31 @@ concept HasBringIntoRange = requires(T& asset, AssetValidation& check) { asset.B
 template <class T>
 concept HasValidate = requires(const T& asset, AssetValidation& check) { asset.Validate(check); };
 
+class Runtime;
+
 class AssetDatabase {
  public:
   static constexpr float picturePixelsPerUnit = 100.0f;
 
+  // Pictures are read through the runtime's packages and loader, clips with its codec.
+  explicit AssetDatabase(const Runtime& runtime) : runtime_(&runtime) {}
+  const Runtime& runtime() const { return *runtime_; }
+  AssetDatabase(const AssetDatabase&) = delete;
+  AssetDatabase& operator=(const AssetDatabase&) = delete;
+
   // Choosing a root forgets every asset and template loaded so far.
-  static void SetRoot(std::string root);
-  // The chosen root, else the first "assets" folder beside the executable or above it.
-  static const std::string& Root();
+  void SetRoot(std::string root);
+  // The chosen root, else DefaultRoot().
+  const std::string& Root() const;
+  // The first "assets" folder beside the executable or above it, else "assets".
+  static std::string DefaultRoot();
 
   // The definition, or nothing after one logged error.
   template <class T>
-  static std::shared_ptr<const T> Load(const std::string& name) {
+  std::shared_ptr<const T> Load(const std::string& name) {
     try {
-      AssetDatabase& database = Instance();
-      database.ForgetGoneTemplates();
-      return database.LoadDefinition<T>(name);
+      ForgetGoneTemplates();
+      return LoadDefinition<T>(name);
     } catch (const std::runtime_error& error) {
       Log::Error("{0}", error.what());
       return nullptr;
@@ -104,37 +114,38 @@ class AssetDatabase {
   // A definition read from a file of its own (a designer's variant, outside definitions/); the names
   // it holds resolve as usual. Nothing after one logged error.
   template <class T>
-  static std::shared_ptr<const T> LoadFile(const std::string& path) {
+  std::shared_ptr<const T> LoadFile(const std::string& path) {
     try {
-      AssetDatabase& database = Instance();
-      database.ForgetGoneTemplates();
-      const auto loaded = database.loaded_.find(path);
-      if (loaded != database.loaded_.end() && loaded->second.type == std::type_index(typeid(T))) {
+      ForgetGoneTemplates();
+      const auto loaded = loaded_.find(path);
+      if (loaded != loaded_.end() && loaded->second.type == std::type_index(typeid(T))) {
         return std::static_pointer_cast<const T>(loaded->second.asset);
       }
-      return database.ReadDefinition<T>(path, path, {});
+      return ReadDefinition<T>(path, path, {});
     } catch (const std::runtime_error& error) {
       Log::Error("{0}", error.what());
       return nullptr;
     }
   }
   // The picture as a sprite, or nothing after one logged error.
-  static std::shared_ptr<const Sprite> LoadSprite(const std::string& name);
+  std::shared_ptr<const Sprite> LoadSprite(const std::string& name);
   // The file a picture's sprite is read from.
-  static std::string PicturePath(const std::string& name) { return Root() + "/pictures/" + name + ".png"; }
-  static void RegisterTemplate(const std::string& name, GameObject& object);
+  std::string PicturePath(const std::string& name) const { return Root() + "/pictures/" + name + ".png"; }
+  void RegisterTemplate(const std::string& name, GameObject& object);
+  Sounds& sounds() { return sounds_; }
+  Videos& videos() { return videos_; }
 
   // A file changed on disk (path as loaded: under Root(), or a file of its own). Every definition
   // read from it is read again, and so is every loaded definition naming one of them, directly or
   // through others, each after those it names; either all of them take their new version or, at
   // the first refusal, none does. Nothing changes for a file no loaded definition came from.
-  static DefinitionReload ReloadDefinitions(const std::string& path);
+  DefinitionReload ReloadDefinitions(const std::string& path);
   // A picture's file changed: its sprite, which everyone holds, shows the new pixels (read now,
   // so that a broken file keeps the old ones). A picture keeps its size while the game runs.
   // Nothing is taken from a picture not in use: it is read when first shown.
-  static ReloadOutcome ReloadPicture(const std::string& name);
+  ReloadOutcome ReloadPicture(const std::string& name);
   // pictures/slices.json changed: every sprite in use takes its edges from it again.
-  static ReloadOutcome ReloadSlices();
+  ReloadOutcome ReloadSlices();
 
   // Called by the JSON reader for reference fields; an empty name is no reference.
   template <class T>
@@ -156,10 +167,8 @@ class AssetDatabase {
     std::shared_ptr<const void> (AssetDatabase::*reread)(const std::string& name, const std::string& path);
   };
 
-  static AssetDatabase& Instance();
-  static std::string FindRoot();
   // Definitions read while a template was registered may name it: once its scene is gone, every
-  // definition is read afresh, so a scene assembled again in the same run gets its own.
+  // definition is read afresh, so a scene assembled again on the runtime gets its own.
   void ForgetGoneTemplates();
 
   // field: the referring field when loading through a reference (its file is being read).
@@ -240,7 +249,8 @@ class AssetDatabase {
   // The nine-slice edges of a picture from pictures/slices.json (none when it lists nothing).
   SpriteBorder SliceBorder(const std::string& name, const Texture2D& texture);
 
-  std::string root_;
+  const Runtime* runtime_;
+  mutable std::string root_;
   bool indexed_ = false;
   std::map<std::string, std::vector<std::string>> definitionFiles_;
   std::unordered_map<std::string, Loaded> loaded_;
@@ -252,6 +262,8 @@ class AssetDatabase {
   std::vector<std::string> loading_;
   // For each definition being read, the names it has resolved so far.
   std::vector<std::vector<std::string>> naming_;
+  Sounds sounds_{*this};
+  Videos videos_{*this};
 };
 
 }  // namespace Engine

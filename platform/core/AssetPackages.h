@@ -42,10 +42,6 @@ class AssetPackages {
   // Calls arrived once the file is here (at once when it is already).
   void WhenHere(const std::string& path, std::function<void()> arrived);
 
-  static AssetPackages& Current();
-  // Nothing puts the default back.
-  static void Install(std::shared_ptr<AssetPackages> packages);
-
  protected:
   // For the packages' owner: the file has just been written into place.
   void Arrived(const std::string& path);

@@ -3,6 +3,7 @@
 #include <stb/stb_image.h>
 #include <webp/decode.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "platform/core/AssetPackages.h"
 #include "platform/core/Files.h"
 #include "platform/core/FrameProfile.h"
+#include "platform/core/Runtime.h"
 
 namespace Engine {
 
@@ -110,11 +112,12 @@ std::vector<uint8_t> DecodeWebp(const std::string& path, int width, int height) 
 
 }  // namespace
 
-std::shared_ptr<Texture2D> PictureFile::Load(const std::string& path, const std::string& textureName) {
+std::shared_ptr<Texture2D> PictureFile::Load(const Runtime& runtime, const std::string& path,
+                                             const std::string& textureName) {
   const ProfileScope profile(ProfileArea::Pictures);
   int width = 0;
   int height = 0;
-  AssetPackages& packages = AssetPackages::Current();
+  AssetPackages& packages = runtime.assetPackages();
   const bool here = packages.Here(path);
   const bool webp = here && IsWebp(path);
   if (webp) {
@@ -139,16 +142,23 @@ std::shared_ptr<Texture2D> PictureFile::Load(const std::string& path, const std:
     throw IoError("cannot read the picture '" + path + "': " + problem);
   }
   if (here) {
-    return std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, textureName,
-                                       [path, width, height] { return Decode(path, width, height); });
+    return std::make_shared<Texture2D>(
+        width, height, TextureFormat::RGBA32, textureName, [path, width, height] { return Decode(path, width, height); },
+        runtime.pictureLoading());
   }
-  // Drawn as nothing until its file comes (an album page opened early), then read again.
-  auto picture = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, textureName, [path, width, height] {
-    if (!AssetPackages::Current().Here(path)) return std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    return Decode(path, width, height);
-  });
-  packages.WhenHere(path, [weak = std::weak_ptr<Texture2D>(picture)] {
-    if (const std::shared_ptr<Texture2D> arrived = weak.lock()) arrived->ReadAgain();
+  // Drawn as nothing until its file comes (an album page opened early), then read again. The
+  // arrival is told on the frame's thread; a read may run on the loader's.
+  auto arrived = std::make_shared<std::atomic<bool>>(false);
+  auto picture = std::make_shared<Texture2D>(
+      width, height, TextureFormat::RGBA32, textureName,
+      [path, width, height, arrived] {
+        if (!arrived->load()) return std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        return Decode(path, width, height);
+      },
+      runtime.pictureLoading());
+  packages.WhenHere(path, [weak = std::weak_ptr<Texture2D>(picture), arrived] {
+    arrived->store(true);
+    if (const std::shared_ptr<Texture2D> texture = weak.lock()) texture->ReadAgain();
   });
   return picture;
 }

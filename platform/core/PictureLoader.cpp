@@ -1,20 +1,12 @@
 #include "platform/core/PictureLoader.h"
 
+#include <atomic>
 #include <exception>
 
 #include "platform/core/FrameProfile.h"
 #include "platform/core/Log.h"
 
 namespace Engine {
-
-namespace {
-
-std::shared_ptr<PictureLoader>& Installed() {
-  static std::shared_ptr<PictureLoader> installed = std::make_shared<LazyPictureLoader>();
-  return installed;
-}
-
-}  // namespace
 
 PictureRead PictureRead::From(const Texture2D::PixelSource& source) {
   PictureRead read;
@@ -32,14 +24,13 @@ void PictureRead::Into(const Texture2D& texture) {
 }
 
 uint64_t PictureLoader::NextHintOrder() {
-  static uint64_t hints = 0;
+  static std::atomic<uint64_t> hints{0};
   return ++hints;
 }
 
-PictureLoader& PictureLoader::Current() { return *Installed(); }
-
-void PictureLoader::Install(std::shared_ptr<PictureLoader> loader) {
-  Installed() = loader ? std::move(loader) : std::make_shared<LazyPictureLoader>();
+PictureLoader* PictureLoader::Of(const Texture2D& texture) {
+  const std::shared_ptr<const PictureLoading> loading = texture.Loading().lock();
+  return loading ? loading->loader.get() : nullptr;
 }
 
 void PictureLoader::PrefetchSprites(const std::vector<const Sprite*>& sprites) {
@@ -49,7 +40,7 @@ void PictureLoader::PrefetchSprites(const std::vector<const Sprite*>& sprites) {
     if (texture.Released()) {
       texture.KeepHintForWhenCopyGoes(NextHintOrder());
     } else if (!texture.HasPixels()) {
-      Current().Prefetch(sprite->texture());
+      Prefetch(sprite->texture());
     }
   }
 }

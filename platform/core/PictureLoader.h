@@ -2,8 +2,8 @@
 // Brings pictures' pixels into memory. A picture is known by its size from the start and read
 // from its file only when something needs its pixels. The default reads on the frame that first
 // needs them and never ahead, so a run that draws nothing reads no picture. A drawing backend
-// installs one that reads ahead on a thread of its own: the game hints which pictures may show
-// soon (a city's, during the level-up transition), and their first frame finds them ready.
+// gives its runtime one that reads ahead on a thread of its own: the game hints which pictures may
+// show soon (a city's, during the level-up transition), and their first frame finds them ready.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,12 +37,12 @@ class PictureLoader {
 
   // Hints are numbered in the order they come, from 1.
   static uint64_t NextHintOrder();
-  static PictureLoader& Current();
-  // Nothing puts the default back but nullptr.
-  static void Install(std::shared_ptr<PictureLoader> loader);
   // Prefetch of the sprites' pictures (absent sprites and pictures in memory are skipped; a
   // picture on the GPU is hinted at again when its GPU copy goes).
-  static void PrefetchSprites(const std::vector<const Sprite*>& sprites);
+  void PrefetchSprites(const std::vector<const Sprite*>& sprites);
+  // The loader of the runtime whose assets the picture is one of; none when that runtime is gone
+  // or the picture is no asset.
+  static PictureLoader* Of(const Texture2D& texture);
 };
 
 class LazyPictureLoader : public PictureLoader {
@@ -51,13 +51,10 @@ class LazyPictureLoader : public PictureLoader {
   void Finish(const Texture2D& texture) override;
 };
 
-// Installs a loader for its own lifetime; the default is back at its end.
-class ScopedPictureLoader {
- public:
-  explicit ScopedPictureLoader(std::shared_ptr<PictureLoader> loader) { PictureLoader::Install(std::move(loader)); }
-  ~ScopedPictureLoader() { PictureLoader::Install(nullptr); }
-  ScopedPictureLoader(const ScopedPictureLoader&) = delete;
-  ScopedPictureLoader& operator=(const ScopedPictureLoader&) = delete;
+// Where a runtime's pictures find its loader: textures hold it weakly, so a picture kept past its
+// runtime reads its file on the spot.
+struct PictureLoading {
+  std::shared_ptr<PictureLoader> loader;
 };
 
 }  // namespace Engine

@@ -3,13 +3,17 @@
 #include <atomic>
 
 #include "platform/core/Analytics.h"
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/AssetPackages.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/FileWriter.h"
+#include "platform/core/PictureLoader.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/SocialPlatform.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/core/UtcClock.h"
 #include "platform/core/Vibrator.h"
+#include "platform/core/VideoClip.h"
 
 namespace Engine {
 
@@ -23,7 +27,10 @@ uint64_t NextVibratorStamp() {
 }  // namespace
 
 Runtime::Runtime()
-    : dataFolder_(DataFolder::DefaultPath()),
+    : assetPackages_(std::make_shared<AssetPackages>()),
+      pictureLoading_(std::make_shared<PictureLoading>(PictureLoading{std::make_shared<LazyPictureLoader>()})),
+      assets_(std::make_unique<AssetDatabase>(*this)),
+      dataFolder_(DataFolder::DefaultPath()),
       fileWriter_(std::make_shared<SynchronousFileWriter>()),
       preferences_(std::make_unique<Preferences>(*this)),
       utcClock_(std::make_shared<UtcClock>()),
@@ -34,6 +41,18 @@ Runtime::Runtime()
       socialLogin_(std::make_shared<SocialLogin>()) {}
 
 Runtime::~Runtime() { fileWriter_->Flush(); }
+
+void Runtime::SetAssetPackages(std::shared_ptr<AssetPackages> packages) {
+  assetPackages_ = packages ? std::move(packages) : std::make_shared<AssetPackages>();
+}
+
+PictureLoader& Runtime::pictureLoader() const { return *pictureLoading_->loader; }
+
+void Runtime::SetPictureLoader(std::shared_ptr<PictureLoader> loader) {
+  pictureLoading_->loader = loader ? std::move(loader) : std::make_shared<LazyPictureLoader>();
+}
+
+void Runtime::SetVideoCodec(std::shared_ptr<VideoCodec> codec) { videoCodec_ = std::move(codec); }
 
 void Runtime::SetDataFolder(std::string path) { dataFolder_ = std::move(path); }
 

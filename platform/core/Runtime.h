@@ -11,13 +11,18 @@ namespace Engine {
 
 class AdMediationSdk;
 class Analytics;
+class AssetDatabase;
+class AssetPackages;
 class FileWriter;
+class PictureLoader;
+struct PictureLoading;
 class Preferences;
 class SocialLogin;
 class SocialPlatform;
 class UrlOpener;
 class UtcClock;
 class Vibrator;
+class VideoCodec;
 
 class Runtime {
  public:
@@ -26,6 +31,24 @@ class Runtime {
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
+
+  // Definitions, pictures, sounds and videos by name, one object per name for this runtime.
+  AssetDatabase& assets() const { return *assets_; }
+
+  // Where asset files come from while the game runs (all here by default).
+  AssetPackages& assetPackages() const { return *assetPackages_; }
+  // nullptr puts the default back.
+  void SetAssetPackages(std::shared_ptr<AssetPackages> packages);
+
+  PictureLoader& pictureLoader() const;
+  // nullptr puts the one that reads when a picture is needed back.
+  void SetPictureLoader(std::shared_ptr<PictureLoader> loader);
+  // What the runtime's pictures hold to find its loader.
+  std::weak_ptr<const PictureLoading> pictureLoading() const { return pictureLoading_; }
+
+  // The platform's video decoder, or none (clips cannot play).
+  VideoCodec* videoCodec() const { return videoCodec_.get(); }
+  void SetVideoCodec(std::shared_ptr<VideoCodec> codec);
 
   // The per-user folder of the record, preferences and logs (DataFolder::DefaultPath() unless set).
   const std::string& dataFolder() const { return dataFolder_; }
@@ -69,6 +92,10 @@ class Runtime {
   void SetAdMediationSdk(AdMediationSdk* sdk) { adMediationSdk_ = sdk; }
 
  private:
+  std::shared_ptr<AssetPackages> assetPackages_;
+  std::shared_ptr<PictureLoading> pictureLoading_;
+  std::shared_ptr<VideoCodec> videoCodec_;
+  std::unique_ptr<AssetDatabase> assets_;
   std::string dataFolder_;
   std::shared_ptr<FileWriter> fileWriter_;
   std::unique_ptr<Preferences> preferences_;

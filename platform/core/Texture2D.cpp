@@ -15,17 +15,24 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, std::string te
   MarkAllChanged();
 }
 
-Texture2D::Texture2D(int width, int height, TextureFormat format, std::string textureName, PixelSource source)
+Texture2D::Texture2D(int width, int height, TextureFormat format, std::string textureName, PixelSource source,
+                     std::weak_ptr<const PictureLoading> loading)
     : name(std::move(textureName)),
       width_(std::max(0, width)),
       height_(std::max(0, height)),
       format_(format),
-      source_(std::move(source)) {
+      source_(std::move(source)),
+      loading_(std::move(loading)) {
   MarkAllChanged();
 }
 
 void Texture2D::EnsurePixels() const {
-  if (!HasPixels()) PictureLoader::Current().Finish(*this);
+  if (HasPixels()) return;
+  if (PictureLoader* loader = PictureLoader::Of(*this)) {
+    loader->Finish(*this);
+  } else {
+    LazyPictureLoader().Finish(*this);
+  }
 }
 
 void Texture2D::AdoptPixels(std::vector<uint8_t> pixels) const {

@@ -5,6 +5,7 @@
 // they are first needed (through the picture loader, which may read them ahead of time).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "platform/core/Math.h"
 
 namespace Engine {
+
+struct PictureLoading;
 
 enum class TextureFormat { Alpha8, RGBA32 };
 
@@ -22,8 +25,10 @@ class Texture2D {
 
   // Every byte starts as fill.
   Texture2D(int width, int height, TextureFormat format, std::string name = {}, uint8_t fill = 0);
-  // A picture whose pixels come from source when first needed.
-  Texture2D(int width, int height, TextureFormat format, std::string name, PixelSource source);
+  // A picture whose pixels come from source when first needed, through the loader of loading
+  // (read on the spot when it has none).
+  Texture2D(int width, int height, TextureFormat format, std::string name, PixelSource source,
+            std::weak_ptr<const PictureLoading> loading = {});
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -52,6 +57,7 @@ class Texture2D {
   // shows them, so read-ahead hints skip the picture.
   bool Released() const { return released_; }
   const PixelSource& Source() const { return source_; }
+  const std::weak_ptr<const PictureLoading>& Loading() const { return loading_; }
   // The pixels a loader read; any other size than the texture's reads as transparent.
   void AdoptPixels(std::vector<uint8_t> pixels) const;
   // Lets go of a picture's pixels once they are copied elsewhere (its GPU copy); they are read
@@ -97,6 +103,7 @@ class Texture2D {
   // A picture's pixels are a cache of its file: filling it does not change the texture.
   mutable std::vector<uint8_t> data_;
   PixelSource source_;
+  std::weak_ptr<const PictureLoading> loading_;
   mutable bool loaded_ = false;
   mutable bool released_ = false;
   uint64_t hintWhenCopyGoes_ = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // Short videos: a clip names a file under assets/videos; the platform's codec decodes it frame by
-// frame into RGBA pixels. A backend installs the codec; without one, clips cannot play.
+// frame into RGBA pixels. A backend gives its runtime the codec; without one, clips cannot play.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,15 +35,21 @@ class VideoCodec {
   // Opens a clip's file and fills its size, rate and length; nothing (with the reason) when the
   // file is missing or is no video the codec reads.
   virtual std::unique_ptr<VideoDecoder> Open(const std::string& path, VideoClip& clip, std::string& error) = 0;
-
-  static VideoCodec* Current();
-  static void Install(std::shared_ptr<VideoCodec> codec);
 };
 
-struct Videos {
-  // assets/videos/<name>.mp4, one clip per name; nothing (logged once) for a name that is no clip
-  // name or a file that is not there. The file is read only when the clip plays.
-  static std::shared_ptr<const VideoClip> Load(const std::string& name);
+class AssetDatabase;
+
+// The clips of an asset database by name.
+class Videos {
+ public:
+  explicit Videos(const AssetDatabase& assets) : assets_(&assets) {}
+  // videos/<name>.mp4, one clip per name; nothing (logged once) for a name that is no clip name, a
+  // file that is not there or a runtime without a codec. The file is read only when the clip plays.
+  std::shared_ptr<const VideoClip> Load(const std::string& name);
+
+ private:
+  const AssetDatabase* assets_;
+  std::map<std::string, std::shared_ptr<const VideoClip>> loaded_;
 };
 
 }  // namespace Engine

@@ -16,7 +16,7 @@ bool VideoPlayer::Open() {
   decoder_.reset();
   frameWaiting_ = false;
   time_ = 0;
-  VideoCodec* codec = VideoCodec::Current();
+  VideoCodec* codec = runtime().videoCodec();
   if (!clip || !codec) return false;
   VideoClip probed;
   std::string error;

@@ -2,10 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
 
-#include "platform/core/AssetDatabase.h"
-#include "platform/core/AssetPackages.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
@@ -88,55 +85,6 @@ std::shared_ptr<AudioClip> WaveFile::Decode(const std::string& bytes, const std:
 
 std::shared_ptr<AudioClip> WaveFile::Load(const std::string& path, std::string clipName) {
   return Decode(Files::ReadAllText(path), path, std::move(clipName));
-}
-
-namespace {
-
-// Not const here: a sound read again changes in place for every source that holds it.
-std::unordered_map<std::string, std::shared_ptr<AudioClip>>& LoadedSounds() {
-  static std::unordered_map<std::string, std::shared_ptr<AudioClip>> loaded;
-  return loaded;
-}
-
-std::string SoundPath(const std::string& name) { return AssetDatabase::Root() + "/sounds/" + name + ".wav"; }
-
-}  // namespace
-
-std::shared_ptr<const AudioClip> Sounds::Load(const std::string& name) {
-  const std::string path = SoundPath(name);
-  const auto found = LoadedSounds().find(path);
-  if (found != LoadedSounds().end()) return found->second;
-  AssetPackages& packages = AssetPackages::Current();
-  if (!packages.Here(path)) {
-    // On its way (the browser's music): without samples until it comes, then read in place.
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    LoadedSounds().emplace(path, clip);
-    packages.WhenHere(path, [name] {
-      if (const ReloadOutcome outcome = Reload(name); outcome.problem) Log::Error("{0}", outcome.problem->Describe());
-    });
-    return clip;
-  }
-  try {
-    auto clip = WaveFile::Load(path, name);
-    LoadedSounds().emplace(path, clip);
-    return clip;
-  } catch (const IoError& error) {
-    Log::Error("{0}", error.what());
-    return nullptr;
-  }
-}
-
-ReloadOutcome Sounds::Reload(const std::string& name) {
-  const std::string path = SoundPath(name);
-  const auto found = LoadedSounds().find(path);
-  if (found == LoadedSounds().end()) return {};
-  try {
-    *found->second = std::move(*WaveFile::Load(path, name));
-  } catch (const IoError& error) {
-    return ReloadOutcome::Refused({path, {}, error.what()});
-  }
-  return ReloadOutcome::Taken();
 }
 
 }  // namespace Engine

@@ -21,7 +21,7 @@ TEST(BuildingStickers, EveryCityBackdropCarriesTwoOfItsOwnStickers) {
   for (const char* city :
        {"paris", "newyork", "tokyo", "amsterdam", "marrakech", "rio", "london", "rome", "istanbul", "sydney"}) {
     SCOPED_TRACE(city);
-    const auto surface = Engine::AssetDatabase::Load<SurfaceDef>(std::string("surface_") + city);
+    const auto surface = scene.runtime().assets().Load<SurfaceDef>(std::string("surface_") + city);
     ASSERT_NE(surface, nullptr);
     ASSERT_TRUE(surface->bgPrefab);
     const auto signs = surface->bgPrefab->GetComponentsInChildren<BuildingSticker>(true);
@@ -29,7 +29,7 @@ TEST(BuildingStickers, EveryCityBackdropCarriesTwoOfItsOwnStickers) {
     // The city's stickers are spread over its buildings, which share the backdrop.
     std::vector<std::shared_ptr<const StickerDefScript>> cityStickers;
     for (const char* building : {"", "_house", "_monument", "_landmark"}) {
-      const auto other = Engine::AssetDatabase::Load<SurfaceDef>(std::string("surface_") + city + building);
+      const auto other = scene.runtime().assets().Load<SurfaceDef>(std::string("surface_") + city + building);
       ASSERT_NE(other, nullptr) << building;
       EXPECT_EQ(other->bgPrefab.Get(), surface->bgPrefab.Get()) << building;
       cityStickers.insert(cityStickers.end(), other->stickers.begin(), other->stickers.end());

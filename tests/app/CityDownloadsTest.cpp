@@ -11,26 +11,27 @@
 TEST(CityDownloads, TheGameHoldsOnlyForPicturesItMayShowAndFetchesTheNextCityAhead) {
   AssembledGame game;
   AppController& app = game.app;
-  const ScopedFakeAssetPackages packages([](const std::string& path) { return path.find("/newyork_") != std::string::npos; });
+  FakeAssetPackages& packages = FakeAssetPackages::GiveTo(
+      game.scene.runtime(), [](const std::string& path) { return path.find("/newyork_") != std::string::npos; });
   CityDownloads downloads;
 
   EXPECT_TRUE(downloads.Ready(app)) << "Paris is here";
-  ASSERT_FALSE(packages.fake->fetched.empty()) << "New York is fetched ahead";
-  for (const std::string& path : packages.fake->fetched) EXPECT_NE(path.find("/newyork_"), std::string::npos) << path;
-  EXPECT_TRUE(packages.fake->neededNow.empty()) << "ahead, after what was asked before";
+  ASSERT_FALSE(packages.fetched.empty()) << "New York is fetched ahead";
+  for (const std::string& path : packages.fetched) EXPECT_NE(path.find("/newyork_"), std::string::npos) << path;
+  EXPECT_TRUE(packages.neededNow.empty()) << "ahead, after what was asked before";
 
   app.coreGame->ChangeLevel(1);
   EXPECT_TRUE(downloads.Ready(app)) << "level 1 is still Paris";
   app.coreGame->SetCanLevelUp();
   EXPECT_FALSE(downloads.Ready(app)) << "a level-up into New York may be pressed";
-  ASSERT_FALSE(packages.fake->neededNow.empty()) << "needed now, fetched at once";
-  EXPECT_NE(packages.fake->neededNow.front().find("/newyork_"), std::string::npos);
+  ASSERT_FALSE(packages.neededNow.empty()) << "needed now, fetched at once";
+  EXPECT_NE(packages.neededNow.front().find("/newyork_"), std::string::npos);
   EXPECT_NE(downloads.Awaited().title.find("/newyork_"), std::string::npos) << downloads.Awaited().title;
   EXPECT_EQ(downloads.Awaited().lastFailure, "HTTP 503");
 
   app.coreGame->ChangeLevel(2);
   EXPECT_FALSE(downloads.Ready(app)) << "New York is being played (a reload at level 2)";
-  packages.fake->Arrive();
+  packages.Arrive();
   EXPECT_TRUE(downloads.Ready(app));
 }
 
@@ -38,8 +39,9 @@ TEST(CityDownloads, TheGameHoldsOnlyForPicturesItMayShowAndFetchesTheNextCityAhe
 // draw them once they come, so the cleaning scene does not wait for them.
 TEST(CityDownloads, TheGameDoesNotHoldForThumbnails) {
   AssembledGame game;
-  const ScopedFakeAssetPackages packages([](const std::string& path) { return path.find("_thumb") != std::string::npos; });
+  FakeAssetPackages& packages = FakeAssetPackages::GiveTo(
+      game.scene.runtime(), [](const std::string& path) { return path.find("_thumb") != std::string::npos; });
   CityDownloads downloads;
   EXPECT_TRUE(downloads.Ready(game.app));
-  EXPECT_TRUE(packages.fake->neededNow.empty());
+  EXPECT_TRUE(packages.neededNow.empty());
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/InterfaceLanguage.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/RuntimePlatform.h"
 
 // A code names a shipped locale in any case and with or without its region; anything else is
@@ -18,13 +19,14 @@ TEST(InterfaceLanguage, CodesMatchInAnyCaseWithOrWithoutARegion) {
       {"De", Engine::SystemLanguage::German},       {"pt-BR", Engine::SystemLanguage::Portuguese},
       {"en_GB@euro", Engine::SystemLanguage::English},
   };
+  const Engine::Runtime runtime;
   for (const Case& test : cases) {
     Engine::Application::SetSystemLanguage(Engine::SystemLanguage::Dutch);
-    EXPECT_EQ(InterfaceLanguage::Choose(test.code), "") << test.code;
+    EXPECT_EQ(InterfaceLanguage::Choose(runtime, test.code), "") << test.code;
     EXPECT_EQ(Engine::Application::SystemLanguage(), test.language) << test.code;
   }
   for (const char* code : {"xx", "f", "french", "-fr"}) {
-    EXPECT_EQ(InterfaceLanguage::Choose(code),
+    EXPECT_EQ(InterfaceLanguage::Choose(runtime, code),
               "unknown language '" + std::string(code) + "' (the game speaks: en, fr, de, es, pt, nl, it, pl, tr, ru, ja, ko, zh, ar)");
   }
   Engine::Application::SetSystemLanguage(std::nullopt);

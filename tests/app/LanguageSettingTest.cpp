@@ -14,6 +14,7 @@
 #include "app/ScreenLayout.h"
 #include "game/screens/UILanguagePicker.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/RuntimePlatform.h"
 #include "platform/core/Transform.h"
 #include "platform/core/ui/RectTransform.h"
@@ -37,7 +38,7 @@ struct Device {
 };
 
 const LocaleDef& Table(const std::string& code) {
-  for (const auto& locale : InterfaceLanguage::Locales()->locales) {
+  for (const auto& locale : InterfaceLanguage::Locales(Engine::Runtime())->locales) {
     if (locale->languageCode == code) return *locale;
   }
   throw std::runtime_error("no table " + code);
@@ -119,7 +120,7 @@ TEST(LanguageSetting, APickTakesEffectAtOnceAndIsKeptForTheNextStart) {
 // Each language's game, its display and every panel, popup and template: no label left in English,
 // none showing a missing key.
 TEST(LanguageSetting, NoLabelStaysEnglishInAnotherLanguage) {
-  for (const auto& locale : InterfaceLanguage::Locales()->locales) {
+  for (const auto& locale : InterfaceLanguage::Locales(Engine::Runtime())->locales) {
     if (locale->languageCode == "en") continue;
     Device device(locale->language);
     AssembledGame game;

@@ -8,6 +8,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/PictureFile.h"
+#include "platform/core/Runtime.h"
 #include "support/FakeAssetPackages.h"
 #include "support/ScratchRuntime.h"
 
@@ -19,7 +20,8 @@ const std::string fixtures = (std::filesystem::path(SPOTLESS_SOURCE_DIR) / "test
 
 // An empty first data chunk is legal PNG (the sanitizer builds once stopped on it inside the decoder).
 TEST(PictureFile, ReadsAPictureWhoseFirstDataChunkIsEmpty) {
-  const auto picture = Engine::PictureFile::Load(fixtures + "/empty_first_data_chunk.png", "corners");
+  const Engine::Runtime runtime;
+  const auto picture = Engine::PictureFile::Load(runtime, fixtures + "/empty_first_data_chunk.png", "corners");
   ASSERT_EQ(picture->width(), 2);
   ASSERT_EQ(picture->height(), 2);
   // Bottom-up: the first row held is the picture's bottom row (blue, white).
@@ -29,10 +31,11 @@ TEST(PictureFile, ReadsAPictureWhoseFirstDataChunkIsEmpty) {
 }
 
 TEST(PictureFile, ReadsPicturesUpTo4096OnASide) {
-  EXPECT_EQ(Engine::PictureFile::Load(fixtures + "/widest_4096x1.png", "wide")->width(), 4096);
+  const Engine::Runtime runtime;
+  EXPECT_EQ(Engine::PictureFile::Load(runtime, fixtures + "/widest_4096x1.png", "wide")->width(), 4096);
   for (const char* name : {"too_wide_4097x1.png", "too_tall_1x4097.png"}) {
     try {
-      Engine::PictureFile::Load(fixtures + "/" + name, "large");
+      Engine::PictureFile::Load(runtime, fixtures + "/" + name, "large");
       ADD_FAILURE() << name << " was read";
     } catch (const Engine::IoError& error) {
       EXPECT_NE(std::string(error.what()).find("more than 4096 x 4096"), std::string::npos) << error.what();
@@ -59,7 +62,7 @@ TEST(PictureFile, RefusesBrokenPicturesNamingTheFile) {
   for (const auto& broken : cases) {
     folder.Write(broken.name, broken.bytes);
     try {
-      Engine::PictureFile::Load(folder.File(broken.name), "broken");
+      Engine::PictureFile::Load(folder.runtime, folder.File(broken.name), "broken");
       ADD_FAILURE() << broken.name << " was read";
     } catch (const Engine::IoError& error) {
       EXPECT_NE(std::string(error.what()).find(folder.File(broken.name)), std::string::npos) << error.what();
@@ -69,8 +72,9 @@ TEST(PictureFile, RefusesBrokenPicturesNamingTheFile) {
 
 // The browser page carries its pictures as lossless WebP where that is smaller: the same pixels.
 TEST(PictureFile, ReadsLosslessWebpAsThePngItWasMadeFrom) {
-  const auto png = Engine::PictureFile::Load(fixtures + "/empty_first_data_chunk.png", "png");
-  const auto webp = Engine::PictureFile::Load(fixtures + "/corners.webp", "webp");
+  const Engine::Runtime runtime;
+  const auto png = Engine::PictureFile::Load(runtime, fixtures + "/empty_first_data_chunk.png", "png");
+  const auto webp = Engine::PictureFile::Load(runtime, fixtures + "/corners.webp", "webp");
   ASSERT_EQ(webp->width(), png->width());
   ASSERT_EQ(webp->height(), png->height());
   EXPECT_EQ(std::vector<uint8_t>(webp->data(), webp->data() + webp->ByteSize()),
@@ -78,9 +82,10 @@ TEST(PictureFile, ReadsLosslessWebpAsThePngItWasMadeFrom) {
 }
 
 TEST(PictureFile, AWebpCutShortIsRefusedNamingTheFile) {
+  const Engine::Runtime runtime;
   const std::string path = fixtures + "/cut_short.webp";
   try {
-    const auto picture = Engine::PictureFile::Load(path, "cut");
+    const auto picture = Engine::PictureFile::Load(runtime, path, "cut");
     Engine::PictureFile::Decode(path, picture->width(), picture->height());
     ADD_FAILURE() << "a picture was read";
   } catch (const Engine::IoError& error) {
@@ -93,9 +98,10 @@ TEST(PictureFile, AWebpCutShortIsRefusedNamingTheFile) {
 TEST(PictureFile, APictureOnItsWayIsSizedFromItsPackageAndReadOnceHere) {
   ScratchRuntime folder;
   const std::string path = folder.File("later.png");
-  const ScopedFakeAssetPackages packages([&path](const std::string& asked) { return asked == path; });
-  packages.fake->listedSize = {2, 2};
-  const auto picture = Engine::PictureFile::Load(path, "later");
+  FakeAssetPackages& packages =
+      FakeAssetPackages::GiveTo(folder.runtime, [&path](const std::string& asked) { return asked == path; });
+  packages.listedSize = {2, 2};
+  const auto picture = Engine::PictureFile::Load(folder.runtime, path, "later");
   EXPECT_EQ(picture->width(), 2);
   EXPECT_EQ(picture->height(), 2);
   EXPECT_FALSE(picture->HasPixels());
@@ -110,7 +116,7 @@ TEST(PictureFile, APictureOnItsWayIsSizedFromItsPackageAndReadOnceHere) {
   const uint64_t version = picture->version();
 
   std::filesystem::copy_file(fixtures + "/empty_first_data_chunk.png", path);
-  packages.fake->Arrive({path});
+  packages.Arrive({path});
   EXPECT_GT(picture->version(), version) << "its copies (the GPU's, an atlas's) are made again";
   EXPECT_EQ(picture->PendingChangedRect().width, 2);
   EXPECT_EQ(corner(), (std::array<int, 4>{0, 0, 255, 255}));

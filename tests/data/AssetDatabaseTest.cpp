@@ -24,6 +24,7 @@ const std::filesystem::path fixtures = std::filesystem::path(SPOTLESS_SOURCE_DIR
 struct AssetsFixture : ::testing::Test {
   ScratchRuntime folder;
   Engine::Scene scene{folder.runtime};
+  Engine::AssetDatabase& assets = folder.runtime.assets();
   Engine::GameObject& background = scene.CreateTemplate("bg_town");
   std::filesystem::path root = folder.Path() / "assets";
 
@@ -33,17 +34,16 @@ struct AssetsFixture : ::testing::Test {
   }
   // Forgets what was loaded, as a new run would.
   void Reopen() {
-    Engine::AssetDatabase::SetRoot(root.string());
-    Engine::AssetDatabase::RegisterTemplate("bg_town", background);
+    assets.SetRoot(root.string());
+    assets.RegisterTemplate("bg_town", background);
   }
-  ~AssetsFixture() override { Engine::AssetDatabase::SetRoot({}); }
 
   void Write(const std::string& relative, const std::string& text) { Engine::Files::WriteAllText((root / relative).string(), text); }
 
   // The one error logged while loading the game definition (empty when it loads).
   std::string LoadError() {
     Engine::LogCapture log;
-    const auto def = Engine::AssetDatabase::Load<CoreGameDef>("fixture_game");
+    const auto def = assets.Load<CoreGameDef>("fixture_game");
     const std::vector<std::string> errors = log.Messages(Engine::LogLevel::Error);
     EXPECT_EQ(def == nullptr, errors.size() == 1);
     return errors.empty() ? "" : errors[0];
@@ -69,7 +69,7 @@ struct AssetsFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(AssetsFixture, LoadsDefinitionsWithTheirReferences) {
-  const auto def = Engine::AssetDatabase::Load<CoreGameDef>("fixture_game");
+  const auto def = assets.Load<CoreGameDef>("fixture_game");
   ASSERT_NE(def, nullptr);
   EXPECT_FLOAT_EQ(def->fullCleanPercent, 0.98f);
   EXPECT_EQ(def->stickersCount[1].weight, 1);  // a pool entry without weight keeps 1
@@ -79,7 +79,7 @@ TEST_F(AssetsFixture, LoadsDefinitionsWithTheirReferences) {
   EXPECT_EQ(def->GetLevelsDef(SavedDataTUType::IDLE_LEVEL), &def->idleLevels);
   EXPECT_EQ(def->possibleFreeUpgrades, std::vector<SavedDataTUType>{SavedDataTUType::HAND_CLEAN_SIZE_LEVEL});
 
-  const auto surface = Engine::AssetDatabase::Load<SurfaceDef>("surface_town");
+  const auto surface = assets.Load<SurfaceDef>("surface_town");
   EXPECT_EQ(def->levels[0].newSurfaces[0], surface);  // one object per name
   EXPECT_EQ(surface->GetName(), "Town");
   EXPECT_EQ(surface->bgPrefab.Get(), &background);
@@ -91,7 +91,7 @@ TEST_F(AssetsFixture, LoadsDefinitionsWithTheirReferences) {
   // Two definitions sharing a picture are one sticker.
   EXPECT_EQ(surface->stickers[0]->ID(), "sticker_star");
   EXPECT_EQ(surface->stickers[1]->ID(), surface->stickers[0]->ID());
-  EXPECT_EQ(surface->stickers[0]->sprite, Engine::AssetDatabase::LoadSprite("sticker_star"));
+  EXPECT_EQ(surface->stickers[0]->sprite, assets.LoadSprite("sticker_star"));
 }
 
 // A scene assembled after another registers its own templates: the definitions it loads name them,
@@ -99,19 +99,19 @@ TEST_F(AssetsFixture, LoadsDefinitionsWithTheirReferences) {
 TEST_F(AssetsFixture, ASceneAssembledAgainGetsDefinitionsNamingItsOwnTemplates) {
   std::shared_ptr<const SurfaceDef> first;
   {
-    Engine::Scene earlier;
-    Engine::AssetDatabase::RegisterTemplate("bg_town", earlier.CreateTemplate("bg_town"));
-    first = Engine::AssetDatabase::Load<CoreGameDef>("fixture_game")->levels[0].newSurfaces[0];
+    Engine::Scene earlier{folder.runtime};
+    assets.RegisterTemplate("bg_town", earlier.CreateTemplate("bg_town"));
+    first = assets.Load<CoreGameDef>("fixture_game")->levels[0].newSurfaces[0];
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->bgPrefab);
   }
   EXPECT_FALSE(first->bgPrefab) << "gone with its scene";
-  const auto star = Engine::AssetDatabase::Load<StickerDefScript>("sticker_star");
-  Engine::AssetDatabase::RegisterTemplate("bg_town", background);
-  const auto again = Engine::AssetDatabase::Load<SurfaceDef>("surface_town");
+  const auto star = assets.Load<StickerDefScript>("sticker_star");
+  assets.RegisterTemplate("bg_town", background);
+  const auto again = assets.Load<SurfaceDef>("surface_town");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->bgPrefab.Get(), &background);
-  EXPECT_EQ(Engine::AssetDatabase::Load<SurfaceDef>("surface_town"), again);
+  EXPECT_EQ(assets.Load<SurfaceDef>("surface_town"), again);
   EXPECT_EQ(again->stickers[0], star) << "what this scene loaded before registering stays";
 }
 
@@ -190,7 +190,7 @@ TEST_F(AssetsFixture, RefusesValuesOutOfRangeNamingFileAndField) {
   ExpectRefusals(cases);
   Reopen();
   Engine::LogCapture log;
-  EXPECT_EQ(Engine::AssetDatabase::LoadSprite("huge"), nullptr);
+  EXPECT_EQ(assets.LoadSprite("huge"), nullptr);
   EXPECT_NE(log.Messages(Engine::LogLevel::Error).back().find("5000 x 5000, more than 4096 x 4096"), std::string::npos)
       << log.Messages(Engine::LogLevel::Error).back();
 }
@@ -205,7 +205,7 @@ TEST_F(AssetsFixture, AnUncappedCleanerCountIsCappedWithAWarning) {
   Write("definitions/fixture_game.json", text);
   Reopen();
   Engine::LogCapture log;
-  const auto def = Engine::AssetDatabase::Load<CoreGameDef>("fixture_game");
+  const auto def = assets.Load<CoreGameDef>("fixture_game");
   ASSERT_NE(def, nullptr);
   EXPECT_EQ(def->autoCleanCountLevels.maxLevel, 32);
   EXPECT_EQ(log.Messages(Engine::LogLevel::Warning),
@@ -219,11 +219,11 @@ TEST_F(AssetsFixture, RefusesAmbiguousAndMistypedNames) {
 
   Reopen();
   std::filesystem::remove(root / "definitions/more/surface_town.json");
-  ASSERT_NE(Engine::AssetDatabase::Load<StickerDefScript>("sticker_star"), nullptr);
+  ASSERT_NE(assets.Load<StickerDefScript>("sticker_star"), nullptr);
   Engine::LogCapture log;
-  EXPECT_EQ(Engine::AssetDatabase::Load<SurfaceDef>("sticker_star"), nullptr);
+  EXPECT_EQ(assets.Load<SurfaceDef>("sticker_star"), nullptr);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "'sticker_star' is a definition of another kind"));
-  EXPECT_EQ(Engine::AssetDatabase::LoadSprite("nothing"), nullptr);
+  EXPECT_EQ(assets.LoadSprite("nothing"), nullptr);
   EXPECT_NE(log.Messages(Engine::LogLevel::Error).back().find("No picture named 'nothing'"), std::string::npos);
 }
 
@@ -240,17 +240,17 @@ TEST_F(AssetsFixture, NineSliceEdgesComeFromTheSlicesFileAndBadOnesAreRefused) {
       if (error.find(part) != std::string::npos) return true;
     return false;
   };
-  EXPECT_EQ(Engine::AssetDatabase::LoadSprite("town_wall")->border, (Engine::SpriteBorder{1, 2, 1, 3}));
-  EXPECT_EQ(Engine::AssetDatabase::LoadSprite("sticker_star")->border, Engine::SpriteBorder{}) << "not listed";
+  EXPECT_EQ(assets.LoadSprite("town_wall")->border, (Engine::SpriteBorder{1, 2, 1, 3}));
+  EXPECT_EQ(assets.LoadSprite("sticker_star")->border, Engine::SpriteBorder{}) << "not listed";
   EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
-  EXPECT_EQ(Engine::AssetDatabase::LoadSprite("town_dirt")->border, Engine::SpriteBorder{}) << "6 px of edges on 4";
+  EXPECT_EQ(assets.LoadSprite("town_dirt")->border, Engine::SpriteBorder{}) << "6 px of edges on 4";
   EXPECT_TRUE(logged("slices.json: field 'town_dirt': the edges do not fit inside the 4 x 6 picture"));
-  EXPECT_EQ(Engine::AssetDatabase::LoadSprite("town_thumb")->border, Engine::SpriteBorder{});
+  EXPECT_EQ(assets.LoadSprite("town_thumb")->border, Engine::SpriteBorder{});
   EXPECT_TRUE(logged("slices.json: field 'town_thumb'"));
 
   Write("pictures/slices.json", "[1, 2");
   Reopen();
-  EXPECT_NE(Engine::AssetDatabase::LoadSprite("town_wall"), nullptr) << "a broken slices file only loses the slicing";
+  EXPECT_NE(assets.LoadSprite("town_wall"), nullptr) << "a broken slices file only loses the slicing";
   EXPECT_TRUE(logged("slices.json: ")) << "named with its problem";
 }
 

@@ -23,16 +23,15 @@ struct ContentFixture : ::testing::Test {
   std::shared_ptr<const CoreGameDef> def;
 
   ContentFixture() {
-    Engine::AssetDatabase::SetRoot(assets.string());
+    scene.runtime().assets().SetRoot(assets.string());
     for (const char* city : cities) {
       const std::string name = std::string("bg_") + city;
-      Engine::AssetDatabase::RegisterTemplate(name, scene.CreateTemplate(name));
+      scene.runtime().assets().RegisterTemplate(name, scene.CreateTemplate(name));
     }
     Engine::LogCapture log;
-    def = Engine::AssetDatabase::Load<CoreGameDef>("core_game");
+    def = scene.runtime().assets().Load<CoreGameDef>("core_game");
     for (const std::string& error : log.Messages(Engine::LogLevel::Error)) ADD_FAILURE() << error;
   }
-  ~ContentFixture() override { Engine::AssetDatabase::SetRoot({}); }
 
   int SectionReward(int level) const {
     return static_cast<int>(std::dynamic_pointer_cast<const UpgradableFloat>(

@@ -12,16 +12,21 @@
 #include "platform/backends/desktop/ThreadedPictureLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/PictureLoader.h"
+#include "platform/core/Runtime.h"
 
 namespace {
 
-// A 2 x 2 picture whose reads are counted; every pixel holds its read's number.
-std::shared_ptr<Engine::Texture2D> CountedPicture(std::shared_ptr<std::atomic<int>> reads, bool fails = false) {
-  return std::make_shared<Engine::Texture2D>(2, 2, Engine::TextureFormat::RGBA32, "counted", [reads, fails] {
-    const int read = ++*reads;
-    if (fails) throw std::runtime_error("the file is gone");
-    return std::vector<uint8_t>(16, static_cast<uint8_t>(read));
-  });
+// A 2 x 2 picture of the runtime whose reads are counted; every pixel holds its read's number.
+std::shared_ptr<Engine::Texture2D> CountedPicture(const Engine::Runtime& runtime, std::shared_ptr<std::atomic<int>> reads,
+                                                  bool fails = false) {
+  return std::make_shared<Engine::Texture2D>(
+      2, 2, Engine::TextureFormat::RGBA32, "counted",
+      [reads, fails] {
+        const int read = ++*reads;
+        if (fails) throw std::runtime_error("the file is gone");
+        return std::vector<uint8_t>(16, static_cast<uint8_t>(read));
+      },
+      runtime.pictureLoading());
 }
 
 struct LoaderKind {
@@ -39,19 +44,20 @@ const LoaderKind loaderKinds[] = {
 TEST(PictureLoader, APictureIsReadOnceWhenFirstNeededOrAheadAndAgainOnlyAfterBeingLetGo) {
   for (const LoaderKind& kind : loaderKinds) {
     SCOPED_TRACE(kind.name);
-    const Engine::ScopedPictureLoader loader(kind.make());
+    Engine::Runtime runtime;
+    runtime.SetPictureLoader(kind.make());
     auto reads = std::make_shared<std::atomic<int>>(0);
-    const auto hinted = CountedPicture(reads);
-    const auto unhinted = CountedPicture(reads);
+    const auto hinted = CountedPicture(runtime, reads);
+    const auto unhinted = CountedPicture(runtime, reads);
     EXPECT_FALSE(hinted->HasPixels());
     EXPECT_EQ(hinted->ByteSize(), 16u);
-    Engine::PictureLoader::Current().Prefetch(hinted);
-    Engine::PictureLoader::Current().Prefetch(hinted);
+    runtime.pictureLoader().Prefetch(hinted);
+    runtime.pictureLoader().Prefetch(hinted);
     EXPECT_NE(hinted->data()[0], 0);
     EXPECT_NE(unhinted->data()[15], 0);
     EXPECT_NE(hinted->data()[3], 0);
     EXPECT_EQ(reads->load(), 2);
-    Engine::PictureLoader::Current().Prefetch(hinted);  // already in memory: nothing to read
+    runtime.pictureLoader().Prefetch(hinted);  // already in memory: nothing to read
     EXPECT_EQ(reads->load(), 2);
 
     hinted->ReleasePixels();  // its GPU copy holds it now
@@ -64,11 +70,12 @@ TEST(PictureLoader, APictureIsReadOnceWhenFirstNeededOrAheadAndAgainOnlyAfterBei
 TEST(PictureLoader, APictureThatCannotBeReadIsTransparentAndSaidOnce) {
   for (const LoaderKind& kind : loaderKinds) {
     SCOPED_TRACE(kind.name);
-    const Engine::ScopedPictureLoader loader(kind.make());
+    Engine::Runtime runtime;
+    runtime.SetPictureLoader(kind.make());
     auto reads = std::make_shared<std::atomic<int>>(0);
-    const auto broken = CountedPicture(reads, true);
+    const auto broken = CountedPicture(runtime, reads, true);
     Engine::LogCapture log;
-    Engine::PictureLoader::Current().Prefetch(broken);
+    runtime.pictureLoader().Prefetch(broken);
     EXPECT_EQ(broken->data()[0], 0);
     EXPECT_EQ(broken->data()[15], 0);
     ASSERT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u);
@@ -79,11 +86,12 @@ TEST(PictureLoader, APictureThatCannotBeReadIsTransparentAndSaidOnce) {
 // Many pictures hinted at once are all read on the loader's thread, each once, and a picture
 // asked for while still waiting its turn is read on the spot.
 TEST(PictureLoader, HintedPicturesAreReadAheadEachOnce) {
-  const Engine::ScopedPictureLoader loader(std::make_shared<Engine::ThreadedPictureLoader>());
+  Engine::Runtime runtime;
+  runtime.SetPictureLoader(std::make_shared<Engine::ThreadedPictureLoader>());
   auto reads = std::make_shared<std::atomic<int>>(0);
   std::vector<std::shared_ptr<Engine::Texture2D>> pictures;
-  for (int i = 0; i < 64; ++i) pictures.push_back(CountedPicture(reads));
-  for (const auto& picture : pictures) Engine::PictureLoader::Current().Prefetch(picture);
+  for (int i = 0; i < 64; ++i) pictures.push_back(CountedPicture(runtime, reads));
+  for (const auto& picture : pictures) runtime.pictureLoader().Prefetch(picture);
   for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) EXPECT_NE((*it)->data()[0], 0);
   EXPECT_EQ(reads->load(), 64);
 }
@@ -92,19 +100,36 @@ TEST(PictureLoader, HintedPicturesAreReadAheadEachOnce) {
 // went to the GPU is not read again for a hint, only when something needs its pixels.
 TEST(PictureLoader, HintsSkipPicturesAlreadyOnTheGpu) {
   auto log = std::make_shared<HintLog>();
-  const Engine::ScopedPictureLoader loader(log);
+  Engine::Runtime runtime;
+  runtime.SetPictureLoader(log);
   auto reads = std::make_shared<std::atomic<int>>(0);
-  const auto shown = CountedPicture(reads);
-  const auto fresh = CountedPicture(reads);
+  const auto shown = CountedPicture(runtime, reads);
+  const auto fresh = CountedPicture(runtime, reads);
   const auto shownSprite = Engine::Sprite::Create(shown, Engine::Rect{0, 0, 2, 2}, Engine::Vec2{0.5f, 0.5f}, 100, "shown");
   const auto freshSprite = Engine::Sprite::Create(fresh, Engine::Rect{0, 0, 2, 2}, Engine::Vec2{0.5f, 0.5f}, 100, "fresh");
   EXPECT_NE(shown->data()[0], 0);
   shown->ReleasePixels();  // uploaded
-  Engine::PictureLoader::PrefetchSprites({shownSprite.get(), freshSprite.get(), nullptr});
+  runtime.pictureLoader().PrefetchSprites({shownSprite.get(), freshSprite.get(), nullptr});
   EXPECT_EQ(log->hinted, std::vector<const Engine::Texture2D*>{fresh.get()});
   EXPECT_NE(shown->data()[0], 0);  // needed again, say by a new renderer
   EXPECT_FALSE(shown->Released());
   EXPECT_EQ(reads->load(), 2);
+}
+
+// A picture kept past its runtime (a sprite held elsewhere) still reads its file, on the spot.
+TEST(PictureLoader, APictureOutlivingItsRuntimeIsReadOnTheSpot) {
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  auto log = std::make_shared<HintLog>();
+  std::shared_ptr<Engine::Texture2D> kept;
+  {
+    Engine::Runtime runtime;
+    runtime.SetPictureLoader(log);
+    kept = CountedPicture(runtime, reads);
+    EXPECT_EQ(Engine::PictureLoader::Of(*kept), log.get());
+  }
+  EXPECT_EQ(Engine::PictureLoader::Of(*kept), nullptr);
+  EXPECT_EQ(kept->data()[0], 1);
+  EXPECT_EQ(reads->load(), 1);
 }
 
 namespace {
@@ -120,17 +145,22 @@ bool Eventually(const std::function<bool()>& condition) {
 // until pictures are asked for, and a newer hint pushes out the read hinted longest ago.
 TEST(PictureLoader, ReadAheadStaysWithinItsBudgetNewestHintsFirst) {
   auto loader = std::make_shared<Engine::ThreadedPictureLoader>(32);  // two 16-byte pictures
-  const Engine::ScopedPictureLoader installed(loader);
+  Engine::Runtime runtime;
+  runtime.SetPictureLoader(loader);
   auto reads = std::make_shared<std::atomic<int>>(0);
-  const auto a = CountedPicture(reads), b = CountedPicture(reads), c = CountedPicture(reads), d = CountedPicture(reads);
+  const auto a = CountedPicture(runtime, reads), b = CountedPicture(runtime, reads);
+  const auto c = CountedPicture(runtime, reads), d = CountedPicture(runtime, reads);
   // The reading thread is held on a first picture while the three hints queue, so that it meets
   // them all at once (otherwise it may take a before b and c are hinted).
   auto open = std::make_shared<std::atomic<bool>>(false), held = std::make_shared<std::atomic<bool>>(false);
-  const auto gate = std::make_shared<Engine::Texture2D>(2, 2, Engine::TextureFormat::RGBA32, "gate", [open, held] {
-    held->store(true);
-    while (!open->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return std::vector<uint8_t>(16, 0);
-  });
+  const auto gate = std::make_shared<Engine::Texture2D>(
+      2, 2, Engine::TextureFormat::RGBA32, "gate",
+      [open, held] {
+        held->store(true);
+        while (!open->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::vector<uint8_t>(16, 0);
+      },
+      runtime.pictureLoading());
   loader->Prefetch(gate);
   ASSERT_TRUE(Eventually([&] { return held->load(); }));
   for (const auto& picture : {a, b, c}) loader->Prefetch(picture);
@@ -154,9 +184,11 @@ TEST(PictureLoader, ReadAheadStaysWithinItsBudgetNewestHintsFirst) {
 // pushes out no read hinted after it: it waits until there is room.
 TEST(PictureLoader, AHintGivenAgainInItsOldPlacePushesOutNothingNewer) {
   auto loader = std::make_shared<Engine::ThreadedPictureLoader>(32);  // two 16-byte pictures
-  const Engine::ScopedPictureLoader installed(loader);
+  Engine::Runtime runtime;
+  runtime.SetPictureLoader(loader);
   auto reads = std::make_shared<std::atomic<int>>(0);
-  const auto a = CountedPicture(reads), b = CountedPicture(reads), again = CountedPicture(reads);
+  const auto a = CountedPicture(runtime, reads), b = CountedPicture(runtime, reads);
+  const auto again = CountedPicture(runtime, reads);
   const uint64_t earlier = Engine::PictureLoader::NextHintOrder();
   loader->Prefetch(a);
   loader->Prefetch(b);

@@ -12,7 +12,7 @@
 // The authored wall (768 x 1152 pixels) stands whole on a 9:16 portrait screen, with a margin.
 TEST(CleaningSceneConf, AuthoredWallFitsAPortraitScreen) {
   Engine::LogCapture log;
-  const CleaningSceneConf conf = CleaningSceneConf::Load(Engine::AssetDatabase::Root());
+  const CleaningSceneConf conf = CleaningSceneConf::Load(Engine::AssetDatabase::DefaultRoot());
   EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
   const float halfHeight = CameraSizeMin::OrthographicSizeFor(conf.cameraSizeMin.Value(), {1080, 1920});
   const float halfWidth = halfHeight * 1080 / 1920;

@@ -289,7 +289,7 @@ std::shared_ptr<const Engine::Sprite> PictureFromFile(const std::string& name) {
 // drawn a section early and its pictures hinted at: the loader reads them while the player cleans.
 TEST_F(SectionFlowTest, TheNextSectionsSurfaceIsDrawnOneSectionEarlyAndHintedAt) {
   auto log = std::make_shared<HintLog>();
-  const Engine::ScopedPictureLoader loader(log);
+  scene.runtime().SetPictureLoader(log);
   auto rome = MakeSurfaceDef("rome", {});
   auto oslo = MakeSurfaceDef("oslo", {});
   auto lima = MakeSurfaceDef("lima", {});

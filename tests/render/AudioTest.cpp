@@ -142,11 +142,12 @@ TEST(WaveFile, RefusesWhatItCannotPlayNamingTheFile) {
 TEST_F(Mixing, ASoundOnItsWayPlaysOnceItComes) {
   const ScratchRuntime folder;
   std::filesystem::create_directories(folder.File("sounds"));
-  const std::string previousRoot = Engine::AssetDatabase::Root();
-  Engine::AssetDatabase::SetRoot(folder.Path().string());
+  Engine::AssetDatabase& assets = scene.runtime().assets();
+  assets.SetRoot(folder.Path().string());
   const std::string path = folder.File("sounds/late_music.wav");
-  const ScopedFakeAssetPackages packages([&path](const std::string& asked) { return asked == path; });
-  const auto clip = Engine::Sounds::Load("late_music");
+  FakeAssetPackages& packages =
+      FakeAssetPackages::GiveTo(scene.runtime(), [&path](const std::string& asked) { return asked == path; });
+  const auto clip = assets.sounds().Load("late_music");
   ASSERT_NE(clip, nullptr);
   EXPECT_TRUE(clip->samples.empty());
 
@@ -161,8 +162,7 @@ TEST_F(Mixing, ASoundOnItsWayPlaysOnceItComes) {
   EXPECT_EQ(mixer.Mix(scene, 2), (std::vector<float>{0, 0}));
 
   folder.Write("sounds/late_music.wav", Wave(1, 1, 16, std::string{0, 0x40, 0, 0x40}));
-  packages.fake->Arrive({path});
+  packages.Arrive({path});
   EXPECT_EQ(clip->samples.size(), 2u);
   EXPECT_EQ(mixer.Mix(scene, 2), (std::vector<float>{0.5f, 0.5f}));
-  Engine::AssetDatabase::SetRoot(previousRoot);
 }

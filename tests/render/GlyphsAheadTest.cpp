@@ -69,7 +69,7 @@ TEST_P(GlyphsAhead, RendersTheSameFieldsAsOnTheSpot) {
 
 // A Japanese table prepared ahead: every one of its texts then lays out with its glyphs already there.
 TEST_P(GlyphsAhead, APreparedTableLaysOutWithoutRenderingOnTheSpot) {
-  const auto locales = Kesta::Toolkit::Localization::LocalesList::Load(Engine::AssetDatabase::Root());
+  const auto locales = Kesta::Toolkit::Localization::LocalesList::Load(Engine::AssetDatabase::DefaultRoot());
   const Kesta::Toolkit::Localization::LocaleDef* japanese = nullptr;
   for (const auto& locale : locales->locales) {
     if (locale->languageCode == "ja") japanese = locale.get();

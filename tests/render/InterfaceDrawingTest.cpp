@@ -34,7 +34,7 @@ constexpr int Height = 480;
 class InterfaceDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::AssetDatabase::SetRoot(std::string(SPOTLESS_SOURCE_DIR) + "/assets");
+    scene.runtime().assets().SetRoot(std::string(SPOTLESS_SOURCE_DIR) + "/assets");
     ASSERT_TRUE(platform.Init({true, Width, Height, "test"}));
     ASSERT_TRUE(renderer.Init({}));
     scene.input().SetScreenSize({Width, Height});
@@ -50,7 +50,6 @@ class InterfaceDrawing : public ::testing::Test {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the renderer misused the GPU";
     renderer.Shutdown();
     platform.Shutdown();
-    Engine::AssetDatabase::SetRoot({});
   }
 
   Engine::RectTransform& Element(const char* name, Engine::Vec2 position, Engine::Vec2 size,
@@ -64,7 +63,7 @@ class InterfaceDrawing : public ::testing::Test {
   Engine::Image& Picture(const char* name, const char* picture, Engine::Vec2 position, Engine::Vec2 size,
                          Engine::GameObject* parent = nullptr) {
     auto& image = Element(name, position, size, parent).gameObject().AddComponent<Engine::Image>();
-    image.sprite = Engine::AssetDatabase::LoadSprite(picture);
+    image.sprite = scene.runtime().assets().LoadSprite(picture);
     return image;
   }
   template <class T>

@@ -69,8 +69,8 @@ class LiveReloadPicture : public ::testing::Test {
     return *ScreenLayout::Find(hand->gameObject(), path)->GetComponent<Engine::RectTransform>();
   }
 
-  ScratchAssets assets;
   ScratchRuntime data;
+  ScratchAssets assets{data.runtime};
   GameView view;
   Engine::Scene scene{data.runtime};
   AppController* app = nullptr;

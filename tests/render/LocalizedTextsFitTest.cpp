@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LocalizedTextsFit,
                          [](const auto& shape) { return std::string(shape.param.name); });
 
 TEST_P(LocalizedTextsFit, EveryLayoutKeyInEveryLanguageFitsItsBoxWithWordsWhole) {
-  const auto locales = LocalesList::Load(Engine::AssetDatabase::Root());
+  const auto locales = LocalesList::Load(Engine::AssetDatabase::DefaultRoot());
   ASSERT_GE(locales->locales.size(), 14u);
   Engine::FontLibrary fonts;
   fonts.Load(Engine::DefaultInterfaceFonts());
@@ -75,7 +75,7 @@ TEST_P(LocalizedTextsFit, EveryLayoutKeyInEveryLanguageFitsItsBoxWithWordsWhole)
   canvasObject.AddComponent<Engine::RectTransform>();
   canvasObject.AddComponent<Engine::Canvas>();
   std::vector<std::string> layouts;
-  for (const auto& file : std::filesystem::directory_iterator(Engine::AssetDatabase::Root() + "/ui")) {
+  for (const auto& file : std::filesystem::directory_iterator(scene.runtime().assets().Root() + "/ui")) {
     if (file.path().extension() == ".json") layouts.push_back(file.path().stem().string());
   }
   ASSERT_FALSE(layouts.empty());

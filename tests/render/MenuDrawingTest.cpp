@@ -31,7 +31,7 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 class MenuDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::AssetDatabase::SetRoot(std::string(SPOTLESS_SOURCE_DIR) + "/assets");
+    scene.runtime().assets().SetRoot(std::string(SPOTLESS_SOURCE_DIR) + "/assets");
     ASSERT_TRUE(platform.Init({true, Width, Height, "test"}));
     ASSERT_TRUE(renderer.Init({}));
     scene.input().SetScreenSize({Width, Height});
@@ -43,7 +43,6 @@ class MenuDrawing : public ::testing::Test {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the renderer misused the GPU";
     renderer.Shutdown();
     platform.Shutdown();
-    Engine::AssetDatabase::SetRoot({});
   }
   Engine::FramePixels Frames(int count) {
     for (int i = 0; i < count; ++i) {
@@ -73,7 +72,7 @@ TEST_F(MenuDrawing, APopupShownThenHiddenByItsAnimation) {
   Engine::GameObject& panel = scene.CreateObject("Popup", &root);
   panel.AddComponent<Engine::RectTransform>().SetSizeDelta({800, 900});
   auto& background = panel.AddComponent<Engine::Image>();
-  background.sprite = Engine::AssetDatabase::LoadSprite("ui_popup");
+  background.sprite = scene.runtime().assets().LoadSprite("ui_popup");
   background.type = Engine::Image::Type::Sliced;
   Engine::GameObject& title = scene.CreateObject("Title", &panel);
   auto& titleRect = title.AddComponent<Engine::RectTransform>();
@@ -88,7 +87,7 @@ TEST_F(MenuDrawing, APopupShownThenHiddenByItsAnimation) {
   titleText.outlineColor = {0.3f, 0.12f, 0, 1};
   auto& menu = panel.AddComponent<Kesta::Toolkit::UI::UIMenuBase>();
   auto& animator = panel.AddComponent<Engine::Animator>();
-  animator.runtimeAnimatorController = Engine::AssetDatabase::Load<Engine::AnimatorController>("menu_popup");
+  animator.runtimeAnimatorController = scene.runtime().assets().Load<Engine::AnimatorController>("menu_popup");
   ASSERT_TRUE(animator.runtimeAnimatorController);
   menu.SetAnimator(&animator);
   root.SetActive(true);

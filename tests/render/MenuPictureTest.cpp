@@ -28,9 +28,9 @@ constexpr int Height = 480;
 }  // namespace
 
 TEST(MenuPicture, ShownThenHiddenByItsAnimation) {
-  Engine::AssetDatabase::SetRoot(std::string(SPOTLESS_SOURCE_DIR) + "/assets");
   Engine::LogCapture log;
   Engine::Scene scene;
+  scene.runtime().assets().SetRoot(std::string(SPOTLESS_SOURCE_DIR) + "/assets");
   Engine::SdlPlatform platform;
   Engine::GlesRenderer renderer;
   ASSERT_TRUE(platform.Init({true, Width, Height, "test"}));
@@ -48,11 +48,11 @@ TEST(MenuPicture, ShownThenHiddenByItsAnimation) {
   Engine::GameObject& panel = scene.CreateObject("Popup", &root);
   panel.AddComponent<Engine::RectTransform>().SetSizeDelta({800, 600});
   Engine::Image& image = panel.AddComponent<Engine::Image>();
-  image.sprite = Engine::AssetDatabase::LoadSprite("ui_popup");
+  image.sprite = scene.runtime().assets().LoadSprite("ui_popup");
   image.type = Engine::Image::Type::Sliced;
   auto& popup = panel.AddComponent<Kesta::Toolkit::UI::UIMenuBase>();
   Engine::Animator& animator = panel.AddComponent<Engine::Animator>();
-  animator.runtimeAnimatorController = Engine::AssetDatabase::Load<Engine::AnimatorController>("menu_popup");
+  animator.runtimeAnimatorController = scene.runtime().assets().Load<Engine::AnimatorController>("menu_popup");
   popup.SetAnimator(&animator);
   menus.defaultMenu = &popup;
   root.SetActive(true);
@@ -83,5 +83,4 @@ TEST(MenuPicture, ShownThenHiddenByItsAnimation) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the renderer misused the GPU";
   renderer.Shutdown();
   platform.Shutdown();
-  Engine::AssetDatabase::SetRoot({});
 }

@@ -125,20 +125,23 @@ TEST_F(MaskedSurfaces, UploadsOnlyTheChangedRectanglesOncePerFrame) {
 // while the copy was there is given again when it goes, so the picture is read ahead of its draw.
 TEST_F(Renderer, PicturesNotDrawnForAWhileGiveBackTheirGpuCopy) {
   auto log = std::make_shared<HintLog>();
-  const Engine::ScopedPictureLoader loader(log);
+  scene.runtime().SetPictureLoader(log);
   int reads = 0;
-  auto picture = std::make_shared<Engine::Texture2D>(10, 10, Engine::TextureFormat::RGBA32, "wall", [&reads] {
-    ++reads;
-    std::vector<uint8_t> pixels(400, 0);
-    for (size_t i = 1; i < pixels.size(); i += 4) pixels[i] = pixels[i + 2] = 255;  // green, opaque
-    return pixels;
-  });
+  auto picture = std::make_shared<Engine::Texture2D>(
+      10, 10, Engine::TextureFormat::RGBA32, "wall",
+      [&reads] {
+        ++reads;
+        std::vector<uint8_t> pixels(400, 0);
+        for (size_t i = 1; i < pixels.size(); i += 4) pixels[i] = pixels[i + 2] = 255;  // green, opaque
+        return pixels;
+      },
+      scene.runtime().pictureLoading());
   auto written = Solid(10, 10, Red);
   Engine::SpriteRenderer& wall = AddSprite("wall", SpriteOf(picture), {0, 0});
   Engine::SpriteRenderer& mask = AddSprite("mask", SpriteOf(written), {0.6f, 0});
   Draw();
   EXPECT_TRUE(picture->Released()) << "drawn once, its pixels live on the GPU only";
-  Engine::PictureLoader::PrefetchSprites({wall.sprite.get()});
+  scene.runtime().pictureLoader().PrefetchSprites({wall.sprite.get()});
   EXPECT_TRUE(log->hinted.empty()) << "on the GPU: nothing to read yet";
   wall.gameObject().SetActive(false);
   mask.gameObject().SetActive(false);
@@ -181,7 +184,7 @@ TEST_F(Renderer, WritesTheFrameAsPng) {
   ScratchRuntime folder;
   const std::string path = folder.File("frame.png");
   ASSERT_TRUE(Draw().WritePng(path));
-  const auto picture = Engine::PictureFile::Load(path, "frame");
+  const auto picture = Engine::PictureFile::Load(folder.runtime, path, "frame");
   ASSERT_EQ(picture->width(), Width);
   ASSERT_EQ(picture->height(), Height);
   // Pictures load bottom-up: the middle row is the same either way.

@@ -12,7 +12,7 @@
 #include "toolkit/localization/LocalesList.h"
 
 TEST(ShippedGlyphCoverage, EveryTablesCharactersAreInItsLanguagesFonts) {
-  const auto locales = Kesta::Toolkit::Localization::LocalesList::Load(Engine::AssetDatabase::Root());
+  const auto locales = Kesta::Toolkit::Localization::LocalesList::Load(Engine::AssetDatabase::DefaultRoot());
   ASSERT_EQ(locales->locales.size(), 14u);
   Engine::LogCapture log;
   Engine::FontLibrary fonts;

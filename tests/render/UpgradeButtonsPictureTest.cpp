@@ -37,7 +37,6 @@ class UpgradeButtonsPicture : public ::testing::TestWithParam<Engine::SystemLang
   void SetUp() override {
     Engine::Log::SetConsoleMinimumLevel(Engine::LogLevel::Warning);
     Engine::Application::SetSystemLanguage(GetParam());
-    Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::Root());
     ASSERT_TRUE(view.Open(folder.runtime, true, Width, Height));
     scene.input().SetScreenSize({Width, Height});
     app = &GameScene::Assemble(scene);

@@ -12,6 +12,7 @@
 #include "platform/backends/ffmpeg/FfmpegVideoCodec.h"
 #include "platform/backends/ffmpeg/VideoModule.h"
 #include "platform/backends/headless/HeadlessRunner.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/BesideExecutable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -23,8 +24,7 @@ namespace {
 
 class VideoTest : public ::testing::Test {
  protected:
-  VideoTest() { Engine::VideoCodec::Install(std::make_shared<Engine::FfmpegVideoCodec>()); }
-  ~VideoTest() override { Engine::VideoCodec::Install(nullptr); }
+  VideoTest() { scene.runtime().SetVideoCodec(std::make_shared<Engine::FfmpegVideoCodec>()); }
 
   Engine::Scene scene;
   Engine::HeadlessRunner runner{scene};
@@ -33,9 +33,9 @@ class VideoTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(VideoTest, AClipPlaysIntoItsPictureAndSaysWhenItEnds) {
-  const auto clip = Engine::Videos::Load("promo_garden_dash");
+  const auto clip = scene.runtime().assets().videos().Load("promo_garden_dash");
   ASSERT_TRUE(clip);
-  EXPECT_EQ(Engine::Videos::Load("promo_garden_dash"), clip) << "one clip per name";
+  EXPECT_EQ(scene.runtime().assets().videos().Load("promo_garden_dash"), clip) << "one clip per name";
   Engine::VideoClip probed;
   std::string error;
   ASSERT_TRUE(Engine::FfmpegVideoCodec().Open(clip->path, probed, error)) << error;
@@ -66,8 +66,8 @@ TEST_F(VideoTest, AClipPlaysIntoItsPictureAndSaysWhenItEnds) {
 
 TEST_F(VideoTest, AMissingOrBrokenClipIsNamedAndNothingPlays) {
   Engine::LogCapture log;
-  EXPECT_FALSE(Engine::Videos::Load("no_such_clip"));
-  EXPECT_FALSE(Engine::Videos::Load("../pictures/paris_wall"));
+  EXPECT_FALSE(scene.runtime().assets().videos().Load("no_such_clip"));
+  EXPECT_FALSE(scene.runtime().assets().videos().Load("../pictures/paris_wall"));
   EXPECT_EQ(log.Messages(Engine::LogLevel::Error).size(), 2u);
 
   ScratchRuntime folder;

@@ -1,12 +1,13 @@
 #pragma once
 // Asset packages for tests: the files a predicate picks are on their way until Arrive(); fetches
-// are recorded (those needed now apart). Installed for the fake's lifetime.
+// are recorded (those needed now apart).
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/AssetPackages.h"
+#include "platform/core/Runtime.h"
 
 class FakeAssetPackages : public Engine::AssetPackages {
  public:
@@ -32,18 +33,14 @@ class FakeAssetPackages : public Engine::AssetPackages {
     for (const std::string& path : paths) Arrived(path);
   }
 
+  // A fresh one, now the runtime's packages.
+  static FakeAssetPackages& GiveTo(Engine::Runtime& runtime, std::function<bool(const std::string&)> onTheWay) {
+    auto fake = std::make_shared<FakeAssetPackages>();
+    fake->onTheWay = std::move(onTheWay);
+    runtime.SetAssetPackages(fake);
+    return *fake;
+  }
+
  private:
   bool arrived_ = false;
-};
-
-// Installs a fake for its own lifetime; the default is back at its end.
-struct ScopedFakeAssetPackages {
-  std::shared_ptr<FakeAssetPackages> fake = std::make_shared<FakeAssetPackages>();
-  explicit ScopedFakeAssetPackages(std::function<bool(const std::string&)> onTheWay) {
-    fake->onTheWay = std::move(onTheWay);
-    Engine::AssetPackages::Install(fake);
-  }
-  ~ScopedFakeAssetPackages() { Engine::AssetPackages::Install(nullptr); }
-  ScopedFakeAssetPackages(const ScopedFakeAssetPackages&) = delete;
-  ScopedFakeAssetPackages& operator=(const ScopedFakeAssetPackages&) = delete;
 };

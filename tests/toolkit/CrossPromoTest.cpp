@@ -52,7 +52,7 @@ std::shared_ptr<const Engine::VideoClip> Clip(const std::string& name) {
 class CrossPromoTest : public ::testing::Test {
  protected:
   CrossPromoTest() {
-    Engine::VideoCodec::Install(std::make_shared<ShortClips>());
+    scene.runtime().SetVideoCodec(std::make_shared<ShortClips>());
     scene.runtime().SetUrlOpener(opener);
     auto games = std::make_shared<CrossPromoDef>();
     for (const char* name : {"A", "B", "C"}) {
@@ -72,7 +72,6 @@ class CrossPromoTest : public ::testing::Test {
     promo->androidBadge = &scene.CreateObject("Android", &card);
     promo->onClickCrossPromo.AddListener([this](const std::string& name) { clicked.push_back(name); });
   }
-  ~CrossPromoTest() override { Engine::VideoCodec::Install(nullptr); }
 
   Engine::Scene scene;
   Engine::HeadlessRunner runner{scene};

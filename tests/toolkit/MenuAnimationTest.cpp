@@ -23,8 +23,8 @@ class MenuAnimation : public UiFixture {};
 
 TEST_F(MenuAnimation, APopupHidesThroughItsClipAndTakesNoPressMeanwhile) {
   LogCapture log;
-  AssetDatabase::SetRoot(SPOTLESS_SOURCE_DIR "/assets");
-  const auto controllerAsset = AssetDatabase::Load<AnimatorController>("menu_popup");
+  scene.runtime().assets().SetRoot(SPOTLESS_SOURCE_DIR "/assets");
+  const auto controllerAsset = scene.runtime().assets().Load<AnimatorController>("menu_popup");
   ASSERT_TRUE(controllerAsset);
   GameObject& root = canvas->gameObject();
   root.SetActive(false);
@@ -65,5 +65,4 @@ TEST_F(MenuAnimation, APopupHidesThroughItsClipAndTakesNoPressMeanwhile) {
   Tap(AtCentre({0, -100}));
   EXPECT_EQ(clicks, 2) << "usable again once shown";
   EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error)[0];
-  AssetDatabase::SetRoot({});
 }

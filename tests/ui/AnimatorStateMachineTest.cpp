@@ -206,10 +206,9 @@ TEST_F(AnimatorStateMachineTest, ControllersAndClipsLoadFromJsonAndBadPartsAreDr
       {"from": "Idle", "to": "Nowhere", "conditions": [{"parameter": "Hide"}]}
     ]
   })");
-  Engine::AssetDatabase::SetRoot(root.string());
+  scene.runtime().assets().SetRoot(root.string());
   Engine::LogCapture log;
-  const auto controller = Engine::AssetDatabase::Load<AnimatorController>("fading");
-  Engine::AssetDatabase::SetRoot({});
+  const auto controller = scene.runtime().assets().Load<AnimatorController>("fading");
   ASSERT_TRUE(controller);
   EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
             (std::vector<std::string>{

@@ -40,14 +40,13 @@ struct LayoutReload : ::testing::Test {
   Engine::GameObject* screen = nullptr;
 
   LayoutReload() {
-    Engine::AssetDatabase::SetRoot(folder.Root());
+    scene.runtime().assets().SetRoot(folder.Root());
     folder.Write("ui/screen.json", Screen);
     canvas.AddComponent<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>();
     screen = &ScreenLayout::Build(scene, "screen", canvas);
     runner.Frame(1.0f / 60);
   }
-  ~LayoutReload() override { Engine::AssetDatabase::SetRoot({}); }
 
   void Edit(const std::string& from, const std::string& to) {
     std::string text = Engine::Files::ReadAllText(folder.Path("ui/screen.json").string());

@@ -22,7 +22,8 @@
 
 class ScratchAssets {
  public:
-  ScratchAssets() {
+  // The runtime's assets are read from the copy.
+  explicit ScratchAssets(Engine::Runtime& runtime) {
     namespace fs = std::filesystem;
     const fs::path shipped = fs::path(SPOTLESS_SOURCE_DIR) / "assets";
     fs::create_directories(root());
@@ -35,9 +36,8 @@ class ScratchAssets {
         fs::create_symlink(entry.path(), root() / media / entry.path().filename());
       }
     }
-    Engine::AssetDatabase::SetRoot(Root());
+    runtime.assets().SetRoot(Root());
   }
-  ~ScratchAssets() { Engine::AssetDatabase::SetRoot({}); }
   ScratchAssets(const ScratchAssets&) = delete;
   ScratchAssets& operator=(const ScratchAssets&) = delete;
 
@@ -88,8 +88,8 @@ struct LiveGame {
     }
   }
 
-  ScratchAssets assets;
   ScratchRuntime data;
+  ScratchAssets assets{data.runtime};
   Engine::Scene scene{data.runtime};
   AppController* app = nullptr;
   Engine::HeadlessRunner runner{scene};

@@ -230,7 +230,8 @@ TEST(LiveGame, AnEditedClipReachesEveryAnimatorPlayingItsControllerInTheStateItW
   EXPECT_NE(animator->runtimeAnimatorController, before);
   EXPECT_EQ(animator->CurrentStateName(), "Open");
   EXPECT_FLOAT_EQ(animator->CurrentStateTime(), stateTime) << "it goes on from where it was";
-  EXPECT_EQ(animator->runtimeAnimatorController, Engine::AssetDatabase::Load<Engine::AnimatorController>("toggle_panel"));
+  EXPECT_EQ(animator->runtimeAnimatorController,
+            game.scene.runtime().assets().Load<Engine::AnimatorController>("toggle_panel"));
   game.Frames(2);
   EXPECT_EQ(animator->CurrentStateName(), "Open") << "the open panel stays open";
   EXPECT_TRUE(panel->activeInHierarchy());

@@ -37,16 +37,16 @@ std::string Wave(int16_t value, int samples) {
 }  // namespace
 
 TEST_F(ReloadFixture, APictureInUseShowsItsNewPixelsInTheSameSprite) {
-  const auto sprite = AssetDatabase::LoadSprite("town_wall");
+  const auto sprite = scene.runtime().assets().LoadSprite("town_wall");
   ASSERT_NE(sprite, nullptr);
   const Engine::Texture2D& texture = *sprite->texture();
   const uint64_t version = texture.version();
   WritePng(Path("pictures/town_wall.png"), 4, 6, 17);
 
-  const Engine::ReloadOutcome outcome = AssetDatabase::ReloadPicture("town_wall");
+  const Engine::ReloadOutcome outcome = scene.runtime().assets().ReloadPicture("town_wall");
   EXPECT_TRUE(outcome.taken);
   EXPECT_FALSE(outcome.problem);
-  EXPECT_EQ(AssetDatabase::LoadSprite("town_wall"), sprite);
+  EXPECT_EQ(scene.runtime().assets().LoadSprite("town_wall"), sprite);
   EXPECT_TRUE(texture.HasPixels());
   EXPECT_EQ(texture.data()[0], 17);
   EXPECT_GT(texture.version(), version) << "marked changed, so its copy on the GPU is sent again";
@@ -69,14 +69,14 @@ TEST_F(ReloadFixture, APictureThatCannotBeTakenKeepsItsPixels) {
       {"not a picture", [](const std::string& path) { Engine::Files::WriteAllText(path, "hello"); }, "cannot read"},
       {"deleted", [](const std::string& path) { std::filesystem::remove(path); }, "cannot read"},
   };
-  const auto sprite = AssetDatabase::LoadSprite("town_wall");
+  const auto sprite = scene.runtime().assets().LoadSprite("town_wall");
   ASSERT_NE(sprite, nullptr);
   const std::vector<uint8_t> pixels(sprite->texture()->data(), sprite->texture()->data() + sprite->texture()->ByteSize());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WritePng(Path("pictures/town_wall.png"), 4, 6, 0);
     c.save(Path("pictures/town_wall.png"));
-    const Engine::ReloadOutcome outcome = AssetDatabase::ReloadPicture("town_wall");
+    const Engine::ReloadOutcome outcome = scene.runtime().assets().ReloadPicture("town_wall");
     EXPECT_FALSE(outcome.taken);
     const std::optional<Engine::FileProblem>& problem = outcome.problem;
     ASSERT_TRUE(problem);
@@ -89,20 +89,20 @@ TEST_F(ReloadFixture, APictureThatCannotBeTakenKeepsItsPixels) {
 
 TEST_F(ReloadFixture, APictureNotInUseIsLeftToBeReadWhenFirstShown) {
   WritePng(Path("pictures/town_thumb.png"), 2, 2, 40);
-  const Engine::ReloadOutcome outcome = AssetDatabase::ReloadPicture("town_thumb");
+  const Engine::ReloadOutcome outcome = scene.runtime().assets().ReloadPicture("town_thumb");
   EXPECT_FALSE(outcome.taken);
   EXPECT_FALSE(outcome.problem);
-  EXPECT_EQ(AssetDatabase::LoadSprite("town_thumb")->texture()->data()[0], 40);
+  EXPECT_EQ(scene.runtime().assets().LoadSprite("town_thumb")->texture()->data()[0], 40);
 }
 
 TEST_F(ReloadFixture, EditedSlicesGiveEverySpriteInUseItsNewEdges) {
-  const auto sprite = AssetDatabase::LoadSprite("town_wall");
+  const auto sprite = scene.runtime().assets().LoadSprite("town_wall");
   Write("pictures/slices.json", R"({"town_wall": {"left": 1, "bottom": 2, "right": 1, "top": 2}})");
-  EXPECT_TRUE(AssetDatabase::ReloadSlices().taken);
+  EXPECT_TRUE(scene.runtime().assets().ReloadSlices().taken);
   EXPECT_EQ(sprite->border, (Engine::SpriteBorder{1, 2, 1, 2}));
 
   Write("pictures/slices.json", R"({"town_wall": {"left": 1, )");
-  const std::optional<Engine::FileProblem> problem = AssetDatabase::ReloadSlices().problem;
+  const std::optional<Engine::FileProblem> problem = scene.runtime().assets().ReloadSlices().problem;
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->at.line, 1);
   EXPECT_EQ(sprite->border, (Engine::SpriteBorder{1, 2, 1, 2})) << "a broken file keeps the edges in use";
@@ -111,18 +111,18 @@ TEST_F(ReloadFixture, EditedSlicesGiveEverySpriteInUseItsNewEdges) {
 TEST_F(ReloadFixture, ASoundInUseTakesItsNewSamplesInTheSameClip) {
   std::filesystem::create_directories(Path("sounds"));
   Write("sounds/coin.wav", Wave(16384, 4));
-  const auto clip = Engine::Sounds::Load("coin");
+  const auto clip = scene.runtime().assets().sounds().Load("coin");
   ASSERT_NE(clip, nullptr);
   ASSERT_EQ(clip->samples, (std::vector<float>(4, 0.5f)));
 
   Write("sounds/coin.wav", Wave(-16384, 6));
-  EXPECT_TRUE(Engine::Sounds::Reload("coin").taken);
-  EXPECT_EQ(Engine::Sounds::Load("coin"), clip);
+  EXPECT_TRUE(scene.runtime().assets().sounds().Reload("coin").taken);
+  EXPECT_EQ(scene.runtime().assets().sounds().Load("coin"), clip);
   EXPECT_EQ(clip->samples, (std::vector<float>(6, -0.5f)));
   EXPECT_EQ(clip->name, "coin");
 
   Write("sounds/coin.wav", "RIFF");
-  const std::optional<Engine::FileProblem> problem = Engine::Sounds::Reload("coin").problem;
+  const std::optional<Engine::FileProblem> problem = scene.runtime().assets().sounds().Reload("coin").problem;
   ASSERT_TRUE(problem);
   EXPECT_NE(problem->reason.find("not a RIFF WAVE file"), std::string::npos) << problem->reason;
   EXPECT_EQ(clip->samples, (std::vector<float>(6, -0.5f)));

@@ -20,10 +20,9 @@ struct ReloadFixture : ::testing::Test {
   ReloadFixture() {
     std::filesystem::copy(std::filesystem::path(SPOTLESS_SOURCE_DIR) / "tests/data/fixtures/assets", root,
                           std::filesystem::copy_options::recursive);
-    Engine::AssetDatabase::SetRoot(root.string());
-    Engine::AssetDatabase::RegisterTemplate("bg_town", background);
+    scene.runtime().assets().SetRoot(root.string());
+    scene.runtime().assets().RegisterTemplate("bg_town", background);
   }
-  ~ReloadFixture() override { Engine::AssetDatabase::SetRoot({}); }
 
   std::string Path(const std::string& relative) const { return (root / relative).string(); }
   std::string Read(const std::string& relative) const { return Engine::Files::ReadAllText(Path(relative)); }

@@ -1,5 +1,7 @@
 #include "toolkit/core/VersionUtils.h"
 
+#include <mutex>
+
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
 
@@ -12,17 +14,17 @@ struct BuildSource {
   std::string commitId;
 };
 
-std::optional<BuildSource>& Recorded() {
-  static std::optional<BuildSource> source;
-  return source;
-}
+// Told by every game the process assembles, on its own thread.
+std::mutex recordedLock;
+std::optional<BuildSource> recorded;
 
 }  // namespace
 
-VersionData VersionUtils::GetVersionData() {
-  const std::shared_ptr<const VersionData> asset = Engine::AssetDatabase::Load<VersionData>(VersionDataPath);
+VersionData VersionUtils::GetVersionData(Engine::AssetDatabase& assets) {
+  const std::shared_ptr<const VersionData> asset = assets.Load<VersionData>(VersionDataPath);
   VersionData version = asset ? *asset : VersionData{};
-  if (const std::optional<BuildSource>& source = Recorded()) {
+  const std::lock_guard<std::mutex> lock(recordedLock);
+  if (const std::optional<BuildSource>& source = recorded) {
     if (!source->branch.empty()) version.Branch = source->branch;
     if (!source->commitId.empty()) version.CommitId = source->commitId;
   }
@@ -34,7 +36,8 @@ void VersionUtils::SaveVersionData(const VersionData&) {
 }
 
 void VersionUtils::SetBuildSource(const std::string& branch, const std::string& commitId) {
-  Recorded() = BuildSource{branch, commitId};
+  const std::lock_guard<std::mutex> lock(recordedLock);
+  recorded = BuildSource{branch, commitId};
 }
 
 }  // namespace Kesta::Toolkit

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/AssetDatabase.h"
 #include "toolkit/core/VersionData.h"
 
 namespace Kesta::Toolkit {
@@ -13,7 +14,7 @@ class VersionUtils {
 
   // The version asset, with the build's branch and commit where the build supplied them; the
   // defaults (logged once) when there is no such asset.
-  static VersionData GetVersionData();
+  static VersionData GetVersionData(Engine::AssetDatabase& assets);
   static void SaveVersionData(const VersionData& version);
   // Set by the app from what the build process recorded.
   static void SetBuildSource(const std::string& branch, const std::string& commitId);

@@ -46,7 +46,9 @@ void TextureCache::NewFrame() {
     glDeleteTextures(1, &entry.id);
     // A picture hinted at while its copy was here is read again before it is drawn, in its
     // hint's place: hints that came after it are still read first.
-    if (const uint64_t order = texture ? texture->DropCopy() : 0) PictureLoader::Current().Hint(texture, order);
+    if (const uint64_t order = texture ? texture->DropCopy() : 0) {
+      if (PictureLoader* loader = PictureLoader::Of(*texture)) loader->Hint(texture, order);
+    }
     return true;
   });
 }
