@@ -21,6 +21,7 @@
 #include "platform/render/text/TextLayout.h"
 #include "platform/render/text/Utf8.h"
 #include "toolkit/localization/LocalesList.h"
+#include "support/SummaryReporter.h"
 
 namespace {
 
@@ -129,21 +130,6 @@ void CutLongWordPlainly(benchmark::State& state) {
   }
 }
 BENCHMARK(CutLongWordPlainly)->Arg(256)->Arg(1024)->Arg(4096);
-
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.iterations > 0) nanoseconds[run.benchmark_name()] = run.real_accumulated_time * 1e9 / static_cast<double>(run.iterations);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Of(const std::string& name) const {
-    const auto found = nanoseconds.find(name);
-    return found == nanoseconds.end() ? 0 : found->second;
-  }
-  std::map<std::string, double> nanoseconds;
-};
 
 // The atlas a language's whole table needs, in the families labels use, regular and bold.
 void PrintAtlasSizes() {

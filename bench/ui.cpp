@@ -14,6 +14,7 @@
 #include "platform/core/ui/EventSystem.h"
 #include "platform/core/ui/RectTransform.h"
 #include "platform/core/ui/UiText.h"
+#include "support/SummaryReporter.h"
 
 namespace {
 
@@ -126,21 +127,6 @@ BENCHMARK(LayoutOneLeafMoved);
 BENCHMARK(LayoutOnePanelResized);
 BENCHMARK(LayoutEverythingAgain);
 BENCHMARK(HitTest);
-
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.iterations > 0) nanoseconds[run.benchmark_name()] = run.real_accumulated_time * 1e9 / static_cast<double>(run.iterations);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Of(const std::string& name) const {
-    const auto found = nanoseconds.find(name);
-    return found == nanoseconds.end() ? 0 : found->second;
-  }
-  std::map<std::string, double> nanoseconds;
-};
 
 void PrintAgainstBaseline(const SummaryReporter& r, const char* what, const std::string& ours) {
   const double a = r.Of(ours);

@@ -1,6 +1,7 @@
 // The game's screens drawn offscreen over the cleaning scene: the heads-up display, the idle popup,
-// the level-up ticket half washed, the album and a city popup. Each picture is checked for the
-// interface where the layout puts it; SPOTLESS_PICTURES_DIR keeps them (the README's come so).
+// the level-up ticket half washed, the album and a city popup; the display, the upgrades and the
+// album in Japanese, Russian and Arabic. Each picture is checked for the interface where the layout
+// puts it; SPOTLESS_PICTURES_DIR keeps them (the README's come so).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prng.h"
+#include "platform/core/RuntimePlatform.h"
 #include "support/ScratchRuntime.h"
 
 namespace {
@@ -66,6 +68,10 @@ class ScreensPicture : public ::testing::Test {
                      static_cast<int>(y * static_cast<float>(pixels.height - 1)));
   }
   static bool Cream(Engine::Color32 c) { return c.r > 220 && c.g > 215 && c.b > 190; }
+  void Open(const char* panel) {
+    ScreenLayout::Find(hud->gameObject(), panel)->GetComponent<UIToggleMenu>()->ToggleState();
+    Draw(30);
+  }
 
   ScratchRuntime data;
   GameView view;
@@ -148,6 +154,59 @@ TEST_F(ScreensPicture, ACityPopupWithItsBackdropAndStickers) {
   Draw(40);
   const Engine::FramePixels pixels = Picture("city_popup");
   EXPECT_TRUE(Cream(At(pixels, 0.5f, 0.04f))) << "the popup's panel around the backdrop";
+}
+
+struct Language {
+  const char* code;
+  Engine::SystemLanguage language;
+  bool rightToLeft;
+  friend void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
+};
+
+// The same screens in another language, the privacy question answered.
+class LanguagePictures : public ScreensPicture, public ::testing::WithParamInterface<Language> {
+ protected:
+  void SetUp() override {
+    Engine::Application::SetSystemLanguage(GetParam().language);
+    ScreensPicture::SetUp();
+    if (auto* question = scene.FindObjectOfType<UIConsentDialog>(); question && question->IsOpen()) {
+      question->declineButton->onClick.Invoke();
+    }
+  }
+  void TearDown() override {
+    ScreensPicture::TearDown();
+    Engine::Application::SetSystemLanguage(std::nullopt);
+  }
+  Engine::FramePixels Picture(const std::string& name) { return ScreensPicture::Picture(name + "_" + GetParam().code); }
+  // The album's book is red on its disc.
+  static bool Red(Engine::Color32 c) { return c.r > 150 && c.g < 90 && c.b < 90; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguagePictures,
+                         ::testing::Values(Language{"ja", Engine::SystemLanguage::Japanese, false},
+                                           Language{"ru", Engine::SystemLanguage::Russian, false},
+                                           Language{"ar", Engine::SystemLanguage::Arabic, true}),
+                         [](const auto& shown) { return std::string(shown.param.code); });
+
+// Right to left, the album's button closes the bottom bar on the right and the next page's arrow
+// sits on the left.
+TEST_P(LanguagePictures, TheDisplayUpgradesAndAlbumTurnWithTheWriting) {
+  ASSERT_TRUE(PlayUntil([&] { return app->coreGame->currentSurface && app->coreGame->currentSurface->CleanRatio() > 0.5f; }));
+  Draw(10);
+  const Engine::FramePixels display = Picture("hud");
+  const float albumX = GetParam().rightToLeft ? 0.84f : 0.16f;
+  bool found = false;
+  for (float dx = -0.04f; dx <= 0.04f && !found; dx += 0.01f) {
+    for (float dy = -0.02f; dy <= 0.02f && !found; dy += 0.005f) found = Red(At(display, albumX + dx, 0.945f + dy));
+  }
+  EXPECT_TRUE(found) << "the album's red book near " << albumX;
+  Open("UpgradesPanel");
+  Picture("upgrades");
+  Open("UpgradesPanel");
+  Open("AlbumPanel");
+  const Engine::FramePixels album = Picture("album");
+  const Engine::Color32 next = At(album, GetParam().rightToLeft ? 0.111f : 0.889f, 0.841f);
+  EXPECT_GT(next.b, next.r + 60) << "the blue arrow to the next page";
 }
 
 }  // namespace
