@@ -31,6 +31,7 @@
 #include "toolkit/pooling/PooledObject.h"
 #include "toolkit/ui/UIMenusController.h"
 #include "toolkit/ui/UIMoveToTarget.h"
+#include "toolkit/ui/UIToggleOffGraphic.h"
 
 namespace {
 
@@ -296,6 +297,12 @@ void WireHud(Engine::Scene& scene, UICoreGame& hud, Engine::GameObject& root, Ap
   TogglePanel(root, "Bottom/Album", "AlbumPanel");
   TogglePanel(root, "Bottom/Cities", "CitiesPanel");
   hud.panels = &root.AddComponent<UIToggleGroup>();
+  // Sound and vibration switched off are crossed out, not only faded.
+  for (const char* toggle : {"Side/Vibration", "Top/Sound"}) {
+    Engine::GameObject* object = Find(root, toggle);
+    Engine::Image* cross = Get<Engine::Image>(root, std::string(toggle) + "/Off");
+    if (object && cross) object->AddComponent<Kesta::Toolkit::UIToggleOffGraphic>().offGraphic = cross;
+  }
   if (Engine::Camera* camera = Engine::Camera::Main(scene)) {
     WallFraming& framing = root.AddComponent<WallFraming>();
     framing.camera = camera;

@@ -129,14 +129,15 @@ UIUpgradeButton& Build(Engine::Scene& scene, Engine::GameObject& parent, const U
   KeyLabel(scene, free, "Text", {freeLeft, 0}, {1, 1}, look.freeKey, look.priceSize);
   lookComponent.freeBadge = &free;
   lookComponent.maxLabel = &KeyLabel(scene, root, "Max", {0.05f, 0.04f}, {0.95f, 0.3f}, look.maxKey, look.priceSize);
-  Engine::GameObject& lock = Element(scene, root, "Lock", {0, 0}, {1, 1});
+  // Below the title, which stays readable; opaque, so the stats under it do not show through.
+  Engine::GameObject& lock = Element(scene, root, "Lock", {0, 0}, {1, 0.64f});
   Engine::Image& shade = lock.AddComponent<Engine::Image>();
   shade.sprite = panel.sprite;
   shade.type = Engine::Image::Type::Sliced;
   shade.color = look.lockColor.Value();
   shade.raycastTarget = false;
-  const float lockTextTop = Icon(scene, lock, "Padlock", {0.38f, 0.55f}, {0.62f, 0.92f}, look.lockPicture) ? 0.55f : 0.9f;
-  KeyLabel(scene, lock, "Text", {0.06f, 0.08f}, {0.94f, lockTextTop}, look.lockedKey, look.valueSize);
+  const float lockTextLeft = Icon(scene, lock, "Padlock", {0.05f, 0.2f}, {0.27f, 0.8f}, look.lockPicture) ? 0.27f : 0.06f;
+  KeyLabel(scene, lock, "Text", {lockTextLeft, 0.08f}, {0.96f, 0.92f}, look.lockedKey, look.valueSize);
   lookComponent.lock = &lock;
   lookComponent.colors = {look.readyColor.Value(), look.unaffordableColor.Value(), look.freeColor.Value(),
                           look.maxColor.Value()};

@@ -56,7 +56,7 @@ struct UpgradeButtonsConf {
   ColorConf unaffordableColor{0.55f, 0.62f, 0.72f, 1};
   ColorConf freeColor{1.0f, 0.74f, 0.16f, 1};
   ColorConf maxColor{0.36f, 0.8f, 0.46f, 1};
-  ColorConf lockColor{0.08f, 0.1f, 0.16f, 0.82f};
+  ColorConf lockColor{0.11f, 0.14f, 0.22f, 1};
 
   static UpgradeButtonsConf Load(const std::string& assetsRoot);
 

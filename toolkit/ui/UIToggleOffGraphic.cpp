@@ -11,6 +11,10 @@ void UIToggleOffGraphic::Awake() {
   Show(toggle->isOn);
 }
 
+void UIToggleOffGraphic::Update() {
+  if (toggle && offGraphic && offGraphic->gameObject().activeSelf() == toggle->isOn) Show(toggle->isOn);
+}
+
 void UIToggleOffGraphic::Show(bool on) {
   if (offGraphic) offGraphic->gameObject().SetActive(!on);
 }

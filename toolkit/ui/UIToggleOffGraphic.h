@@ -20,6 +20,8 @@ class UIToggleOffGraphic final : public Engine::ComponentT<UIToggleOffGraphic> {
 
  protected:
   void Awake() override;
+  // A toggle set without notice (restored from the settings) is followed too.
+  void Update() override;
 
  private:
   void Show(bool on);
