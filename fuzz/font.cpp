@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Engine::GlyphAtlas atlas;
   Engine::TextStyle style;
   style.autoSize = true;
-  for (const char* text : {"Wash the wall, find 12 stickers! fi AV", "اغسل 123 الجدار", "壁を洗おう。「ステッカー」"}) {
+  // Short texts of several scripts: every glyph placed is drawn, and drawing is the slow part.
+  for (const char* text : {"Wash 12! fi AV", "اغسل 3 لا", "壁を洗う。「」"}) {
     Engine::LayOutText(chain, atlas, Engine::DecodeUtf8(text), style, {300, 120});
   }
   Engine::SdfBitmap bitmap;
