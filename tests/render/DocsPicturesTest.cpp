@@ -20,6 +20,7 @@
 #include "platform/core/Prng.h"
 #include "platform/core/RuntimePlatform.h"
 #include "support/ScratchRuntime.h"
+#include "tests/render/PlayByBot.h"
 
 namespace {
 
@@ -54,13 +55,8 @@ class DocsPictures : public ::testing::TestWithParam<Shot> {
   }
 
   template <class Done>
-  bool PlayUntil(Done done, int frames = 40000) {
-    Engine::HeadlessRunner runner(scene);
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      runner.Frame(FrameSeconds, bot->NextPointer(FrameSeconds));
-    }
-    return done();
+  bool PlayUntil(Done done) {
+    return PlayByBot(scene, *bot, done, 40000, FrameSeconds);
   }
   void Draw(int frames) {
     for (int i = 0; i < frames; ++i) view.Frame(scene, FrameSeconds, Engine::PointerSample{false, {1, 1}});

@@ -11,15 +11,23 @@ namespace {
 
 class HudTest : public ScreensFixture {};
 
-class IdleHudTest : public ScreensFixture, public ::testing::WithParamInterface<bool> {};
+// The game started an hour after it was left, a rewarded video ready or not.
+class IdleHud : public ScreensFixture {
+ protected:
+  UIRewardsPopup& StartAnHourLater(bool videoReady) {
+    provider->ready = videoReady;
+    Data().lastIdleGetTime = Now - 3600 * Engine::UtcClock::TicksPerSecond;
+    StartScreens();
+    Step();
+    return *hud->rewardsPopup;
+  }
+};
+
+class IdleHudTest : public IdleHud, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(IdleHudTest, TheDoubleButtonIsThereExactlyWhileAVideoIsReady) {
   const bool ready = GetParam();
-  provider->ready = ready;
-  Data().lastIdleGetTime = Now - 3600 * Engine::UtcClock::TicksPerSecond;
-  StartScreens();
-  Step();
-  UIRewardsPopup& popup = *hud->rewardsPopup;
+  UIRewardsPopup& popup = StartAnHourLater(ready);
   ASSERT_TRUE(popup.gameObject().activeSelf());
   EXPECT_EQ(On(popup.doubleBtn), ready);
   EXPECT_TRUE(hud->inReward);
@@ -34,12 +42,8 @@ TEST_P(IdleHudTest, TheDoubleButtonIsThereExactlyWhileAVideoIsReady) {
 
 // At launch no video is ready yet: the idle popup opens with collect alone, in the middle, and the
 // double comes beside it once a video is ready.
-TEST_F(HudTest, TheIdleDoubleComesWhenAVideoBecomesReadyAndCollectAloneStandsInTheMiddle) {
-  provider->ready = false;
-  Data().lastIdleGetTime = Now - 3600 * Engine::UtcClock::TicksPerSecond;
-  StartScreens();
-  Step();
-  UIRewardsPopup& popup = *hud->rewardsPopup;
+TEST_F(IdleHud, TheDoubleComesWhenAVideoBecomesReadyAndCollectAloneStandsInTheMiddle) {
+  UIRewardsPopup& popup = StartAnHourLater(false);
   ASSERT_TRUE(popup.gameObject().activeSelf());
   Step();
   const auto x = [](const Engine::Ref<Engine::GameObject>& button) {
