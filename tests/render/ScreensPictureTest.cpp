@@ -156,7 +156,7 @@ struct Language {
   const char* code;
   Engine::SystemLanguage language;
   bool rightToLeft;
-  friend void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
+  friend void PrintTo(const Language& shown, std::ostream* out) { *out << shown.code; }
 };
 
 // The same screens in another language, the privacy question answered.
