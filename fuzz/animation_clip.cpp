@@ -13,6 +13,7 @@
 #include "platform/core/AnimatorController.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Files.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Image.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ui/CanvasGroup.h"
@@ -23,14 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string root = folder.Path().string();
   Engine::Files::WriteAllText(root + "/definitions/animations/fuzz_clip.json",
                               std::string_view(reinterpret_cast<const char*>(data), size));
-  // A fresh root forgets the clip of the previous input.
-  Engine::AssetDatabase::SetRoot(root);
-  const std::shared_ptr<const Engine::AnimationClip> clip = Engine::AssetDatabase::Load<Engine::AnimationClip>("fuzz_clip");
+  // A fresh scene's runtime knows no clip of a previous input.
+  Engine::Scene scene;
+  scene.runtime().assets().SetRoot(root);
+  const std::shared_ptr<const Engine::AnimationClip> clip = scene.runtime().assets().Load<Engine::AnimationClip>("fuzz_clip");
   if (!clip) return 0;
   clip->Length();
   auto controller = std::make_shared<Engine::AnimatorController>("fuzz");
   controller->states.push_back(Engine::AnimatorState{"Play", clip, 1});
-  Engine::Scene scene;
   Engine::GameObject& animated = scene.CreateObject("Animated");
   animated.AddComponent<Engine::RectTransform>();
   animated.AddComponent<Engine::Image>();

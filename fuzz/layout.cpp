@@ -9,6 +9,7 @@
 #include "app/ScreenLayout.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/AssetDatabase.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ui/Canvas.h"
 #include "platform/core/ui/RectTransform.h"
@@ -18,8 +19,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FuzzFolder quiet;
   // The game's own pictures, read once and kept for every input.
+  static Engine::Runtime runtime;
   static const bool assets = [] {
-    Engine::AssetDatabase::SetRoot(SPOTLESS_ASSETS);
+    runtime.assets().SetRoot(SPOTLESS_ASSETS);
     return true;
   }();
   static Engine::FontLibrary fonts = [] {
@@ -28,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return library;
   }();
   (void)assets;
-  Engine::Scene scene;
+  Engine::Scene scene{runtime};
   scene.input().SetScreenSize({540, 960});
   Engine::GameObject& interface = scene.CreateObject("Interface");
   interface.AddComponent<Engine::RectTransform>();
