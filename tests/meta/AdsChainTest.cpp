@@ -8,8 +8,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/RuntimePlatform.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ui/RectTransform.h"
+#include "platform/core/ui/UiText.h"
 #include "toolkit/ads/AdsController.h"
 #include "toolkit/ads/FakeAdsProvider.h"
+#include "toolkit/ads/UIFakeVideoCountdown.h"
 #include "toolkit/ads/UIFakeVideoAd.h"
 
 using namespace Kesta::Toolkit::Ads;
@@ -147,6 +150,33 @@ TEST_F(AdsChain, FakeVideoWithoutSkipShowsFinishAfterItsDurationInRealTime) {
   fakeVideo->Finish();
   EXPECT_EQ(outcomes, std::vector<std::string>{"success"});
   EXPECT_FALSE(fakeVideo->gameObject().activeSelf());
+}
+
+// The whole seconds left, rounded up, until the video is over; the card sways while it plays.
+TEST_F(AdsChain, TheStandInCountsDownItsWholeSecondsAndSwaysWhilePlaying) {
+  Engine::GameObject& panel = fakeVideo->gameObject();
+  auto& countdown = panel.AddComponent<UIFakeVideoCountdown>();
+  countdown.video = fakeVideo;
+  Engine::GameObject& seconds = scene.CreateObject("seconds", &panel);
+  seconds.AddComponent<Engine::UiText>();
+  countdown.secondsText = &seconds.AddComponent<TextWrapper>();
+  countdown.countdown = &seconds;
+  countdown.card = &scene.CreateObject("card", &panel).AddComponent<Engine::RectTransform>();
+  countdown.swayPeriod = 2;
+  Request(MakeGate(fake, nullptr));
+  const struct {
+    float after;  // seconds since the last row
+    const char* left;
+    bool counting;
+  } rows[] = {{0.5f, "3", true}, {0.5f, "2", true}, {1.5f, "1", true}, {0.5f, "0", false}, {1, "0", false}};
+  for (const auto& row : rows) {
+    runner.Frame(row.after);
+    EXPECT_EQ(countdown.secondsText->text(), row.left);
+    EXPECT_EQ(seconds.activeSelf(), row.counting) << row.left;
+  }
+  runner.Frame(0.5f);  // a quarter of the sway's period past a whole one
+  EXPECT_FLOAT_EQ(countdown.card->localRotation(), countdown.swayDegrees);
+  EXPECT_EQ(countdown.card->localScale(), (Engine::Vec2{1, 1})) << "no pulse once over";
 }
 
 TEST_F(AdsChain, SkippedFakeVideoRunsOnlyTheFailureAction) {

@@ -9,9 +9,11 @@
 #include "platform/core/Animator.h"
 #include "platform/core/Image.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/core/ui/UiText.h"
 #include "toolkit/localization/LocalizationManager.h"
 #include "toolkit/localization/TextWrapper.h"
+#include "toolkit/ui/UIBestScorePanel.h"
 #include "toolkit/ui/NumberFormat.h"
 #include "toolkit/ui/UIIncrementableCounter.h"
 #include "toolkit/ui/UIIncrementableGauge.h"
@@ -108,6 +110,15 @@ TEST_F(CounterTest, TheSameTargetWhileCountingChangesNothing) {
   Wait(Half);
   EXPECT_EQ(label->text, "15") << "on time, not counting again from 10";
   EXPECT_EQ(Fired("Increment"), 1);
+}
+
+TEST_F(CounterTest, AScorePanelStandsWhereItIsToldAndShowsItsScoreAtOnce) {
+  UIBestScorePanel& panel = scene.CreateObject("best").AddComponent<UIBestScorePanel>();
+  panel.scoreCounter = counter;
+  panel.Setup({1.5f, -2, 0}, 42);
+  EXPECT_EQ(panel.transform().position(), (Vec3{1.5f, -2, 0}));
+  EXPECT_EQ(label->text, "42");
+  EXPECT_EQ(Fired("Increment"), 0) << "shown, not counted";
 }
 
 TEST_F(CounterTest, CountsDownTruncatingTowardZero) {
