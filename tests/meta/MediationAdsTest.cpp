@@ -150,6 +150,23 @@ TEST_F(MediationAdsTest, ThePlugInsAreLoadedOnceARunAndNothingLoadsWithoutTheSer
   EXPECT_FALSE(alone.RewardedReady());
   EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
             std::vector<std::string>{"MopubAdsProvider: no ad-mediation service is installed, so no video will load"});
+  alone.ShowRewardedAd([this](AdResult result) { results.push_back(result); });
+  EXPECT_EQ(results, std::vector<AdResult>{AdResult::Failed});
+}
+
+// A show still unanswered when the next starts is answered then, as failed: no caller waits forever.
+TEST_F(MediationAdsTest, AShowLeftUnansweredFailsWhenTheNextStarts) {
+  Build("ready");
+  Seconds(4);
+  ASSERT_TRUE(adapter->RewardedReady());
+  Show();
+  Seconds(4);
+  EXPECT_TRUE(results.empty());
+  ASSERT_TRUE(adapter->RewardedReady()) << "the next video has loaded";
+  Show();
+  EXPECT_EQ(results, std::vector<AdResult>{AdResult::Failed});
+  playing(LocalMediationSdk::VideoOutcome::Watched);
+  EXPECT_EQ(results, (std::vector<AdResult>{AdResult::Failed, AdResult::Finished}));
 }
 
 TEST_F(MediationAdsTest, ConsentIsAskedOnceStoredByItsMappingAndAskedAgainFromThePrivacyButton) {
