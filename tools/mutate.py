@@ -242,13 +242,13 @@ SHARD_SECONDS = 6
 
 def run_programs(build, programs, durations, jobs):
     """Runs the programs (the long ones in shards), jobs processes at a time, the longest first; the
-    first that fails (or outlives three times its unchanged time) ends the others. Gives the name
+    first that fails (or outlives five times its unchanged time) ends the others. Gives the name
     of the one that caught the mutant, or None."""
     waiting = []
     for program in sorted(programs, key=lambda p: -durations[p]):
         shards = min(4, max(1, int(durations[program] // SHARD_SECONDS)))
         for shard in range(shards):
-            waiting.append((program, shard, shards, 3 * durations[program] / shards + 10))
+            waiting.append((program, shard, shards, 5 * durations[program] / shards + 30))
     running = {}
     timeouts = {}
     caught = None
@@ -325,6 +325,10 @@ def main():
             print(f"{m['file']}:{m['line']} {m['operator']}: {m['before'].strip()}  ->  {m['after'].strip()}")
         return 0
 
+    # The programs look for assets/ beside or above themselves: the copy's, not the working tree's.
+    build.mkdir(parents=True, exist_ok=True)
+    if not (build / "assets").exists():
+        (build / "assets").symlink_to(source / "assets", target_is_directory=True)
     if not (build / "build.ninja").exists():
         subprocess.run(["cmake", "-S", str(source), "-B", str(build), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                         "-DSPOTLESS_BENCH=OFF", "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache",
