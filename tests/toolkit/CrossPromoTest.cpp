@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prng.h"
 #include "platform/core/RuntimePlatform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/UrlOpener.h"
@@ -138,6 +140,26 @@ TEST_F(CrossPromoTest, EachPlatformOpensItsOwnPageAndATapIsAnnounced) {
     EXPECT_EQ(opener->recorded, (std::vector<std::string>{c.page + "x", c.page + playing}));
     EXPECT_EQ(clicked, (std::vector<std::string>{"Link", "PromoCard"}));
   }
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
+}
+
+// Each enabling starts at a drawn game, any of the list's; the badge is the platform's store's.
+TEST_F(CrossPromoTest, EveryGameCanOpenTheCardAndTheBadgeIsThePlatformsStore) {
+  Engine::Prng::SeedClockDraws(5);
+  std::set<int> starts;
+  for (int opening = 0; opening < 60; ++opening) {
+    promo->gameObject().SetActive(true);
+    starts.insert(promo->currentPlayingVideoIdx);
+    promo->gameObject().SetActive(false);
+  }
+  EXPECT_EQ(starts, (std::set<int>{0, 1, 2}));
+
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
+  Engine::GameObject& card = scene.Instantiate(promo->gameObject());
+  card.SetActive(true);
+  const auto* onIos = card.GetComponent<CrossPromoVideo>();
+  EXPECT_TRUE(onIos->iosBadge->activeSelf());
+  EXPECT_FALSE(onIos->androidBadge->activeSelf());
   Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
 }
 
