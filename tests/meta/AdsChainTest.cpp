@@ -152,31 +152,61 @@ TEST_F(AdsChain, FakeVideoWithoutSkipShowsFinishAfterItsDurationInRealTime) {
   EXPECT_FALSE(fakeVideo->gameObject().activeSelf());
 }
 
-// The whole seconds left, rounded up, until the video is over; the card sways while it plays.
+// The whole seconds left, rounded up, until the video is over; the card sways and pulses while it
+// plays, and stands still at its size once it is over.
 TEST_F(AdsChain, TheStandInCountsDownItsWholeSecondsAndSwaysWhilePlaying) {
   Engine::GameObject& panel = fakeVideo->gameObject();
   auto& countdown = panel.AddComponent<UIFakeVideoCountdown>();
-  countdown.video = fakeVideo;
   Engine::GameObject& seconds = scene.CreateObject("seconds", &panel);
   seconds.AddComponent<Engine::UiText>();
   countdown.secondsText = &seconds.AddComponent<TextWrapper>();
   countdown.countdown = &seconds;
+  EXPECT_EQ(countdown.SecondsLeft(), 0) << "no video";
+  countdown.video = fakeVideo;
   countdown.card = &scene.CreateObject("card", &panel).AddComponent<Engine::RectTransform>();
-  countdown.swayPeriod = 2;
+  countdown.swayPeriod = 1;
   Request(MakeGate(fake, nullptr));
   const struct {
     float after;  // seconds since the last row
     const char* left;
     bool counting;
-  } rows[] = {{0.5f, "3", true}, {0.5f, "2", true}, {1.5f, "1", true}, {0.5f, "0", false}, {1, "0", false}};
+    float pulse;  // the card's scale an eighth of a sway past a whole one; 0: not looked at
+  } rows[] = {{0.125f, "3", true, 1.04f}, {0.875f, "2", true, 0}, {1.125f, "1", true, 1.04f},
+              {0.875f, "0", false, 0}, {1.25f, "0", false, 0}};
   for (const auto& row : rows) {
     runner.Frame(row.after);
     EXPECT_EQ(countdown.secondsText->text(), row.left);
     EXPECT_EQ(seconds.activeSelf(), row.counting) << row.left;
+    if (row.pulse > 0) {
+      EXPECT_NEAR(countdown.card->localScale().x, row.pulse, 1e-4) << row.left;
+    }
   }
-  runner.Frame(0.5f);  // a quarter of the sway's period past a whole one
+  // A quarter of a sway past a whole one.
   EXPECT_FLOAT_EQ(countdown.card->localRotation(), countdown.swayDegrees);
   EXPECT_EQ(countdown.card->localScale(), (Engine::Vec2{1, 1})) << "no pulse once over";
+  countdown.card = nullptr;
+  runner.Frame(0.25f);
+  EXPECT_EQ(countdown.secondsText->text(), "0") << "no card to move";
+}
+
+// A video shorter than a second offers its finish button at its end, one of no length at once;
+// each showing starts its gauge from empty.
+TEST_F(AdsChain, TheFinishButtonComesAtTheVideosEndWhateverItsLength) {
+  KestaAdsController& gate = MakeGate(fake, nullptr);
+  fakeVideo->duration = 0.5f;
+  Request(gate);
+  EXPECT_EQ(fakeVideo->gaugeImage->fillAmount, 0);
+  runner.Frame(0.25f);
+  EXPECT_FALSE(fakeVideo->finishButton->activeSelf());
+  runner.Frame(0.25f);
+  EXPECT_TRUE(fakeVideo->finishButton->activeSelf());
+  fakeVideo->Finish();
+  fakeVideo->duration = 0;
+  Request(gate);
+  EXPECT_EQ(fakeVideo->gaugeImage->fillAmount, 0) << "a new showing starts empty";
+  runner.Frame(0.016f);
+  EXPECT_TRUE(fakeVideo->finishButton->activeSelf());
+  EXPECT_EQ(fakeVideo->gaugeImage->fillAmount, 1);
 }
 
 TEST_F(AdsChain, SkippedFakeVideoRunsOnlyTheFailureAction) {
