@@ -288,6 +288,8 @@ def main():
     parser.add_argument("--list", action="store_true", help="print the mutants and stop")
     parser.add_argument("--again", help="a results file: run only the mutants it lists as survivors")
     parser.add_argument("--revision", help="take the tree of this commit instead of the working tree")
+    parser.add_argument("--programs", help="only these test programs (comma-separated names), e.g. to run "
+                        "survivors again against the programs whose tests changed")
     parser.add_argument("--out", help="results file (default BUILD/mutants.jsonl, kept from the run before as .1)")
     parser.add_argument("--jobs", type=int, default=4, help="ninja -j")
     parser.add_argument("--test-jobs", type=int, default=6, help="test processes run at once")
@@ -342,6 +344,9 @@ def main():
     for file in sorted({m["file"] for m in mutants}):
         target = object_of(build, file)
         programs_of[file] = sorted(test_programs_linking(build, target)) if target else []
+        if args.programs:
+            chosen = set(args.programs.split(","))
+            programs_of[file] = [p for p in programs_of[file] if p.split("/")[-1] in chosen]
         for program in programs_of[file]:
             if program not in durations:
                 started = time.monotonic()
