@@ -372,11 +372,15 @@ def main():
                 original[file] = (source / file).read_text()
                 current = file
             lines = original[file].splitlines(keepends=True)
-            if len(lines) < mutant["line"] or lines[mutant["line"] - 1].rstrip("\n") != mutant["before"]:
-                mutant["result"] = "stale"  # the line changed since the run that found it
+            # Lines written since the run that found the mutant may have moved it a little.
+            near = [n for n in range(max(1, mutant["line"] - 20), min(len(lines), mutant["line"] + 20) + 1)
+                    if lines[n - 1].rstrip("\n") == mutant["before"]]
+            if not near:
+                mutant["result"] = "stale"  # its line is gone
                 results.append(mutant)
                 print(f"[{index}/{len(mutants)}] stale        {file}:{mutant['line']}", flush=True)
                 continue
+            mutant["line"] = min(near, key=lambda n: abs(n - mutant["line"]))
             lines[mutant["line"] - 1] = mutant["after"] + "\n"
             (source / file).write_text("".join(lines))
             targets = programs_of[file]
