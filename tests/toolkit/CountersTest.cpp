@@ -68,6 +68,8 @@ TEST(NumberFormat, WritesTheValueIntoItsPlaceholder) {
       {"+{0}", -5, "+-5"},
       {"{0:N0}", 1234567, "1,234,567"},
       {"{0:N0}", -1234, "-1,234"},
+      {"{0:N0}", 9007199254740993, "9,007,199,254,740,993"},  // beyond a double's exact integers
+      {"{0:N}", 1234567, "1,234,567.00"},
       {"{0:D4}", 42, "0042"},
       {"{0:F1}", 3, "3.0"},
       {"{{{0}}}", 7, "{7}"},
@@ -80,6 +82,8 @@ TEST(NumberFormat, WritesTheValueIntoItsPlaceholder) {
   EXPECT_EQ(NumberFormat::Format("{0}", 2.0f), "2");
   EXPECT_EQ(NumberFormat::Format("{0}", 1.35f), "1.35") << "seven digits hide the float's binary tail";
   EXPECT_EQ(NumberFormat::Format("{0}", 1.0f / 3.0f), "0.3333333");
+  EXPECT_EQ(NumberFormat::Format("{0:G1}", 1.5f), "2") << "one significant digit";
+  EXPECT_EQ(NumberFormat::Format("{0:G0}", 1.0f / 3.0f), "0.3333333") << "no precision: seven";
 }
 
 TEST_F(CounterTest, CountsToTheTargetOnceWithOneTrigger) {
