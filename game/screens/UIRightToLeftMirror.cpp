@@ -1,8 +1,6 @@
 #include "game/screens/UIRightToLeftMirror.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/core/SystemLanguage.h"
-#include "platform/core/Transform.h"
 #include "toolkit/localization/LocalizationManager.h"
 
 using Kesta::Toolkit::Localization::LocalizationManager;
@@ -33,6 +31,6 @@ void UIRightToLeftMirror::Mirror() {
     if (rect) swapSide(*rect);
   }
   for (const auto& rect : turnRound) {
-    if (rect) rect->gameObject().transform().localAngle += mirrored_ ? 180.0f : -180.0f;
+    if (rect) rect->SetLocalRotation(rect->localRotation() + (mirrored_ ? 180.0f : -180.0f));
   }
 }

@@ -16,7 +16,6 @@
 #include "platform/core/Preferences.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/RuntimePlatform.h"
-#include "platform/core/Transform.h"
 #include "platform/core/ui/RectTransform.h"
 #include "platform/core/ui/TextGraphic.h"
 #include "tests/app/AssembledGame.h"
@@ -88,6 +87,17 @@ void Pick(AssembledGame& game, const std::string& code) {
   game.runner.Frame(FrameSeconds);
 }
 
+// Which way an arrow's picture points on the screen, as drawn: its own right-hand edge's side.
+float Heading(const Engine::RectTransform& arrow) {
+  const auto corners = arrow.ScreenCorners();
+  return corners[2].x - corners[1].x;
+}
+
+float Middle(const Engine::RectTransform& rect) {
+  const Engine::Rect screen = rect.ScreenRect();
+  return screen.x + screen.width / 2;
+}
+
 }  // namespace
 
 TEST(LanguageSetting, APickTakesEffectAtOnceAndIsKeptForTheNextStart) {
@@ -140,20 +150,31 @@ TEST(LanguageSetting, RightToLeftTurnsTheBottomBarAndThePageArrowsRound) {
   AssembledGame game;
   Engine::GameObject& hud = *game.scene.Find("UICoreGame");
   auto* album = ScreenLayout::Get<Engine::RectTransform>(hud, "Bottom/Album");
-  auto* next = ScreenLayout::Get<Engine::RectTransform>(hud, "AlbumPanel/Content/Next");
-  auto* arrow = ScreenLayout::Get<Engine::RectTransform>(hud, "AlbumPanel/Content/Next/Icon");
-  ASSERT_TRUE(album && next && arrow);
-  const Engine::Vec2 albumAt = album->anchoredPosition(), nextAnchor = next->anchorMin();
-  const float arrowAngle = arrow->gameObject().transform().localAngle;
-  ASSERT_LT(albumAt.x, 0) << "the album opens the bar on the left";
+  auto* cities = ScreenLayout::Get<Engine::RectTransform>(hud, "Bottom/Cities");
+  ASSERT_TRUE(album && cities);
+  for (const char* panel : {"AlbumPanel", "CitiesPanel"}) {
+    SCOPED_TRACE(panel);
+    const std::string content = std::string(panel) + "/Content/";
+    auto* previous = ScreenLayout::Get<Engine::RectTransform>(hud, content + "Previous");
+    auto* next = ScreenLayout::Get<Engine::RectTransform>(hud, content + "Next");
+    auto* previousArrow = ScreenLayout::Get<Engine::RectTransform>(hud, content + "Previous/Icon");
+    auto* nextArrow = ScreenLayout::Get<Engine::RectTransform>(hud, content + "Next/Icon");
+    ASSERT_TRUE(previous && next && previousArrow && nextArrow);
+    const auto expectLeftToRight = [&] {
+      EXPECT_LT(Middle(*album), Middle(*cities)) << "the album opens the bar on the left";
+      EXPECT_LT(Middle(*previous), Middle(*next)) << "the next page is to the right";
+      EXPECT_GT(Heading(*nextArrow), 0) << "and its arrow points there";
+      EXPECT_LT(Heading(*previousArrow), 0);
+    };
+    expectLeftToRight();
 
-  Pick(game, "ar");
-  EXPECT_EQ(album->anchoredPosition().x, -albumAt.x) << "the album closes it on the right";
-  EXPECT_EQ(next->anchorMin().x, 1 - nextAnchor.x) << "the next page is to the left";
-  EXPECT_EQ(arrow->gameObject().transform().localAngle, arrowAngle + 180) << "and its arrow points there";
+    Pick(game, "ar");
+    EXPECT_GT(Middle(*album), Middle(*cities)) << "the album closes it on the right";
+    EXPECT_GT(Middle(*previous), Middle(*next)) << "the next page is to the left";
+    EXPECT_LT(Heading(*nextArrow), 0) << "and its arrow points there";
+    EXPECT_GT(Heading(*previousArrow), 0);
 
-  Pick(game, "fr");
-  EXPECT_EQ(album->anchoredPosition().x, albumAt.x);
-  EXPECT_EQ(next->anchorMin().x, nextAnchor.x);
-  EXPECT_EQ(arrow->gameObject().transform().localAngle, arrowAngle);
+    Pick(game, "fr");
+    expectLeftToRight();
+  }
 }
