@@ -50,8 +50,9 @@ function serve(folder) {
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
-// A phone's screen: 390 x 844 CSS pixels at pixel ratio 3, with touch.
-export async function openPhone(folder) {
+// A phone's screen: 390 x 844 CSS pixels at pixel ratio 3, with touch; locale ("ja-JP") sets the
+// languages the browser reports.
+export async function openPhone(folder, { locale } = {}) {
   const server = await serve(resolve(folder));
   const { port } = server.address();
   const args = ["--headless=new", "--enable-unsafe-swiftshader", "--use-angle=swiftshader"];
@@ -60,7 +61,7 @@ export async function openPhone(folder) {
   const profile = mkdtempSync(join(tmpdir(), "spotless-webtest-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: false, args,
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true, locale });
   let page;
   const open = async () => {
     // The profile opens with an empty tab: the first one takes it.
