@@ -22,9 +22,9 @@ UIConsentDialog& ConsentDialogView::Build(Engine::Scene& scene) {
   auto& dialog = root.AddComponent<UIConsentDialog>();
   dialog.currentAnswer = current.gameObject().GetComponent<TextWrapper>();
   dialog.acceptButton = &CaptionButton(scene, "Accept", panel, "privacy.accept", {190, -270}, {340, 130},
-                                       {0.27f, 0.72f, 0.38f, 1});
+                                       GreenButton);
   dialog.declineButton = &CaptionButton(scene, "Decline", panel, "privacy.decline", {-190, -270}, {340, 130},
-                                        {0.55f, 0.58f, 0.64f, 1});
+                                        GreyButton);
   Engine::Ref<UIConsentDialog> ref(&dialog);
   root.AddComponent<Kesta::Toolkit::UI::UIBackClaim>().onBack = [ref] {
     if (ref) ref->Dismiss();

@@ -50,7 +50,7 @@ Engine::GameObject& CrossPromoCardView::Build(Engine::Scene& scene, const std::s
   promo.iosBadge = &Badge(scene, "IosBadge", panel, "crosspromo.store.ios");
 
   Engine::GameObject* card = &root;
-  CaptionButton(scene, "Close", panel, "crosspromo.close", {0, -535}, {340, 120}, {0.55f, 0.58f, 0.64f, 1})
+  CaptionButton(scene, "Close", panel, "crosspromo.close", {0, -535}, {340, 120}, GreyButton)
       .onClick.AddListener([card] { card->SetActive(false); });
   root.AddComponent<Kesta::Toolkit::UI::UIBackClaim>().onBack = [card] { card->SetActive(false); };
   return root;

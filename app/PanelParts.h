@@ -11,6 +11,10 @@
 
 namespace PanelParts {
 
+// Button colours dark enough for a white caption to read at 4.5 : 1 or more.
+inline constexpr Engine::Color GreenButton{0.13f, 0.5f, 0.24f, 1};
+inline constexpr Engine::Color GreyButton{0.4f, 0.43f, 0.5f, 1};
+
 // Anchored at the centre of its parent unless told otherwise.
 Engine::GameObject& Element(Engine::Scene& scene, const char* name, Engine::GameObject& parent, Engine::Vec2 position,
                             Engine::Vec2 size, Engine::Vec2 anchorMin = {0.5f, 0.5f}, Engine::Vec2 anchorMax = {0.5f, 0.5f});

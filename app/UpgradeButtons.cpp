@@ -51,7 +51,8 @@ Engine::RichText& Label(Engine::GameObject& object, float size, bool bold) {
   // The rounded display face for names and numbers.
   if (bold) text.font = "display";
   text.raycastTarget = false;
-  text.outlineWidth = bold ? 0.18f : 0;
+  // White on the card's light blue alone reads at 3.4 : 1; the dark outline gives every letter its backdrop.
+  text.outlineWidth = bold ? 0.18f : 0.12f;
   text.outlineColor = {0.05f, 0.1f, 0.2f, 0.9f};
   return text;
 }

@@ -1,7 +1,8 @@
 // The moments and panels of the game drawn offscreen in two languages, at a phone's portrait shape
 // and a laptop's landscape one: the display, each bottom panel, a city, the idle earnings, a
 // ticket, the quit question, a clean wall's celebration and the last spots pointed out. Each
-// picture checks that what it shows is there; SPOTLESS_PICTURES_DIR keeps them (docs/ has them).
+// picture checks that what it shows is there and that every text in front reads at a contrast of
+// 4.5 : 1 or more; SPOTLESS_PICTURES_DIR keeps them (docs/ has them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "platform/core/RuntimePlatform.h"
 #include "support/ScratchRuntime.h"
 #include "tests/render/PlayByBot.h"
+#include "tests/render/TextContrast.h"
 
 namespace {
 
@@ -61,11 +63,18 @@ class DocsPictures : public ::testing::TestWithParam<Shot> {
   void Draw(int frames) {
     for (int i = 0; i < frames; ++i) view.Frame(scene, FrameSeconds, Engine::PointerSample{false, {1, 1}});
   }
-  void Picture(const std::string& name) {
-    view.Frame(scene, 0, Engine::PointerSample{false, {1, 1}});
+  // front: the screen in front, whose texts must read.
+  void Picture(const std::string& name, Engine::GameObject& front) {
+    const auto draw = [&] {
+      view.Frame(scene, 0, Engine::PointerSample{false, {1, 1}});
+      return view.Capture();
+    };
+    for (const TextContrast& text : MeasureTextContrasts(front, draw)) {
+      EXPECT_GE(text.ratio, 4.5f) << '"' << text.text << "\" in " << name;
+    }
     const char* dir = std::getenv("SPOTLESS_PICTURES_DIR");
     const std::string file = std::string(GetParam().name) + "_" + name + ".png";
-    EXPECT_TRUE(view.Capture().WritePng((dir ? std::string(dir) : data.Path().string()) + "/" + file));
+    EXPECT_TRUE(draw().WritePng((dir ? std::string(dir) : data.Path().string()) + "/" + file));
   }
   void OpenPanel(const char* panel) { ScreenLayout::Get<UIToggleMenu>(hud->gameObject(), panel)->ToggleState(); }
   CleanableSurface& Wall() const { return *app->coreGame->currentSurface; }
@@ -86,26 +95,26 @@ TEST_P(DocsPictures, TheScreensAndTheMoments) {
   ASSERT_TRUE(PlayUntil([&] { return app->savedDataController->SavedData().foundStickers.size() >= 4; }));
   ASSERT_TRUE(PlayUntil([&] { return !app->coreGame->inTransition && Wall().CleanRatio() > 0.3f; }));
   Draw(20);
-  Picture("hud");
+  Picture("hud", hud->gameObject());
 
   for (const char* panel : {"UpgradesPanel", "AlbumPanel", "CitiesPanel"}) {
     OpenPanel(panel);
     Draw(30);
     EXPECT_TRUE(ScreenLayout::Get<UIToggleMenu>(hud->gameObject(), panel)->open);
-    Picture(std::string("panel_") + panel);
+    Picture(std::string("panel_") + panel, ScreenLayout::Get<UIToggleMenu>(hud->gameObject(), panel)->gameObject());
     hud->panels->HideAll();
     Draw(30);
   }
   hud->surfaces->cityPopup->OpenCity(app->coreGame->def->levels.front().newSurfaces.front());
   Draw(40);
-  Picture("city_popup");
+  Picture("city_popup", hud->surfaces->cityPopup->gameObject());
   hud->surfaces->cityPopup->Hide();
   Draw(40);
 
   quit->Ask();
   Draw(20);
   EXPECT_TRUE(quit->Asking());
-  Picture("quit_question");
+  Picture("quit_question", *quit->question);
   quit->Stay();
   Draw(5);
 
@@ -116,13 +125,13 @@ TEST_P(DocsPictures, TheScreensAndTheMoments) {
                    wall.Width() - kept, wall.Height());
   Draw(4 * 60);
   EXPECT_TRUE(scene.FindObjectOfType<LastSpotsHint>()->Showing());
-  Picture("last_spots");
+  Picture("last_spots", hud->gameObject());
 
   // The celebration: the wall done, held in view with its confetti and reward.
   ASSERT_TRUE(PlayUntil([&] { return app->coreGame->inTransition; }));
   Draw(18);
   EXPECT_TRUE(app->coreGame->inTransition);
-  Picture("celebration");
+  Picture("celebration", hud->gameObject());
 
   // Idle earnings on return.
   Draw(120);
@@ -132,7 +141,7 @@ TEST_P(DocsPictures, TheScreensAndTheMoments) {
   scene.SetApplicationPaused(false);
   Draw(40);
   EXPECT_TRUE(hud->rewardsPopup->gameObject().activeSelf());
-  Picture("idle_popup");
+  Picture("idle_popup", hud->rewardsPopup->gameObject());
   hud->rewardsPopup->CollectAndQuit();
   Draw(60);
 
@@ -144,7 +153,7 @@ TEST_P(DocsPictures, TheScreensAndTheMoments) {
            dispatcher->toClean.front()->CleanRatio() > 0.45f;
   }));
   Draw(10);
-  Picture("ticket");
+  Picture("ticket", hud->levelUpPopupTicket->gameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ui/RectTransform.h"
 #include "support/ScratchRuntime.h"
+#include "tests/render/TextContrast.h"
 #include "toolkit/crosspromo/CrossPromoVideo.h"
 
 namespace {
@@ -72,6 +73,13 @@ TEST_F(ServicePanels, ThePrivacyQuestionCoversTheGameUntilAnsweredThenTheCardPla
   EXPECT_GT(paper.g, 190);
   const Engine::Color32 dimmed = asked.At(20, Height / 2 - 80);
   EXPECT_LT(dimmed.r, 120);
+  const auto draw = [&] {
+    view.Frame(scene, 0, std::nullopt);
+    return view.Capture();
+  };
+  for (const TextContrast& text : MeasureTextContrasts(dialog->gameObject(), draw)) {
+    EXPECT_GE(text.ratio, 4.5f) << '"' << text.text << '"';
+  }
   Tap(dialog->declineButton->gameObject());
   EXPECT_FALSE(dialog->IsOpen());
 
