@@ -71,7 +71,7 @@ std::optional<Engine::FileProblem> LocaleProblem(const std::string& path, bool l
 }
 
 Outcome Locales(Engine::Scene& scene, AppController& app, const std::string& code, const std::string& path) {
-  LocalizationManager* manager = LocalizationManager::Instance();
+  LocalizationManager* manager = LocalizationManager::Instance(scene);
   if (!manager || !manager->localesList) return {};
   const bool list = code == "locales";
   const auto& locales = manager->localesList->locales;

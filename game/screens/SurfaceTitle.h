@@ -4,4 +4,4 @@
 
 #include "game/definitions/SurfaceDef.h"
 
-std::string LocalizedTitle(const SurfaceDef& surface);
+std::string LocalizedTitle(const Engine::Scene& scene, const SurfaceDef& surface);

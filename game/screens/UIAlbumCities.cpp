@@ -50,6 +50,6 @@ void UIAlbumCities::Update() {
   for (size_t i = first; i < end; ++i) {
     if (stickers->slots[i] && stickers->slots[i]->Def() && app->WasStickerFound(*stickers->slots[i]->Def())) ++foundHere;
   }
-  cityTitle->SetText((city ? LocalizedTitle(*city) : std::string()) + "  " + std::to_string(foundHere) + "/" +
+  cityTitle->SetText((city ? LocalizedTitle(scene(), *city) : std::string()) + "  " + std::to_string(foundHere) + "/" +
                      std::to_string(end > first ? end - first : 0));
 }

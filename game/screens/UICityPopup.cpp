@@ -35,7 +35,7 @@ void UICityPopup::OpenCity(std::shared_ptr<const SurfaceDef> surface) {
   AppController& app = *appController;
   ShowBackground(*currentSurface);
   const bool unlocked = app.IsSurfaceUnlocked(*currentSurface);
-  if (cityName) cityName->SetText(unlocked ? LocalizedTitle(*currentSurface) : LockedName);
+  if (cityName) cityName->SetText(unlocked ? LocalizedTitle(scene(), *currentSurface) : LockedName);
   if (lockedFront) lockedFront->SetActive(!unlocked);
   if (locekdLevel) locekdLevel->Init(app.GetSurfaceUnlockLevel(*currentSurface));
   bool allFound = true;

@@ -68,7 +68,7 @@ void UICoreGame::Start() {
   app.onGainCurrency.AddListener(*this, [this](int64_t amount, Engine::Transform* from) { PopCurrency(amount, from); });
   app.onNewStickerFound.AddListener(*this, [this](const StickerDefScript&) { OnNewStickerFound(); });
   // The upgrade buttons write their values in the language's words.
-  if (auto* localization = Kesta::Toolkit::Localization::LocalizationManager::Instance()) {
+  if (auto* localization = Kesta::Toolkit::Localization::LocalizationManager::Instance(scene())) {
     localization->OnLangChanged.AddListener(*this, [this] { RefreshUpgrades(); });
   }
   // Shown before this first frame: count up from 0 to the coins on hand now, not at the next payment.
@@ -217,7 +217,7 @@ void UICoreGame::LevelUp() {
 }
 
 void UICoreGame::ToggleVibrate(bool on) {
-  if (AppSettings* settings = AppSettings::Instance()) settings->SetVibrationsEnabled(on);
+  if (AppSettings* settings = AppSettings::Instance(scene())) settings->SetVibrationsEnabled(on);
 }
 
 void UICoreGame::ToggleAutoCleaners(bool on) {
@@ -225,7 +225,7 @@ void UICoreGame::ToggleAutoCleaners(bool on) {
 }
 
 void UICoreGame::InitVibrate() {
-  if (AppSettings* settings = AppSettings::Instance(); settings && vibrationToggle) {
+  if (AppSettings* settings = AppSettings::Instance(scene()); settings && vibrationToggle) {
     vibrationToggle->SetIsOnWithoutNotify(settings->VibrationsEnabled());
   }
 }

@@ -28,7 +28,7 @@ void UILanguagePicker::Close() { gameObject().SetActive(false); }
 bool UILanguagePicker::IsOpen() const { return gameObject().activeSelf(); }
 
 void UILanguagePicker::Pick(const std::shared_ptr<const LocaleDef>& locale) {
-  LocalizationManager* manager = LocalizationManager::Instance();
+  LocalizationManager* manager = LocalizationManager::Instance(scene());
   if (!manager || !locale) {
     Engine::Log::Warning("UILanguagePicker: no localisation manager to take the language");
     return;
@@ -39,7 +39,7 @@ void UILanguagePicker::Pick(const std::shared_ptr<const LocaleDef>& locale) {
 }
 
 void UILanguagePicker::MarkCurrent() {
-  const LocalizationManager* manager = LocalizationManager::Instance();
+  const LocalizationManager* manager = LocalizationManager::Instance(scene());
   const LocaleDef* current = manager ? manager->CurrentLocale() : nullptr;
   for (const Choice& choice : choices) {
     if (choice.image) choice.image->color = choice.locale.get() == current ? chosenColor : otherColor;

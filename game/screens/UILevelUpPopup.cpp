@@ -76,7 +76,7 @@ void UILevelUpPopup::ShowWithLevel(int64_t currencyWon, const std::string& reaso
     if (collectBtn) collectBtn->SetActive(false);
     if (doubleBtn) doubleBtn->SetActive(false);
     appController->coreGame->ShowLevelTransition(nextSurface);
-    if (newDestinationName) newDestinationName->SetText(LocalizedTitle(*nextSurface));
+    if (newDestinationName) newDestinationName->SetText(LocalizedTitle(scene(), *nextSurface));
     const bool city = OpensACity(*nextSurface, levelBefore);
     if (ticketTitle) ticketTitle->ChangeKey(city ? "popup.newCity" : "popup.newBuilding");
     if (ticketHint) ticketHint->ChangeKey(city ? "popup.scratchTicket" : "popup.scratchTicket.building");

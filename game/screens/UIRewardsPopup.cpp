@@ -26,7 +26,7 @@ void UIRewardsPopup::ShowWithRewards(int64_t currencyWon, const std::string& rea
   if (currency) currency->SetTargetValue(currencyWon);
   if (currencyBtn) currencyBtn->SetTargetValue(currencyWon);
   if (doubleCurrencyBtn) doubleCurrencyBtn->SetTargetValue(Engine::WrappingMul(currencyWon, int64_t{2}));
-  if (reasonTxt) reasonTxt->SetText(Kesta::Toolkit::Localization::LocalizationManager::LocalizeWithInstance(reasonMessage));
+  if (reasonTxt) reasonTxt->SetText(Kesta::Toolkit::Localization::LocalizationManager::LocalizeWithInstance(scene(), reasonMessage));
   if (doubleBtn) doubleBtn->SetActive(HasDoubleCallback() && (!canDouble || canDouble()));
   collected = false;
   if (crossPromoSpace) crossPromoSpace->SetActive(false);

@@ -7,13 +7,13 @@ using Kesta::Toolkit::Localization::LocalizationManager;
 
 void UIRightToLeftMirror::Start() {
   Follow();
-  if (LocalizationManager* manager = LocalizationManager::Instance()) {
+  if (LocalizationManager* manager = LocalizationManager::Instance(scene())) {
     manager->OnLangChanged.AddListener(*this, [this] { Follow(); });
   }
 }
 
 void UIRightToLeftMirror::Follow() {
-  const LocalizationManager* manager = LocalizationManager::Instance();
+  const LocalizationManager* manager = LocalizationManager::Instance(scene());
   const auto* locale = manager ? manager->CurrentLocale() : nullptr;
   const bool rightToLeft = locale && Engine::WritesRightToLeft(locale->language);
   if (rightToLeft != mirrored_) Mirror();

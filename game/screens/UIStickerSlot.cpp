@@ -37,7 +37,7 @@ void UIStickerSlot::SetState(int state) {
 
 void UIStickerSlot::ShowName(bool found) {
   if (!nameText) return;
-  nameText->SetText(found && def_ ? Kesta::Toolkit::Localization::LocalizationManager::LocalizeWithInstance(NameKey(*def_)) : "");
+  nameText->SetText(found && def_ ? Kesta::Toolkit::Localization::LocalizationManager::LocalizeWithInstance(scene(), NameKey(*def_)) : "");
 }
 
 void UIStickerSlot::ShowRewards() {

@@ -17,7 +17,7 @@ void UISurfaceSlot::Setup(std::shared_ptr<const SurfaceDef> def, std::function<v
 
 void UISurfaceSlot::Start() {
   using Kesta::Toolkit::Localization::LocalizationManager;
-  if (LocalizationManager* manager = LocalizationManager::Instance()) {
+  if (LocalizationManager* manager = LocalizationManager::Instance(scene())) {
     manager->OnLangChanged.AddListener(*this, [this] { ShowTitle(); });
   }
 }
@@ -25,7 +25,7 @@ void UISurfaceSlot::Start() {
 void UISurfaceSlot::OnEnable() { ShowTitle(); }
 
 void UISurfaceSlot::ShowTitle() {
-  if (def_ && title) title->SetText(LocalizedTitle(*def_));
+  if (def_ && title) title->SetText(LocalizedTitle(scene(), *def_));
 }
 
 void UISurfaceSlot::Refresh(AppController& app) {

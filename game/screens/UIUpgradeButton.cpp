@@ -29,7 +29,7 @@ bool UIUpgradeButton::Refresh(const LevelsHandler& levels, AppController& contro
     const float current = floatLevel && floatLevel->levelDef ? floatLevel->levelDef->value : 0.0f;
     // Counted values ("1 washer", "2 washers") take the form of their whole part.
     const int64_t whole = std::fabs(current) < 1e18f ? static_cast<int64_t>(current) : 0;
-    const std::string shown = LocalizationManager::LocalizePluralWithInstance(format, whole);
+    const std::string shown = LocalizationManager::LocalizePluralWithInstance(scene(), format, whole);
     value->SetText(Kesta::Toolkit::UI::NumberFormat::Format(shown, current));
   }
   if (animator) {

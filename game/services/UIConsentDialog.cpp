@@ -21,8 +21,8 @@ void UIConsentDialog::Open(std::optional<bool> current, std::function<void(std::
   if (currentAnswer) {
     currentAnswer->gameObject().SetActive(current.has_value());
     if (current) {
-      currentAnswer->SetText(Engine::Format(LocalizationManager::LocalizeWithInstance("privacy.current"),
-                                            LocalizationManager::LocalizeWithInstance(*current ? "privacy.accept" : "privacy.decline")));
+      currentAnswer->SetText(Engine::Format(LocalizationManager::LocalizeWithInstance(scene(), "privacy.current"),
+                                            LocalizationManager::LocalizeWithInstance(scene(), *current ? "privacy.accept" : "privacy.decline")));
     }
   }
   gameObject().SetActive(true);

@@ -12,8 +12,6 @@ namespace Engine {
 
 namespace {
 
-Scene* currentScene = nullptr;
-
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
   out.push_back(&object);
   for (const auto& child : object.children()) CollectSubtree(*child, out);
@@ -38,8 +36,7 @@ Scene::Scene() : Scene(std::make_unique<Runtime>(), nullptr) {}
 Scene::Scene(Runtime& runtime) : Scene(nullptr, &runtime) {}
 
 Scene::Scene(std::unique_ptr<Runtime> owned, Runtime* runtime)
-    : ownRuntime_(std::move(owned)), runtime_(runtime ? *runtime : *ownRuntime_), previous_(currentScene) {
-  currentScene = this;
+    : ownRuntime_(std::move(owned)), runtime_(runtime ? *runtime : *ownRuntime_) {
   GameObject& holder = CreateObject("[templates]");
   holder.activeSelf_ = false;
   holder.activeInHierarchy_ = false;
@@ -60,10 +57,7 @@ Scene::~Scene() {
   for (RunningRoutine& routine : routines_) {
     if (!routine.state->finished) routine.handle.destroy();
   }
-  if (currentScene == this) currentScene = previous_;
 }
-
-Scene* Scene::Current() { return currentScene; }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/ComponentIndex.h"
@@ -25,9 +27,6 @@ class Scene {
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
-
-  // The scene the game runs in (the most recently created one still alive).
-  static Scene* Current();
 
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
   // Templates live in an inactive holder: they never run and are only copied.
@@ -81,6 +80,13 @@ class Scene {
   // moved, or switched on or off. While it stays the same, a find by type gives the same answer.
   uint64_t shapeChanges() const { return shapeChanges_; }
 
+  // The registered component of a singleton kind (UniqueInstance): one per scene.
+  Ref<Component>& UniqueSlot(std::type_index kind) { return uniques_[kind]; }
+  Component* UniqueOf(std::type_index kind) const {
+    const auto found = uniques_.find(kind);
+    return found == uniques_.end() ? nullptr : found->second.Get();
+  }
+
  private:
   friend class Component;
   friend class GameObject;
@@ -109,6 +115,7 @@ class Scene {
 
   std::unique_ptr<Runtime> ownRuntime_;
   Runtime& runtime_;
+  std::unordered_map<std::type_index, Ref<Component>> uniques_;
   // Before the objects: they leave it as they go.
   mutable ComponentIndex componentIndex_;
   std::vector<std::unique_ptr<GameObject>> roots_;
@@ -119,7 +126,6 @@ class Scene {
   Time time_;
   Input input_;
   std::string textLanguage_;
-  Scene* previous_ = nullptr;
   bool tearingDown_ = false;
   uint64_t shapeChanges_ = 0;
   std::shared_ptr<const std::vector<Component*>> activeComponents_;

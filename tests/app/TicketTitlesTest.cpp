@@ -30,7 +30,7 @@ TEST_P(TicketTitles, NameWhatTheLevelUnlocks) {
   ASSERT_TRUE(popup.nextSurface);
   EXPECT_EQ(popup.ticketTitle->key, GetParam().title);
   EXPECT_EQ(popup.ticketHint->key, GetParam().hint);
-  EXPECT_EQ(popup.newDestinationName->text(), LocalizedTitle(*popup.nextSurface));
+  EXPECT_EQ(popup.newDestinationName->text(), LocalizedTitle(popup.scene(), *popup.nextSurface));
   // The ticket shows the building it names.
   const CleanableSurface& ticket = *game.app.coreGame->cleanController->toClean.front();
   EXPECT_EQ(ticket.Def()->surfaceSprite, popup.nextSurface->thumbSprite);

@@ -32,7 +32,7 @@ class StickerTest : public CleaningFixture {
   }
 
   size_t EffectsPlayed() const {
-    return Kesta::Toolkit::Pooling::PoolsManager::Instance()->pools.at(foundFx->gameObject().GetInstanceID()).usedObjets.size();
+    return Kesta::Toolkit::Pooling::PoolsManager::Instance(scene)->pools.at(foundFx->gameObject().GetInstanceID()).usedObjets.size();
   }
 
   FX* foundFx = nullptr;

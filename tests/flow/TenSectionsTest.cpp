@@ -61,7 +61,7 @@ class TenSectionsTest : public ::testing::Test {
   // Objects that are not pool copies (or inside one): the fixed scene and the unpooled crew.
   size_t ObjectsOutsidePools() const {
     size_t inPools = 0;
-    for (const auto& [id, pool] : PoolsManager::Instance()->pools) {
+    for (const auto& [id, pool] : PoolsManager::Instance(scene)->pools) {
       inPools += static_cast<size_t>(pool.totalObjectsCount) * TreeSize(pool.prefab->gameObject());
     }
     size_t soundPlayers = 0;
@@ -76,7 +76,7 @@ class TenSectionsTest : public ::testing::Test {
   }
 
   const PoolsManager::Pool& PoolOf(const Engine::Component& prefab) const {
-    return PoolsManager::Instance()->pools.at(prefab.gameObject().GetInstanceID());
+    return PoolsManager::Instance(scene)->pools.at(prefab.gameObject().GetInstanceID());
   }
 
   // One frame with the pointer where the brush (offset by the cleaner's delta) should work.

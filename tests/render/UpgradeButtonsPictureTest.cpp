@@ -90,7 +90,7 @@ TEST_P(UpgradeButtonsPicture, EachStateHasItsLook) {
   }
   const Engine::FramePixels shot = view.Capture();
   if (const char* out = std::getenv("SPOTLESS_SCREENSHOT_DIR")) {
-    const std::string code = Kesta::Toolkit::Localization::LocalizationManager::Instance()->CurrentLocale()->languageCode;
+    const std::string code = Kesta::Toolkit::Localization::LocalizationManager::Instance(scene)->CurrentLocale()->languageCode;
     shot.WritePng(std::string(out) + "/upgrade_buttons_" + code + ".png");
   }
 

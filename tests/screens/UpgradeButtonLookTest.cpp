@@ -114,7 +114,7 @@ TEST_F(UpgradeButtonLookTest, ShowsPriceFreeLockAndMaxStates) {
 TEST_F(UpgradeButtonLookTest, TextsFollowTheLanguage) {
   StartApp();
   RefreshAll();
-  LocalizationManager::Instance()->SetLanguage(Engine::SystemLanguage::French);
+  LocalizationManager::Instance(scene)->SetLanguage(Engine::SystemLanguage::French);
   RefreshAll();
   UIUpgradeButton& hand = Button("HandCleanSize");
   EXPECT_EQ(Text(hand, "Title"), "Taille de la buse");

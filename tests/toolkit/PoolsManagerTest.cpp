@@ -162,9 +162,32 @@ TEST_F(PoolTest, SecondManagerWarnsAndPreloadsIntoItsOwnMap) {
   second.poolsContainer = &other.transform();
   other.SetActive(true);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "There is more than one instance of type Kesta::Toolkit::Pooling::PoolsManager"));
-  EXPECT_EQ(PoolsManager::Instance(), manager);
+  EXPECT_EQ(PoolsManager::Instance(scene), manager);
   EXPECT_EQ(second.pools.at(prefab->gameObject().GetInstanceID()).freeObjects.size(), 3u);
   EXPECT_TRUE(manager->pools.empty());
+}
+
+// Two games in one process: each scene's manager is its own scene's one instance, and each hands
+// out copies from its own pools.
+TEST_F(PoolTest, AManagerInAnotherSceneIsThatScenesOwn) {
+  LogCapture log;
+  Scene otherScene;
+  GameObject& other = otherScene.CreateObject("pools");
+  auto& second = other.AddComponent<PoolsManager>();
+  second.poolsContainer = &other.transform();
+  GameObject& otherPrefabObject = otherScene.CreateTemplate("Coin");
+  PooledObject& otherPrefab = otherPrefabObject.AddComponent<PooledObject>();
+  HeadlessRunner otherRunner{otherScene};
+  otherRunner.Frame(0.016f);
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "There is more than one instance"));
+  EXPECT_EQ(PoolsManager::Instance(scene), manager);
+  EXPECT_EQ(PoolsManager::Instance(otherScene), &second);
+
+  HandOut();
+  PoolsManager::InstantiatePrefab(otherPrefab, &other.transform());
+  EXPECT_EQ(manager->pools.at(prefab->gameObject().GetInstanceID()).usedObjets.size(), 1u);
+  EXPECT_EQ(second.pools.at(otherPrefab.gameObject().GetInstanceID()).usedObjets.size(), 1u);
+  EXPECT_FALSE(manager->pools.contains(otherPrefab.gameObject().GetInstanceID()));
 }
 
 TEST_F(PoolTest, DelayedDestroyReleasesAfterItsDelayAndRestartsOnReuse) {

@@ -49,7 +49,7 @@ TEST(RatingManager, OpensThePageOfTheRunningPlatformOnly) {
   auto opener = std::make_shared<Engine::RecordingUrlOpener>();
   scene.runtime().SetUrlOpener(opener);
   Engine::LogCapture log;
-  RatingManager::TryOpenRating();
+  RatingManager::TryOpenRating(scene);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "TryOpenRating but there is not RatingManager instance in the scene."));
 
   auto& rating = scene.CreateObject("rating").AddComponent<RatingManager>();

@@ -20,8 +20,8 @@ bool RatingManager::OpenRating() {
   return false;
 }
 
-void RatingManager::TryOpenRating() {
-  RatingManager* instance = Instance();
+void RatingManager::TryOpenRating(const Engine::Scene& scene) {
+  RatingManager* instance = Instance(scene);
   if (!instance) {
     Engine::Log::Error("TryOpenRating but there is not RatingManager instance in the scene.");
     return;

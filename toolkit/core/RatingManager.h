@@ -14,7 +14,7 @@ class RatingManager final : public Engine::ComponentT<RatingManager, UniqueInsta
   std::shared_ptr<const RatingConf> conf;
 
   bool OpenRating();
-  static void TryOpenRating();
+  static void TryOpenRating(const Engine::Scene& scene);
 };
 
 }  // namespace Kesta::Toolkit

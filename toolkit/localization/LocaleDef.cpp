@@ -48,8 +48,8 @@ std::shared_ptr<LocaleDef> LocaleDef::FromJson(const std::string& text) {
   return locale;
 }
 
-void LocaleDef::Test() const {
-  if (LocalizationManager* manager = LocalizationManager::Instance()) manager->TestLocale(shared_from_this());
+void LocaleDef::Test(const Engine::Scene& scene) const {
+  if (LocalizationManager* manager = LocalizationManager::Instance(scene)) manager->TestLocale(shared_from_this());
 }
 
 }  // namespace Kesta::Toolkit::Localization

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Scene.h"
 #include "platform/core/SystemLanguage.h"
 #include "toolkit/inventory/SerializableDictionary.h"
 
@@ -23,7 +24,7 @@ class LocaleDef : public std::enable_shared_from_this<LocaleDef> {
   static std::shared_ptr<LocaleDef> FromJson(const std::string& text);
 
   // Makes this locale current in the manager, to look at it in the running game.
-  void Test() const;
+  void Test(const Engine::Scene& scene) const;
 };
 
 }  // namespace Kesta::Toolkit::Localization

@@ -43,13 +43,14 @@ std::string LocalizationManager::Localize(const std::string& key) const {
   return LocalizationUtils::Localize(currentLocale_.get(), key);
 }
 
-std::string LocalizationManager::LocalizeWithInstance(const std::string& key) {
-  const LocalizationManager* manager = Instance();
+std::string LocalizationManager::LocalizeWithInstance(const Engine::Scene& scene, const std::string& key) {
+  const LocalizationManager* manager = Instance(scene);
   return LocalizationUtils::Localize(manager ? manager->CurrentLocale() : nullptr, key);
 }
 
-std::string LocalizationManager::LocalizePluralWithInstance(const std::string& key, int64_t count) {
-  const LocalizationManager* manager = Instance();
+std::string LocalizationManager::LocalizePluralWithInstance(const Engine::Scene& scene, const std::string& key,
+                                                            int64_t count) {
+  const LocalizationManager* manager = Instance(scene);
   return LocalizationUtils::LocalizePlural(manager ? manager->CurrentLocale() : nullptr, key, count);
 }
 

@@ -26,9 +26,9 @@ class LocalizationManager final : public Engine::ComponentT<LocalizationManager,
   void TestLocale(std::shared_ptr<const LocaleDef> locale);
   std::string Localize(const std::string& key) const;
   // Through the registered manager; "#####" for a non-empty key when there is none.
-  static std::string LocalizeWithInstance(const std::string& key);
+  static std::string LocalizeWithInstance(const Engine::Scene& scene, const std::string& key);
   // The form of a counted text for the count (LocalizationUtils::LocalizePlural), through the manager.
-  static std::string LocalizePluralWithInstance(const std::string& key, int64_t count);
+  static std::string LocalizePluralWithInstance(const Engine::Scene& scene, const std::string& key, int64_t count);
 
  protected:
   void AwakeInstance() override;

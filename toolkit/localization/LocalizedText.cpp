@@ -9,7 +9,7 @@ void LocalizedText::Awake() { text = gameObject().GetComponent<TextWrapper>(); }
 
 void LocalizedText::Start() {
   ApplyLocalization();
-  if (LocalizationManager* manager = LocalizationManager::Instance()) {
+  if (LocalizationManager* manager = LocalizationManager::Instance(scene())) {
     manager->OnLangChanged.AddListener(*this, [this] { ApplyLocalization(); });
   }
 }
@@ -21,7 +21,7 @@ void LocalizedText::ChangeKey(const std::string& newKey) {
 
 void LocalizedText::ApplyLocalization() {
   if (!text) return;
-  text->SetText(LocalizationManager::LocalizeWithInstance(key));
+  text->SetText(LocalizationManager::LocalizeWithInstance(scene(), key));
 }
 
 }  // namespace Kesta::Toolkit::Localization

@@ -58,7 +58,7 @@ void PoolsManager::Grow(Pool& pool, int count) {
 GameObject& PoolsManager::HandOut(GameObject& prefab, Transform* parent, Engine::Vec3 position, float angle,
                                   bool startActive) {
   PooledObject* pooledPrefab = prefab.GetComponent<PooledObject>();
-  PoolsManager* manager = Instance();
+  PoolsManager* manager = Instance(prefab.scene());
   GameObject* copy = nullptr;
   if (pooledPrefab && manager) {
     Pool& pool = manager->FindOrCreatePool(*pooledPrefab);
@@ -110,7 +110,7 @@ void PoolsManager::ReleaseObject(GameObject& obj) {
 }
 
 void PoolsManager::ReleasePooledObject(PooledObject& pooledObject) {
-  PoolsManager* manager = Instance();
+  PoolsManager* manager = Instance(pooledObject.scene());
   if (manager && pooledObject.poolId != -1) {
     manager->ReleaseToPool(pooledObject);
   } else {

@@ -26,7 +26,7 @@ int64_t Truncated(float value) {
 
 void UIIncrementableCounter::Start() {
   if (!localized) return;
-  if (Localization::LocalizationManager* manager = Localization::LocalizationManager::Instance()) {
+  if (Localization::LocalizationManager* manager = Localization::LocalizationManager::Instance(scene())) {
     manager->OnLangChanged.AddListener(*this, [this] { SetCurrentValue(currentValue); });
   }
 }
@@ -78,7 +78,7 @@ void UIIncrementableCounter::SetCurrentValue(int64_t value) {
   }
   // A counted text takes the form of the number it shows ("1 new city", "2 new cities").
   const std::string format =
-      localized ? Localization::LocalizationManager::LocalizePluralWithInstance(strFormat, value) : strFormat;
+      localized ? Localization::LocalizationManager::LocalizePluralWithInstance(scene(), strFormat, value) : strFormat;
   text->SetText(NumberFormat::Format(format, value));
 }
 
