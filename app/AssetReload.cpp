@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/ScreenLayout.h"
+#include "game/cleaning/CleanableSurface.h"
 #include "platform/core/Animator.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Files.h"
@@ -98,9 +99,16 @@ Outcome Locales(Engine::Scene& scene, AppController& app, const std::string& cod
   return Of(ReloadOutcome::Taken());
 }
 
+Outcome Picture(Engine::AssetDatabase& assets, Engine::PictureReloads& pictures, const std::string& name) {
+  if (std::optional<ReloadOutcome> now = pictures.Start(assets, name)) return Of(*now);
+  Outcome reading;
+  reading.reading = true;
+  return reading;
+}
+
 }  // namespace
 
-Outcome Apply(Engine::Scene& scene, AppController& app, const std::string& relative) {
+Outcome Apply(Engine::Scene& scene, AppController& app, Engine::PictureReloads& pictures, const std::string& relative) {
   const std::filesystem::path file(relative);
   const std::string folder = file.begin() == file.end() ? "" : file.begin()->string();
   const std::string name = file.stem().string();
@@ -113,11 +121,30 @@ Outcome Apply(Engine::Scene& scene, AppController& app, const std::string& relat
   if (folder == "locales" && direct && extension == ".json") return Locales(scene, app, name, path);
   if (folder == "sounds" && direct && extension == ".wav") return Of(assets.sounds().Reload(name));
   if (folder == "pictures" && direct && relative == "pictures/slices.json") return Of(assets.ReloadSlices());
-  if (folder == "pictures" && direct && extension == ".png") return Of(assets.ReloadPicture(name));
+  if (folder == "pictures" && direct && extension == ".png") return Picture(assets, pictures, name);
   if (folder == "scene" && direct && extension == ".json") {
     return {{}, "it is read as the game starts: restart the game to see the change"};
   }
   return {};
+}
+
+Outcome Swapped(Engine::Scene& scene, const Engine::PictureReloads::Swapped& swapped) {
+  Outcome outcome = Of(swapped.outcome);
+  if (!outcome.taken) return outcome;
+  const std::shared_ptr<const Engine::Sprite> sprite = scene.runtime().assets().LoadSprite(swapped.name);
+  const Engine::Texture2D& dirt = *sprite->texture();
+  std::string walls;
+  ForEachInScene<CleanableSurface>(scene, [&](CleanableSurface& wall) {
+    if (wall.Cleaned || !wall.dirtSprite || wall.dirtSprite->sprite != sprite) return;
+    if (dirt.width() == wall.Width() && dirt.height() == wall.Height()) return;
+    wall.Recreate();
+    walls += (walls.empty() ? "" : ", ") + wall.name();
+  });
+  if (!walls.empty()) {
+    outcome.note = "now " + std::to_string(dirt.width()) + " x " + std::to_string(dirt.height()) + ": the mask of " +
+                   walls + " made again, their progress reset";
+  }
+  return outcome;
 }
 
 }  // namespace AssetReload

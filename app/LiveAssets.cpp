@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/AssetReload.h"
 #include "app/DebugPanelView.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
@@ -23,7 +22,13 @@ Engine::FileProblem UnderAssets(const Engine::AssetDatabase& assets, Engine::Fil
 }  // namespace
 
 void LiveAssets::Update() {
-  if (!watcher || !app) return;
+  if (!app) return;
+  if (pictures_.Reading()) {
+    for (const Engine::PictureReloads::Swapped& swapped : pictures_.SwapRead(scene().runtime().assets())) {
+      Report("pictures/" + swapped.name + ".png", AssetReload::Swapped(scene(), swapped), swapped.milliseconds);
+    }
+  }
+  if (!watcher) return;
   Engine::FileChanges changes = watcher->TakeChanges();
   if (changes.Empty()) return;
   // Said on the console; the log file keeps them too.
@@ -36,8 +41,12 @@ void LiveAssets::Update() {
 
 void LiveAssets::Reload(const std::string& file) {
   const auto start = std::chrono::steady_clock::now();
-  AssetReload::Outcome outcome = AssetReload::Apply(scene(), *app, file);
-  const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const AssetReload::Outcome outcome = AssetReload::Apply(scene(), *app, pictures_, file);
+  if (outcome.reading) return;
+  Report(file, outcome, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+void LiveAssets::Report(const std::string& file, const AssetReload::Outcome& outcome, double milliseconds) {
   if (outcome.problem) {
     const Engine::FileProblem problem = UnderAssets(runtime().assets(), *outcome.problem);
     const auto known = problems_.find(file);

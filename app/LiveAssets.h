@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetReload.h"
 #include "app/ReloadBanner.h"
 #include "game/meta/AppController.h"
 #include "platform/core/Component.h"
@@ -34,8 +35,11 @@ class LiveAssets final : public Engine::ComponentT<LiveAssets> {
   // A line for the console; none keeps quiet.
   std::function<void(const std::string&)> say;
 
-  // Reads the file (under the assets folder) again now; what the watcher hands over goes here.
+  // Reads the file (under the assets folder) again now; what the watcher hands over goes here. A
+  // picture's pixels are read aside: it is swapped in by the first frame after its read is done.
   void Reload(const std::string& file);
+  // A picture's pixels are being read.
+  bool ReadingPictures() const { return pictures_.Reading(); }
   // Oldest first.
   const std::vector<Reloaded>& Reloads() const { return reloads_; }
   // By file, what keeps each from being taken.
@@ -56,11 +60,13 @@ class LiveAssets final : public Engine::ComponentT<LiveAssets> {
   void Update() override;
 
  private:
+  void Report(const std::string& file, const AssetReload::Outcome& outcome, double milliseconds);
   void Say(const std::string& line) const;
   void ShowProblems() const;
   std::vector<std::string> ReloadLines() const;
   std::string TimeOfDay() const;
 
+  Engine::PictureReloads pictures_;
   std::vector<Reloaded> reloads_;
   std::map<std::string, Engine::FileProblem> problems_;
 };

@@ -1,12 +1,15 @@
 // Watching the assets folder against not watching it, in one run of the whole game headless, with
 // the autoplay bot playing: blocks of frames with --watch's machinery (an inotify watcher on the
-// assets and the component that takes its changes) alternate with blocks without any, while
-// nothing changes; each side's frame times (p50, p99, p99.9, max) and their ratio. Then the cost
+// assets and the component that takes its changes) alternate with blocks without the component, while
+// nothing changes; each side's frame times (p50, p99, p99.9, max) and their ratio, with the frames
+// over 2 ms told apart by whether the system took the core away during them (an involuntary
+// context switch: on a shared machine, the scheduler's doing, not the frame's). Then the cost
 // of taking an edit: a game definition reloaded and put in play, against the restart a designer
 // makes without --watch (the game assembled again, its assets read afresh, and its first frame;
 // not counted: starting the program and playing back to where they were); a wall's picture read
-// again; and the time from a save on disk to the frame that shows it.
-//   bench_watch [--frames N]   (frames per side, 3000 by default)
+// again aside (the desktop's picture loader and its thread) against decoding it on the frame, with
+// the slowest frame while it is read; and the time from a save on disk to the frame that shows it.
+//   bench_watch [--frames N]   (frames per side, 30000 by default)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,17 +21,20 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/LiveAssets.h"
 #include "platform/backends/desktop/InotifyWatcher.h"
+#include "platform/backends/desktop/ThreadedPictureLoader.h"
 #include "platform/backends/desktop/ThreadedFileWriter.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/PictureFile.h"
 #include "platform/core/Runtime.h"
 
 namespace {
@@ -81,10 +87,32 @@ struct Game {
   }
 };
 
-void PrintFrames(const char* name, const std::vector<double>& ms) {
-  const long over = std::count_if(ms.begin(), ms.end(), [](double frame) { return frame > 2.0; });
-  std::printf("  %-10s %9.4f %9.4f %9.4f %9.4f %10ld\n", name, Percentile(ms, 0.5), Percentile(ms, 0.99),
-              Percentile(ms, 0.999), *std::max_element(ms.begin(), ms.end()), over);
+struct Frame {
+  double ms = 0;
+  bool preempted = false;  // the system ran something else on the core meanwhile
+};
+
+long InvoluntarySwitches() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nivcsw;
+}
+
+std::vector<double> Times(const std::vector<Frame>& frames) {
+  std::vector<double> ms;
+  for (const Frame& frame : frames) ms.push_back(frame.ms);
+  return ms;
+}
+
+void PrintFrames(const char* name, const std::vector<Frame>& frames) {
+  const std::vector<double> ms = Times(frames);
+  long over = 0, overPreempted = 0;
+  for (const Frame& frame : frames) {
+    over += frame.ms > 2.0 ? 1 : 0;
+    overPreempted += frame.ms > 2.0 && frame.preempted ? 1 : 0;
+  }
+  std::printf("  %-10s %9.4f %9.4f %9.4f %9.4f %10ld %16ld\n", name, Percentile(ms, 0.5), Percentile(ms, 0.99),
+              Percentile(ms, 0.999), *std::max_element(ms.begin(), ms.end()), over, overPreempted);
 }
 
 // The same game and bot, its frames timed in blocks with and without the watching.
@@ -92,27 +120,34 @@ void Frames(const Scratch& scratch, int framesPerSide) {
   Game game(scratch);
   AutoplayBot bot(*game.scene, *game.app, nullptr, {}, 7);
   LiveAssets& live = LiveAssets::Add(*game.scene, *game.app, nullptr, nullptr);
-  std::vector<double> watched, unwatched;
+  // One watcher for the run, as a game starts it once before its first frame: made again for each
+  // block, its thread's start and the kernel freeing the last one's watches took the frame's core
+  // now and then (4 to 12 ms frames in watched blocks only). Unwatched blocks have no component
+  // taking changes; the watcher's thread sleeps in the kernel until a file changes.
+  const auto watcher = std::make_shared<Engine::InotifyWatcher>(scratch.Assets());
+  std::vector<Frame> watched, unwatched;
   for (int block = 0; static_cast<int>(watched.size()) < framesPerSide; ++block) {
     const bool watching = block % 2 == 1;
-    // Unwatched: no watcher thread and no component taking changes, as in a run without --watch.
-    live.watcher = watching ? std::make_shared<Engine::InotifyWatcher>(scratch.Assets()) : nullptr;
+    live.watcher = watching ? watcher : nullptr;
     live.SetEnabled(watching);
     for (int i = 0; i < BlockFrames; ++i) {
       const auto pointer = bot.NextPointer(FrameSeconds);
+      const long switches = InvoluntarySwitches();
       const auto start = Clock::now();
       game.runner->Frame(FrameSeconds, pointer);
-      (watching ? watched : unwatched).push_back(Ms(Clock::now() - start));
+      const double ms = Ms(Clock::now() - start);
+      (watching ? watched : unwatched).push_back({ms, InvoluntarySwitches() != switches});
     }
   }
   std::printf("frames of the headless game with the bot playing, %zu a side, in alternating blocks of %d (ms):\n",
               watched.size(), BlockFrames);
-  std::printf("  %-10s %9s %9s %9s %9s %10s\n", "", "p50", "p99", "p99.9", "max", "over 2 ms");
+  std::printf("  %-10s %9s %9s %9s %9s %10s %16s\n", "", "p50", "p99", "p99.9", "max", "over 2 ms", "of them preempted");
   PrintFrames("unwatched", unwatched);
   PrintFrames("watched", watched);
   std::printf("  the bot: %s\n", bot.StateText().c_str());
   std::printf("  watched / unwatched: p50 %.3f, p99 %.3f (goal: nothing measurable; no frame over 2 ms)\n",
-              Percentile(watched, 0.5) / Percentile(unwatched, 0.5), Percentile(watched, 0.99) / Percentile(unwatched, 0.99));
+              Percentile(Times(watched), 0.5) / Percentile(Times(unwatched), 0.5),
+              Percentile(Times(watched), 0.99) / Percentile(Times(unwatched), 0.99));
 }
 
 // The text with its first hand-size price set to the value.
@@ -125,23 +160,38 @@ std::string WithPrice(std::string text, int price) {
 void Reloading(const Scratch& scratch) {
   const std::string definitionPath = scratch.Assets() + "/" + Definition;
   const std::string original = Engine::Files::ReadAllText(definitionPath);
-  std::vector<double> restart, definition, picture, saveToScreen;
+  std::vector<double> restart, definition, decoded, pictureFrame, pictureSwapped, saveToScreen;
   {
     Game game(scratch);
+    // As the drawn game has it: pictures are read on a thread of its own.
+    game.runtime.SetPictureLoader(std::make_shared<Engine::ThreadedPictureLoader>());
     LiveAssets& live = LiveAssets::Add(*game.scene, *game.app, nullptr, nullptr);
     const auto wall = game.app->coreGame->currentSurface->Def()->surfaceSprite;
     const std::string wallFile = "pictures/" + wall->name + ".png";
+    const std::string wallPath = scratch.Assets() + "/" + wallFile;
     std::printf("reloading (the wall's picture is %d x %d):\n", wall->texture()->width(), wall->texture()->height());
     for (int i = 0; i < Reloads; ++i) {
       Engine::Files::WriteAllText(definitionPath, WithPrice(original, 30 + i));
       auto start = Clock::now();
       live.Reload(Definition);
       definition.push_back(Ms(Clock::now() - start));
+      // The baseline: the picture decoded whole on the frame, as a read without a thread does.
+      start = Clock::now();
+      const std::vector<uint8_t> pixels = Engine::PictureFile::Decode(wallPath, wall->texture()->width(), wall->texture()->height());
+      decoded.push_back(Ms(Clock::now() - start));
       // The same pixels written again: the file is read and decoded whole either way.
-      Engine::Files::WriteAllText(scratch.Assets() + "/" + wallFile, Engine::Files::ReadAllText(scratch.Assets() + "/" + wallFile));
+      Engine::Files::WriteAllText(wallPath, Engine::Files::ReadAllText(wallPath));
       start = Clock::now();
       live.Reload(wallFile);
-      picture.push_back(Ms(Clock::now() - start));
+      double slowest = Ms(Clock::now() - start);
+      while (live.ReadingPictures()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto frame = Clock::now();
+        game.runner->Frame(FrameSeconds);
+        slowest = std::max(slowest, Ms(Clock::now() - frame));
+      }
+      pictureFrame.push_back(slowest);
+      pictureSwapped.push_back(Ms(Clock::now() - start));
       game.runner->Frame(FrameSeconds);
     }
     // From the save to the frame that shows the new price, through the watcher, at 60 frames a second.
@@ -165,23 +215,29 @@ void Reloading(const Scratch& scratch) {
     restart.push_back(Ms(Clock::now() - start));
   }
   const double restartMs = Percentile(restart, 0.5);
-  std::printf("  %-44s %9s %9s %12s\n", "", "median", "max", "restart / it");
-  std::printf("  %-44s %9.2f %9.2f %12s\n", "restart: assembled again, first frame", restartMs,
+  std::printf("  %-50s %9s %9s %12s\n", "", "median", "max", "restart / it");
+  std::printf("  %-50s %9.2f %9.2f %12s\n", "restart: assembled again, first frame", restartMs,
               *std::max_element(restart.begin(), restart.end()), "1");
-  std::printf("  %-44s %9.2f %9.2f %12.0f  (goal: under 50 ms)\n", "a game definition reloaded and applied",
+  std::printf("  %-50s %9.2f %9.2f %12.0f  (goal: under 50 ms)\n", "a game definition reloaded and applied",
               Percentile(definition, 0.5), *std::max_element(definition.begin(), definition.end()),
               restartMs / Percentile(definition, 0.5));
   // A run without drawing reads no picture (each is read when first drawn): no restart to compare.
-  std::printf("  %-44s %9.2f %9.2f %12s  (goal: under 20 ms, its upload apart)\n", "the wall's picture reloaded (decoded)",
-              Percentile(picture, 0.5), *std::max_element(picture.begin(), picture.end()), "");
-  std::printf("  %-44s %9.0f %9.0f %12s  (goal: within half a second)\n", "from the save on disk to the frame showing it",
+  std::printf("  %-50s %9.2f %9.2f %12s\n", "the wall's picture decoded on the frame", Percentile(decoded, 0.5),
+              *std::max_element(decoded.begin(), decoded.end()), "");
+  std::printf("  %-50s %9.2f %9.2f %12.0f  (goal: under 2 ms; decoded / it)\n",
+              "the picture read aside: the slowest frame", Percentile(pictureFrame, 0.5),
+              *std::max_element(pictureFrame.begin(), pictureFrame.end()),
+              Percentile(decoded, 0.5) / Percentile(pictureFrame, 0.5));
+  std::printf("  %-50s %9.2f %9.2f %12s  (goal: under 20 ms, its upload apart)\n", "the picture read aside: from the save to its swap",
+              Percentile(pictureSwapped, 0.5), *std::max_element(pictureSwapped.begin(), pictureSwapped.end()), "");
+  std::printf("  %-50s %9.0f %9.0f %12s  (goal: within half a second)\n", "from the save on disk to the frame showing it",
               Percentile(saveToScreen, 0.5), *std::max_element(saveToScreen.begin(), saveToScreen.end()), "");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 3000;
+  int frames = 30000;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--frames") frames = std::max(BlockFrames, std::atoi(argv[i + 1]));
   }

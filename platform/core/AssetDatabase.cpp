@@ -136,29 +136,25 @@ DefinitionReload AssetDatabase::Reload(const std::string& path) {
 
 DefinitionReload AssetDatabase::ReloadDefinitions(const std::string& path) { return Reload(path); }
 
-ReloadOutcome AssetDatabase::ReplacePixels(const std::string& name, Sprite& sprite) {
+PictureReread AssetDatabase::RereadPicture(const std::string& name) {
+  if (!sprites_.contains(name)) return {};
   const std::string path = PicturePath(name);
-  Texture2D& texture = *sprite.texture();
   try {
-    const std::shared_ptr<Texture2D> fresh = PictureFile::Load(*runtime_, path, name);
-    if (fresh->width() != texture.width() || fresh->height() != texture.height()) {
-      return ReloadOutcome::Refused({path, {},
-                         "the picture is now " + std::to_string(fresh->width()) + " x " + std::to_string(fresh->height()) +
-                             ", it was " + std::to_string(texture.width()) + " x " + std::to_string(texture.height()) +
-                             ": a picture keeps its size while the game runs (restart the game for the new size)"});
-    }
-    texture.AdoptPixels(PictureFile::Decode(path, texture.width(), texture.height()));
+    return {PictureFile::Load(*runtime_, path, name), std::nullopt};
   } catch (const IoError& error) {
-    return ReloadOutcome::Refused({path, {}, error.what()});
+    return {nullptr, FileProblem{path, {}, error.what()}};
   }
-  texture.MarkAllChanged();
-  return ReloadOutcome::Taken();
 }
 
-ReloadOutcome AssetDatabase::ReloadPicture(const std::string& name) {
+ReloadOutcome AssetDatabase::SwapPicture(const std::string& name, const std::shared_ptr<Texture2D>& fresh, PictureRead read) {
   const auto found = sprites_.find(name);
   if (found == sprites_.end()) return {};
-  return ReplacePixels(name, *found->second);
+  if (!read.error.empty()) return ReloadOutcome::Refused({PicturePath(name), {}, read.error});
+  fresh->AdoptPixels(std::move(read.pixels));
+  Sprite& sprite = *found->second;
+  sprite.ShowWhole(fresh);
+  sprite.border = SliceBorder(name, *fresh);
+  return ReloadOutcome::Taken();
 }
 
 ReloadOutcome AssetDatabase::ReloadSlices() {

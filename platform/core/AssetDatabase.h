@@ -26,6 +26,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonUtility.h"
 #include "platform/core/Log.h"
+#include "platform/core/PictureLoader.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sounds.h"
 #include "platform/core/Sprite.h"
@@ -69,6 +70,12 @@ struct DefinitionChange {
 // What reading a file again gave: the definitions it replaced, or why everything stays as it was.
 struct DefinitionReload {
   std::vector<DefinitionChange> changed;
+  std::optional<FileProblem> problem;
+};
+
+// A picture in use read again: the picture as its file now holds it, or why it cannot be taken.
+struct PictureReread {
+  std::shared_ptr<Texture2D> fresh;
   std::optional<FileProblem> problem;
 };
 
@@ -140,10 +147,13 @@ class AssetDatabase {
   // through others, each after those it names; either all of them take their new version or, at
   // the first refusal, none does. Nothing changes for a file no loaded definition came from.
   DefinitionReload ReloadDefinitions(const std::string& path);
-  // A picture's file changed: its sprite, which everyone holds, shows the new pixels (read now,
-  // so that a broken file keeps the old ones). A picture keeps its size while the game runs.
-  // Nothing is taken from a picture not in use: it is read when first shown.
-  ReloadOutcome ReloadPicture(const std::string& name);
+  // A picture's file changed: the picture as the file holds it now, its size from its header (a
+  // file whose header cannot be read is refused at once), its pixels left to read. None for a
+  // picture not in use: it is read when first shown.
+  PictureReread RereadPicture(const std::string& name);
+  // The fresh picture's pixels were read: its sprite, which everyone holds, shows them at their
+  // size, its slice edges fitted again. A read that failed is refused and the old pixels stay.
+  ReloadOutcome SwapPicture(const std::string& name, const std::shared_ptr<Texture2D>& fresh, PictureRead read);
   // pictures/slices.json changed: every sprite in use takes its edges from it again.
   ReloadOutcome ReloadSlices();
 
@@ -238,7 +248,6 @@ class AssetDatabase {
   // The loaded definitions from the path and those naming them, each after what it names.
   std::vector<std::string> ReloadOrder(const std::string& path) const;
   DefinitionReload Reload(const std::string& path);
-  ReloadOutcome ReplacePixels(const std::string& name, Sprite& sprite);
 
   // Throws JsonError (inside a referring file) or AssetError (at the top).
   [[noreturn]] static void Refuse(const std::string& field, const std::string& problem);

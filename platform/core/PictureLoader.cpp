@@ -23,6 +23,13 @@ void PictureRead::Into(const Texture2D& texture) {
   texture.AdoptPixels(std::move(pixels));
 }
 
+std::shared_ptr<AsideRead> PictureLoader::ReadAside(Texture2D::PixelSource source) {
+  const ProfileScope profile(ProfileArea::Pictures);
+  auto aside = std::make_shared<AsideRead>();
+  aside->Give(PictureRead::From(source));
+  return aside;
+}
+
 uint64_t PictureLoader::NextHintOrder() {
   static std::atomic<uint64_t> hints{0};
   return ++hints;

@@ -4,6 +4,7 @@
 // needs them and never ahead, so a run that draws nothing reads no picture. A drawing backend
 // gives its runtime one that reads ahead on a thread of its own: the game hints which pictures may
 // show soon (a city's, during the level-up transition), and their first frame finds them ready.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,24 @@ struct PictureRead {
   void Into(const Texture2D& texture);
 };
 
+// A picture read away from the frames, for a picture in use whose file changed: its old pixels
+// show until the new ones are swapped in, on a frame once the read is done.
+class AsideRead {
+ public:
+  bool Done() const { return done_.load(std::memory_order_acquire); }
+  // Once done, and only once.
+  PictureRead Take() { return std::move(read_); }
+  // By the reader.
+  void Give(PictureRead read) {
+    read_ = std::move(read);
+    done_.store(true, std::memory_order_release);
+  }
+
+ private:
+  PictureRead read_;
+  std::atomic<bool> done_{false};
+};
+
 class PictureLoader {
  public:
   virtual ~PictureLoader() = default;
@@ -34,6 +53,8 @@ class PictureLoader {
   virtual void Hint(const std::shared_ptr<Texture2D>& texture, uint64_t order) = 0;
   // Puts the pixels into the texture now, waiting for a read that is under way.
   virtual void Finish(const Texture2D& texture) = 0;
+  // Reads the pixels on the loader's thread, before any hint; one without a thread reads them now.
+  virtual std::shared_ptr<AsideRead> ReadAside(Texture2D::PixelSource source);
 
   // Hints are numbered in the order they come, from 1.
   static uint64_t NextHintOrder();

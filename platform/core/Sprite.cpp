@@ -13,6 +13,11 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
   return sprite;
 }
 
+void Sprite::ShowWhole(std::shared_ptr<Texture2D> texture) {
+  rect_ = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  texture_ = std::move(texture);
+}
+
 Vec2 Sprite::WorldSize() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
 
 }  // namespace Engine

@@ -28,6 +28,8 @@ class Sprite {
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   // Size in world units.
   Vec2 WorldSize() const;
+  // The sprite shows the whole of another texture (its picture's file changed, maybe its size).
+  void ShowWhole(std::shared_ptr<Texture2D> texture);
 
  private:
   std::shared_ptr<Texture2D> texture_;

@@ -200,3 +200,46 @@ TEST(PictureLoader, AHintGivenAgainInItsOldPlacePushesOutNothingNewer) {
   EXPECT_TRUE(Eventually([&] { return reads->load() == 3; }));
   EXPECT_EQ(reads->load(), 3) << "b was not read again";
 }
+
+// A picture whose file changed is read aside, away from the frame, before any hint waiting, and a
+// read that fails says why instead of giving pixels.
+TEST(PictureLoader, AnAsideReadGoesBeforeWaitingHintsAndKeepsItsError) {
+  auto loader = std::make_shared<Engine::ThreadedPictureLoader>();
+  Engine::Runtime runtime;
+  runtime.SetPictureLoader(loader);
+  auto open = std::make_shared<std::atomic<bool>>(false), held = std::make_shared<std::atomic<bool>>(false);
+  const auto gate = std::make_shared<Engine::Texture2D>(
+      2, 2, Engine::TextureFormat::RGBA32, "gate",
+      [open, held] {
+        held->store(true);
+        while (!open->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::vector<uint8_t>(16, 0);
+      },
+      runtime.pictureLoading());
+  loader->Prefetch(gate);
+  ASSERT_TRUE(Eventually([&] { return held->load(); }));
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  const auto hinted = CountedPicture(runtime, reads);
+  loader->Prefetch(hinted);
+  const std::shared_ptr<Engine::AsideRead> aside = loader->ReadAside(CountedPicture(runtime, reads)->Source());
+  const std::shared_ptr<Engine::AsideRead> failed = loader->ReadAside(CountedPicture(runtime, reads, true)->Source());
+  EXPECT_FALSE(aside->Done()) << "the thread is held on the gate";
+  open->store(true);
+  ASSERT_TRUE(Eventually([&] { return aside->Done() && failed->Done(); }));
+  const Engine::PictureRead read = aside->Take();
+  EXPECT_EQ(read.pixels, std::vector<uint8_t>(16, 1)) << "read first, before the hint";
+  EXPECT_TRUE(read.error.empty());
+  const Engine::PictureRead refused = failed->Take();
+  EXPECT_TRUE(refused.pixels.empty());
+  EXPECT_EQ(refused.error, "the file is gone");
+  EXPECT_EQ(hinted->data()[0], 3);
+}
+
+TEST(PictureLoader, ALoaderWithoutAThreadReadsAsideAtOnce) {
+  Engine::Runtime runtime;
+  runtime.SetPictureLoader(std::make_shared<Engine::LazyPictureLoader>());
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  const std::shared_ptr<Engine::AsideRead> aside = runtime.pictureLoader().ReadAside(CountedPicture(runtime, reads)->Source());
+  ASSERT_TRUE(aside->Done());
+  EXPECT_EQ(aside->Take().pixels, std::vector<uint8_t>(16, 1));
+}

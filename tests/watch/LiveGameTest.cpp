@@ -1,5 +1,6 @@
 // The game playing on while its files are edited.
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <string>
@@ -162,16 +163,57 @@ TEST(LiveGame, AWallPictureRepaintedKeepsTheWallsMask) {
   wall->TryCleanPos(wall->transform().position(), 200, 200);
   const float cleaned = wall->CleanRatio();
   const std::shared_ptr<const SurfaceDef> def = wall->Def();
-  const std::string picture = def->surfaceSprite->name;
-  const std::string file = "pictures/" + picture + ".png";
+  const std::string file = "pictures/" + def->dirtSprite->name + ".png";
   // The same picture, another file: the sprite reads it again.
   game.assets.Write(file, Engine::Files::ReadAllText(std::string(SPOTLESS_SOURCE_DIR) + "/assets/" + file));
-  const uint64_t version = def->surfaceSprite->texture()->version();
+  const std::shared_ptr<Engine::Texture2D> before = def->dirtSprite->texture();
   game.live->Reload(file);
+  game.PlayUntil([&] { return !game.live->ReadingPictures(); });
   EXPECT_EQ(ReloadsOf(*game.live, file), 1);
-  EXPECT_GT(def->surfaceSprite->texture()->version(), version);
+  EXPECT_NE(def->dirtSprite->texture(), before);
   EXPECT_FLOAT_EQ(wall->CleanRatio(), cleaned);
   EXPECT_EQ(wall->Def(), def);
+}
+
+TEST(LiveGame, AWallPictureOfAnotherSizeIsTakenAndOnlyTheDirtsRemakesTheMask) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<const Engine::Sprite> SurfaceDef::*picture;
+    bool remade;
+  };
+  for (const Case& c : {Case{"its clean picture", &SurfaceDef::surfaceSprite, false},
+                        Case{"its dirt picture", &SurfaceDef::dirtSprite, true}}) {
+    SCOPED_TRACE(c.name);
+    LiveGame game;
+    CleanableSurface* wall = game.app->coreGame->currentSurface.Get();
+    ASSERT_NE(wall, nullptr);
+    wall->TryCleanPos(wall->transform().position(), 200, 200);
+    const float cleaned = wall->CleanRatio();
+    ASSERT_GT(cleaned, 0);
+    const int width = wall->Width(), height = wall->Height();
+    const Engine::Sprite& sprite = *(*wall->Def().*c.picture);
+    const std::string file = "pictures/" + sprite.name + ".png";
+    std::filesystem::remove(game.assets.Path(file));
+    const std::vector<uint8_t> pixels(static_cast<size_t>(width / 2) * static_cast<size_t>(height / 2) * 4, 200);
+    ASSERT_NE(stbi_write_png(game.assets.Path(file).c_str(), width / 2, height / 2, 4, pixels.data(), width / 2 * 4), 0);
+    game.live->Reload(file);
+    game.PlayUntil([&] { return ReloadsOf(*game.live, file) == 1; });
+    ASSERT_EQ(ReloadsOf(*game.live, file), 1) << (game.said.empty() ? "" : game.said.back());
+    EXPECT_EQ(sprite.texture()->width(), width / 2);
+    EXPECT_FLOAT_EQ(sprite.WorldSize().y, static_cast<float>(sprite.texture()->height()) / sprite.pixelsPerUnit()) << "drawn at its new size";
+    const bool said = std::any_of(game.said.begin(), game.said.end(), [&](const std::string& line) {
+      return line.rfind("watch: " + file + ": now " + std::to_string(width / 2) + " x " + std::to_string(height / 2), 0) == 0 &&
+             line.find(wall->name()) != std::string::npos && line.find("their progress reset") != std::string::npos;
+    });
+    EXPECT_EQ(said, c.remade) << ::testing::PrintToString(game.said);
+    EXPECT_EQ(wall->Width(), c.remade ? width / 2 : width);
+    EXPECT_EQ(wall->Height(), c.remade ? height / 2 : height);
+    EXPECT_FLOAT_EQ(wall->CleanRatio(), c.remade ? 0 : cleaned);
+    EXPECT_FALSE(wall->Cleaned);
+    if (c.remade) {
+      EXPECT_GT(wall->TryCleanPos(wall->transform().position(), 40, 40), 0) << "the new mask washes";
+    }
+  }
 }
 
 TEST(LiveGame, ReloadsAreListedWithTheirTimeAndTheDebugKeyKeepsTheList) {

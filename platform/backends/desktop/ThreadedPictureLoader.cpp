@@ -13,6 +13,7 @@ ThreadedPictureLoader::~ThreadedPictureLoader() {
     const std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
     queued_.clear();
+    aside_.clear();
   }
   changed_.notify_all();
   thread_.join();
@@ -62,6 +63,16 @@ void ThreadedPictureLoader::Finish(const Texture2D& texture) {
   PictureRead::From(texture.Source()).Into(texture);
 }
 
+std::shared_ptr<AsideRead> ThreadedPictureLoader::ReadAside(Texture2D::PixelSource source) {
+  auto aside = std::make_shared<AsideRead>();
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    aside_.emplace_back(std::move(source), aside);
+  }
+  changed_.notify_all();
+  return aside;
+}
+
 size_t ThreadedPictureLoader::WaitingBytes() {
   const std::lock_guard<std::mutex> lock(mutex_);
   return waitingBytes_;
@@ -92,8 +103,16 @@ bool ThreadedPictureLoader::MakeRoom() {
 void ThreadedPictureLoader::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || MakeRoom(); });
+    changed_.wait(lock, [this] { return stopping_ || !aside_.empty() || MakeRoom(); });
     if (stopping_) return;
+    if (!aside_.empty()) {
+      auto [source, aside] = std::move(aside_.front());
+      aside_.pop_front();
+      lock.unlock();
+      aside->Give(PictureRead::From(source));
+      lock.lock();
+      continue;
+    }
     Job job = std::move(queued_.back());
     queued_.pop_back();
     const std::shared_ptr<Texture2D> texture = job.texture.lock();

@@ -3,7 +3,8 @@
 // first; a picture needed before its turn is read on the spot, one being read is waited for.
 // What was read waits for its texture to ask for it, within a budget: a level hints at every
 // surface it may draw, most of which wait long, so past the budget the reads hinted longest ago
-// make room for newer ones (and are read again when needed), and hints wait to be read.
+// make room for newer ones (and are read again when needed), and hints wait to be read. A read
+// aside (a picture whose file changed while it shows) goes before every hint.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/core/PictureLoader.h"
 
@@ -29,6 +31,7 @@ class ThreadedPictureLoader : public PictureLoader {
 
   void Hint(const std::shared_ptr<Texture2D>& texture, uint64_t order) override;
   void Finish(const Texture2D& texture) override;
+  std::shared_ptr<AsideRead> ReadAside(Texture2D::PixelSource source) override;
 
   // Bytes read ahead and not yet asked for.
   size_t WaitingBytes();
@@ -57,6 +60,7 @@ class ThreadedPictureLoader : public PictureLoader {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Job> queued_;  // oldest hint first
+  std::deque<std::pair<Texture2D::PixelSource, std::shared_ptr<AsideRead>>> aside_;  // first come first
   const Texture2D* reading_ = nullptr;
   std::unordered_map<const Texture2D*, Done> done_;
   size_t waitingBytes_ = 0;
