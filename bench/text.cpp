@@ -131,6 +131,9 @@ void CutLongWordPlainly(benchmark::State& state) {
 }
 BENCHMARK(CutLongWordPlainly)->Arg(256)->Arg(1024)->Arg(4096);
 
+// Rows of the atlas, in MiB (1 byte a pixel).
+double Mebibytes(int rows) { return rows * double(Engine::GlyphAtlas::Width) / (1 << 20); }
+
 // The atlas a language's whole table needs, in the families labels use, regular and bold.
 void PrintAtlasSizes() {
   std::printf("\nglyph atlas for each language's whole table (body and display, regular and bold; %d pixels wide, 1 byte a pixel)\n",
@@ -149,14 +152,12 @@ void PrintAtlasSizes() {
       }
     }
     const Engine::AtlasTexture& atlas = fonts.library.atlas();
-    std::printf("  %-3s %5zu glyphs  %6.2f MB used  texture %5.2f MB\n", locale->languageCode.c_str(),
-                fonts.library.glyphs().glyphCount(), atlas.usedHeight() * double(Engine::GlyphAtlas::Width) / 1e6,
-                atlas.texture()->height() * double(Engine::GlyphAtlas::Width) / 1e6);
+    std::printf("  %-3s %5zu glyphs  %6.2f MiB used  texture %5.2f MiB\n", locale->languageCode.c_str(),
+                fonts.library.glyphs().glyphCount(), Mebibytes(atlas.usedHeight()), Mebibytes(atlas.texture()->height()));
   }
   const Engine::AtlasTexture& atlas = all.library.atlas();
-  std::printf("  all %5zu glyphs  %6.2f MB used  texture %5.2f MB (budget 8 MB)\n", all.library.glyphs().glyphCount(),
-              atlas.usedHeight() * double(Engine::GlyphAtlas::Width) / 1e6,
-              atlas.texture()->height() * double(Engine::GlyphAtlas::Width) / 1e6);
+  std::printf("  all %5zu glyphs  %6.2f MiB used  texture %5.2f MiB (budget 8 MiB)\n", all.library.glyphs().glyphCount(),
+              Mebibytes(atlas.usedHeight()), Mebibytes(atlas.texture()->height()));
 }
 
 // A Japanese game's frames, 16 ms apart: the first lays out the display's twelve labels; a second
@@ -198,24 +199,25 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nbuild: " SPOTLESS_BUILD_TYPE ", fonts: the build's\n");
+  std::printf("\nbuild: " SPOTLESS_BUILD_TYPE ", fonts: the build's; times below in the thread's CPU time (the machine may be shared)\n");
   for (int i = 0; i < 3; ++i) {
     const std::string arg = "/" + std::to_string(i);
-    const double ours = reporter.Of("LayOutLabel" + arg), bare = reporter.Of("ShapeBare" + arg);
+    const double ours = reporter.CpuOf("LayOutLabel" + arg), bare = reporter.CpuOf("ShapeBare" + arg);
     if (ours > 0 && bare > 0) {
-      std::printf("label '%s': laid out %.2f us, shaped bare %.2f us: %.1f x the bare shaping (goal: under 20 us)\n",
-                  Labels[i], ours / 1e3, bare / 1e3, ours / bare);
+      std::printf("label '%s': laid out %.2f us of CPU (%.2f us of wall time), shaped bare %.2f us: %.1f x the bare "
+                  "shaping (goal: under 20 us)\n",
+                  Labels[i], ours / 1e3, reporter.Of("LayOutLabel" + arg) / 1e3, bare / 1e3, ours / bare);
     }
   }
   for (const char* n : {"256", "1024", "4096"}) {
-    const double ours = reporter.Of(std::string("LayOutLongWord/") + n), plain = reporter.Of(std::string("CutLongWordPlainly/") + n);
+    const double ours = reporter.CpuOf(std::string("LayOutLongWord/") + n), plain = reporter.CpuOf(std::string("CutLongWordPlainly/") + n);
     if (ours > 0 && plain > 0) {
       std::printf("a word of %5s letters: ours %8.1f us (%.0f ns a letter), the plain cut %9.1f us (%.0f ns a letter)\n", n,
                   ours / 1e3, ours / std::stod(n), plain / 1e3, plain / std::stod(n));
     }
   }
-  const double ours4 = reporter.Of("LayOutLongWord/4096") / reporter.Of("LayOutLongWord/1024");
-  const double plain4 = reporter.Of("CutLongWordPlainly/4096") / reporter.Of("CutLongWordPlainly/1024");
+  const double ours4 = reporter.CpuOf("LayOutLongWord/4096") / reporter.CpuOf("LayOutLongWord/1024");
+  const double plain4 = reporter.CpuOf("CutLongWordPlainly/4096") / reporter.CpuOf("CutLongWordPlainly/1024");
   std::printf("four times the letters: ours %.1f x the time, the plain cut %.1f x (texts stop at %zu letters)\n", ours4, plain4,
               Engine::MaxTextLength);
   PrintAtlasSizes();

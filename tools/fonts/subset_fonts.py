@@ -4,12 +4,13 @@
     subset_fonts.py ASSETS_FOLDER OUTPUT_FOLDER
 
 Each shipped locale table (assets/locales/*.json, the authored names included) gives its
-characters, and the screen layouts (assets/ui/*.json) the few they write as they are: the Latin faces (body, display) keep the Latin, Greek and Cyrillic alphabets and common
-punctuation whole (the debug panel and numbers use them too) plus every other character of the
-tables they cover; the Arabic face keeps the tables' Arabic letters (their joining forms come along
-through the font's own substitutions); each CJK face keeps the characters of its own language's
-table. Reads Debian's font files (fonts-dejavu-core, fonts-comfortaa, fonts-noto-core,
-fonts-noto-cjk) with fontTools (python3-fonttools).
+characters, and the screen layouts (assets/ui/*.json) the few they write as they are: the Latin
+faces (body, display) keep ASCII, Latin-1 and common punctuation, currency and arrows whole (the
+debug panel and numbers use them too) plus every other character of the tables they cover; the
+Arabic face keeps the tables' Arabic letters (their joining forms come along through the font's own
+substitutions); each CJK face keeps the characters of its own language's table. Reads Debian's
+font files (fonts-dejavu-core, fonts-comfortaa, fonts-noto-core, fonts-noto-cjk) with fontTools
+(python3-fonttools).
 """
 import json
 import logging
@@ -23,8 +24,10 @@ DEJAVU = "/usr/share/fonts/truetype/dejavu/"
 NOTO = "/usr/share/fonts/truetype/noto/"
 CJK = "/usr/share/fonts/opentype/noto/"
 
-# What Latin faces keep whatever the tables say: the alphabets, punctuation, currency, arrows.
-LATIN_RANGES = [(0x20, 0x7E), (0xA0, 0x24F), (0x400, 0x4FF), (0x1E00, 0x1EFF), (0x2000, 0x206F),
+# What Latin faces keep whatever the tables say: ASCII, Latin-1, punctuation, currency, arrows. The
+# rest of the Latin and Cyrillic alphabets come only as far as the tables use them: every glyph is
+# in the browser's first download.
+LATIN_RANGES = [(0x20, 0x7E), (0xA0, 0xFF), (0x2000, 0x206F),
                 (0x20A0, 0x20CF), (0x2100, 0x215F), (0x2190, 0x21FF), (0x2212, 0x2212), (0x25A0, 0x25FF)]
 ARABIC_RANGES = [(0x600, 0x6FF), (0x750, 0x77F), (0x8A0, 0x8FF), (0xFB50, 0xFDFF), (0xFE70, 0xFEFF)]
 
@@ -73,6 +76,7 @@ def cut(source, face_index, codes, output):
     options.hinting = False  # the game draws distance fields, never hinted pixels
     options.name_IDs = ["*"]
     options.notdef_outline = True
+    options.desubroutinize = True  # larger files that gzip smaller (Noto CJK's outlines)
     options.font_number = face_index
     font = TTFont(source, fontNumber=face_index, lazy=True)
     subsetter = subset.Subsetter(options)
