@@ -39,6 +39,6 @@ UILanguagePicker& LanguagePickerView::Build(Engine::Scene& scene,
     if (ref) ref->Close();
   };
   picker.closeButton = &CaptionButton(scene, "Close", panel, "popup.close", {0, -height / 2 + 90}, {340, 110},
-                                      {0.55f, 0.58f, 0.64f, 1});
+                                      GreyButton);
   return picker;
 }

@@ -19,8 +19,8 @@ class UILanguagePicker final : public Engine::ComponentT<UILanguagePicker> {
   };
   std::vector<Choice> choices;
   Engine::Ref<Engine::Button> closeButton;
-  Engine::Color chosenColor{0.27f, 0.72f, 0.38f, 1};
-  Engine::Color otherColor{0.4f, 0.5f, 0.68f, 1};
+  Engine::Color chosenColor{0.13f, 0.5f, 0.24f, 1};
+  Engine::Color otherColor{0.33f, 0.43f, 0.62f, 1};
 
   void Open();
   void Close();

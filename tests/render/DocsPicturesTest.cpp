@@ -1,8 +1,8 @@
 // The moments and panels of the game drawn offscreen in two languages, at a phone's portrait shape
 // and a laptop's landscape one: the display, each bottom panel, a city, the idle earnings, a
-// ticket, the quit question, a clean wall's celebration and the last spots pointed out. Each
-// picture checks that what it shows is there and that every text in front reads at a contrast of
-// 4.5 : 1 or more; SPOTLESS_PICTURES_DIR keeps them (docs/ has them).
+// ticket, the language setting, the quit question, a clean wall's celebration and the last spots
+// pointed out. Each picture checks that what it shows is there and that every text in front reads
+// at a contrast of 4.5 : 1 or more; SPOTLESS_PICTURES_DIR keeps them (docs/ has them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include "app/ScreenLayout.h"
 #include "game/screens/LastSpotsHint.h"
 #include "game/screens/UICoreGame.h"
+#include "game/screens/UILanguagePicker.h"
 #include "game/services/UIConsentDialog.h"
 #include "platform/backends/headless/HeadlessRunner.h"
 #include "platform/core/Log.h"
@@ -110,6 +111,16 @@ TEST_P(DocsPictures, TheScreensAndTheMoments) {
   Picture("city_popup", hud->surfaces->cityPopup->gameObject());
   hud->surfaces->cityPopup->Hide();
   Draw(40);
+
+  Engine::GameObject* setting = scene.Find("LanguagePicker");
+  ASSERT_NE(setting, nullptr);
+  UILanguagePicker& languages = *setting->GetComponent<UILanguagePicker>();
+  languages.Open();
+  Draw(20);
+  EXPECT_TRUE(languages.IsOpen());
+  Picture("language_setting", languages.gameObject());
+  languages.Close();
+  Draw(20);
 
   quit->Ask();
   Draw(20);
