@@ -41,5 +41,13 @@ case "${1:-}" in
     found=$(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' platform toolkit game app |
             grep -vE '#[[:space:]]*include[[:space:]]*"(platform|toolkit|game|app)/' || true)
     [ -z "$found" ] || { echo "$found"; exit 1; } ;;
-  *) echo "usage: bash tests/layers.sh core|render|toolkit|game|cleaning|backends|window|rooted" >&2; exit 2 ;;
+  # Services belong to a runtime, reached through a scene: no process-wide accessor of one
+  # (a static Current() or Instance(), a static Install taking a service, the current scene).
+  statics)
+    found=$(grep -rnE --include='*.h' --include='*.cpp' \
+              -e 'static[^;(=]*[[:space:]*&](Current|Instance)[[:space:]]*\([[:space:]]*\)' \
+              -e 'static[[:space:]]+void[[:space:]]+Install[[:space:]]*\([^)]' \
+              -e 'Scene::Current[[:space:]]*\(' platform toolkit game app || true)
+    [ -z "$found" ] || { echo "$found"; exit 1; } ;;
+  *) echo "usage: bash tests/layers.sh core|render|toolkit|game|cleaning|backends|window|rooted|statics" >&2; exit 2 ;;
 esac

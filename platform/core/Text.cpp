@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/Placeholders.h"
+
 namespace Engine {
 
 namespace {
@@ -33,35 +35,18 @@ std::string ToText(float value) { return ShortestText(value, 9, 1e7); }
 std::string ToText(double value) { return ShortestText(value, 17, 1e15); }
 
 std::string FormatComposite(std::string_view format, const std::vector<std::string>& args) {
-  std::string out;
-  out.reserve(format.size() + 16);
-  for (size_t i = 0; i < format.size(); ++i) {
-    const char c = format[i];
-    if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
-      out += c;
-      ++i;
-      continue;
+  return ReplacePlaceholders(format, [&args](std::string_view digits, std::optional<std::string_view> spec) {
+    std::optional<std::string> text;
+    if (spec || digits.empty()) return text;
+    size_t index = 0;
+    for (const char d : digits) {
+      if (d < '0' || d > '9') return text;
+      index = index * 10 + static_cast<size_t>(d - '0');
+      if (index >= args.size()) return text;
     }
-    if (c == '{') {
-      const size_t close = format.find('}', i);
-      if (close != std::string_view::npos && close > i + 1) {
-        const std::string_view digits = format.substr(i + 1, close - i - 1);
-        size_t index = 0;
-        bool numeric = true;
-        for (char d : digits) {
-          if (d < '0' || d > '9') { numeric = false; break; }
-          index = index * 10 + static_cast<size_t>(d - '0');
-        }
-        if (numeric && index < args.size()) {
-          out += args[index];
-          i = close;
-          continue;
-        }
-      }
-    }
-    out += c;
-  }
-  return out;
+    text = args[index];
+    return text;
+  });
 }
 
 std::string Escaped(std::string_view text) {

@@ -8,6 +8,22 @@ TEST(Text, FormatsCompositePlaceholders) {
   EXPECT_EQ(Engine::Format("{{0}} {2}", 1), "{0} {2}");
 }
 
+TEST(Text, KeepsWhatIsNotAPlaceholderOfItsArguments) {
+  const struct {
+    std::string_view format, text;
+  } cases[] = {
+      {"{}", "{}"},
+      {"{0:N2}", "{0:N2}"},  // specifiers are the number formats' own
+      {"{a{0}", "{ax"},
+      {"{00}", "x"},
+      {"{1}", "{1}"},
+      {"{18446744073709551616}", "{18446744073709551616}"},  // 2^64 is no small index in disguise
+      {"{0", "{0"},
+      {"}{0}}", "}x}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Engine::Format(c.format, "x"), c.text) << c.format;
+}
+
 TEST(Text, PrintsShortestRoundTripNumbers) {
   EXPECT_EQ(Engine::ToText(0.05f), "0.05");
   EXPECT_EQ(Engine::ToText(42.5f), "42.5");

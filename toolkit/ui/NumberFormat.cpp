@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/core/Placeholders.h"
+
 namespace Kesta::Toolkit::UI {
 
 namespace {
@@ -93,32 +95,13 @@ std::string FloatText(float value, const Specifier& spec) {
 
 template <class Value, class Write>
 std::string Compose(std::string_view format, Value value, Write write) {
-  std::string out;
-  out.reserve(format.size() + 16);
-  for (size_t i = 0; i < format.size(); ++i) {
-    const char c = format[i];
-    if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
-      out += c;
-      ++i;
-      continue;
-    }
-    if (c == '{' && i + 2 < format.size() && format[i + 1] == '0') {
-      const size_t close = format.find('}', i);
-      if (close != std::string_view::npos) {
-        const std::string_view inside = format.substr(i + 2, close - i - 2);
-        std::optional<Specifier> spec;
-        if (inside.empty()) spec = Specifier{};
-        else if (inside[0] == ':') spec = ParseSpecifier(inside.substr(1));
-        if (spec) {
-          out += write(value, *spec);
-          i = close;
-          continue;
-        }
-      }
-    }
-    out += c;
-  }
-  return out;
+  return Engine::ReplacePlaceholders(format, [&](std::string_view index, std::optional<std::string_view> text) {
+    std::optional<std::string> out;
+    if (index != "0") return out;
+    const std::optional<Specifier> spec = text ? ParseSpecifier(*text) : Specifier{};
+    if (spec) out = write(value, *spec);
+    return out;
+  });
 }
 
 }  // namespace
