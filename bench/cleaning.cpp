@@ -18,7 +18,7 @@
 #include "game/cleaning/CleanableSurface.h"
 #include "platform/core/Prng.h"
 #include "platform/core/Scene.h"
-#include "tests/cleaning/ReferenceMask.h"
+#include "bench/support/ReferenceMask.h"
 #include "toolkit/core/RandomExtensions.h"
 
 namespace {

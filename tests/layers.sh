@@ -23,9 +23,19 @@ case "${1:-}" in
   # The engine core includes nothing above it, the shared rendering data nothing but the core.
   core) forbid "$layers" '^platform/core/' platform/core ;;
   render) forbid "$layers" '^platform/(core|render)/' platform/render ;;
-  toolkit) forbid '^(game|app|platform/backends)/' '' toolkit ;;
-  game) forbid '^(app|platform/backends)/' '' game ;;
+  # The toolkit and the game know the scene, never the renderer's data or a backend.
+  toolkit) forbid '^(game|app|platform/backends|platform/render)/' '' toolkit ;;
+  game) forbid '^(app|platform/backends|platform/render)/' '' game ;;
+  # Inside the game, from the top: screens, meta, flow, cleaning; services stand apart.
+  meta) forbid '^game/screens/' '' game/meta ;;
+  flow) forbid '^game/(meta|screens)/' '' game/flow ;;
   cleaning) forbid '^game/(flow|meta)/' '' game/cleaning ;;
+  # Definitions are the bottom of the game: they know the item types they price and reward, no more
+  # of the record.
+  definitions) forbid '^game/(cleaning|flow|meta|screens|services)/' '^game/meta/SavedData(TU|TUType|TUCategory|TUList|Inventory)\.h$' game/definitions ;;
+  services) forbid '^game/(cleaning|definitions|flow|meta|screens)/' '' game/services ;;
+  # Benchmarks measure the game's code against their own baselines, never against test code.
+  bench) forbid '^tests/' '' bench ;;
   # Each backend includes the engine layer only, never another backend.
   backends)
     status=0
@@ -49,5 +59,5 @@ case "${1:-}" in
               -e 'static[[:space:]]+void[[:space:]]+Install[[:space:]]*\([^)]' \
               -e 'Scene::Current[[:space:]]*\(' platform toolkit game app || true)
     [ -z "$found" ] || { echo "$found"; exit 1; } ;;
-  *) echo "usage: bash tests/layers.sh core|render|toolkit|game|cleaning|backends|window|rooted|statics" >&2; exit 2 ;;
+  *) echo "usage: bash tests/layers.sh core|render|toolkit|game|meta|flow|cleaning|definitions|services|bench|backends|window|rooted|statics" >&2; exit 2 ;;
 esac

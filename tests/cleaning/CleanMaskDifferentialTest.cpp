@@ -6,7 +6,7 @@
 
 #include "game/cleaning/CleanMask.h"
 #include "platform/core/Prng.h"
-#include "tests/cleaning/ReferenceMask.h"
+#include "bench/support/ReferenceMask.h"
 
 namespace {
 
