@@ -154,6 +154,7 @@ void AppController::ChangeDefinition(std::shared_ptr<const CoreGameDef> def) {
   UpdateIdle();
   onUpgradesChanged.Invoke();
   onCurrenciesChanged.Invoke();
+  onDefinitionChanged.Invoke();
 }
 
 void AppController::ResetNewLevel() { ResetAt(0); }

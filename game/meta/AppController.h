@@ -65,6 +65,8 @@ class AppController final : public Engine::ComponentT<AppController> {
   StickerFoundEvent onNewStickerFound;
   Engine::Event<> onGameExited;
   Engine::Event<> onCohortChanged;
+  // A definition read again is played (after the values' events): lists built from it build again.
+  Engine::Event<> onDefinitionChanged;
 
   static constexpr const char* PrefsCohort = KestaBrix::CohortPreferencesKey;
   // The cohorts some feature of the game knows; another name is kept but warned about.

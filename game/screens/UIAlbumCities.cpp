@@ -39,9 +39,10 @@ void UIAlbumCities::Update() {
     preferences.SetInt(SeenKey, seen);
   }
   if (newMark) newMark->SetActive(found > seen);
-  if (pages->page() == shownPage_ && found == shownFound_) return;
+  if (pages->page() == shownPage_ && found == shownFound_ && stickers->Builds() == shownBuild_) return;
   shownPage_ = pages->page();
   shownFound_ = found;
+  shownBuild_ = stickers->Builds();
   if (!cityTitle) return;
   const std::shared_ptr<const SurfaceDef> city = CityOfPage(shownPage_);
   const size_t first = static_cast<size_t>(shownPage_ * std::max(1, pages->perPage));

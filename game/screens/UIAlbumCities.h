@@ -47,4 +47,5 @@ class UIAlbumCities final : public Engine::ComponentT<UIAlbumCities> {
  private:
   int shownPage_ = -1;
   int shownFound_ = -1;
+  int shownBuild_ = -1;
 };

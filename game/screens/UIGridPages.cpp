@@ -23,8 +23,9 @@ void UIGridPages::Move(int direction) {
 }
 
 void UIGridPages::Update() {
-  // Slots added or removed (a list filled, a container emptied) show their page again.
-  if (ItemCount() != appliedItems_ || page_ != appliedPage_) Apply();
+  // Slots added or removed (a list filled, a container emptied, or both at once for a list built
+  // again with as many slots) show their page again.
+  if (ItemCount() != appliedItems_ || gameObject().children().size() != appliedChildren_ || page_ != appliedPage_) Apply();
 }
 
 void UIGridPages::Apply() {
@@ -45,5 +46,6 @@ void UIGridPages::Apply() {
   }
   if (auto* grid = gameObject().GetComponent<UIGridLayout>()) grid->Arrange();
   appliedItems_ = index;
+  appliedChildren_ = gameObject().children().size();
   appliedPage_ = page_;
 }

@@ -3,6 +3,8 @@
 // switched off), so that a long list of slots keeps slots a finger can read. The arrows step
 // through the pages, wrapping, and are hidden while everything fits one page; the page text reads
 // "2/4". A grid layout on the same element places the page shown.
+#include <cstddef>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -35,5 +37,6 @@ class UIGridPages final : public Engine::ComponentT<UIGridPages> {
 
   int page_ = 0;
   int appliedItems_ = -1;
+  size_t appliedChildren_ = 0;  // the destroyed ones too, until they go
   int appliedPage_ = -1;
 };

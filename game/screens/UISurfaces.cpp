@@ -4,6 +4,16 @@
 #include "game/screens/ScreenObjects.h"
 #include "game/screens/UICityPopup.h"
 
+namespace {
+
+std::vector<std::shared_ptr<const SurfaceDef>> Listed(const CoreGameDef& def) {
+  std::vector<std::shared_ptr<const SurfaceDef>> listed;
+  for (const LevelDef& level : def.levels) listed.insert(listed.end(), level.newSurfaces.begin(), level.newSurfaces.end());
+  return listed;
+}
+
+}  // namespace
+
 void UISurfaces::VisitRefs(Engine::RefVisitor& visit) {
   visit(slotPrefab);
   visit(slotsCont);
@@ -13,17 +23,7 @@ void UISurfaces::VisitRefs(Engine::RefVisitor& visit) {
 
 void UISurfaces::Init(AppController& app) {
   if (!slotPrefab || !slotsCont || !app.coreGame || !app.coreGame->def) return;
-  for (const LevelDef& level : app.coreGame->def->levels) {
-    for (const auto& surface : level.newSurfaces) {
-      UISurfaceSlot* slot = ScreenObjects::Spawn(*slotPrefab, slotsCont->gameObject());
-      if (!slot) continue;
-      slot->Setup(surface, [this, surface] {
-        if (cityPopup) cityPopup->OpenCity(surface);
-      });
-      slot->Refresh(app);
-      slots.emplace_back(slot);
-    }
-  }
+  Build(app, Listed(*app.coreGame->def));
   Engine::Ref<AppController> owner(&app);
   auto refresh = [this, owner] {
     if (owner) RefreshAll(*owner);
@@ -31,6 +31,30 @@ void UISurfaces::Init(AppController& app) {
   app.onLevelChanged.AddListener(*this, refresh);
   app.onCohortChanged.AddListener(*this, refresh);
   app.onNewStickerFound.AddListener(*this, [refresh](const StickerDefScript&) { refresh(); });
+  app.onDefinitionChanged.AddListener(*this, [this, owner] {
+    if (owner) Rebuild(*owner);
+  });
+}
+
+void UISurfaces::Build(AppController& app, const std::vector<std::shared_ptr<const SurfaceDef>>& listed) {
+  for (const auto& surface : listed) {
+    UISurfaceSlot* slot = ScreenObjects::Spawn(*slotPrefab, slotsCont->gameObject());
+    if (!slot) continue;
+    slot->Setup(surface, [this, surface] {
+      if (cityPopup) cityPopup->OpenCity(surface);
+    });
+    slot->Refresh(app);
+    slots.emplace_back(slot);
+  }
+}
+
+void UISurfaces::Rebuild(AppController& app) {
+  if (!slotPrefab || !slotsCont || !app.coreGame || !app.coreGame->def) return;
+  const std::vector<std::shared_ptr<const SurfaceDef>> listed = Listed(*app.coreGame->def);
+  if (ScreenObjects::Shows(listed, slots)) return;
+  ScreenObjects::Empty(slotsCont->gameObject());
+  slots.clear();
+  Build(app, listed);
 }
 
 void UISurfaces::RefreshAll(AppController& app) {

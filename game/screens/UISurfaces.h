@@ -1,7 +1,10 @@
 #pragma once
-// The city list: every city of every level, each opening the city popup when pressed.
+// The city list: every city of every level, each opening the city popup when pressed; built again
+// when a definition read again lists other cities.
+#include <memory>
 #include <vector>
 
+#include "game/definitions/SurfaceDef.h"
 #include "game/screens/UISurfaceSlot.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -21,4 +24,8 @@ class UISurfaces final : public Engine::ComponentT<UISurfaces> {
   void RefreshAll(AppController& app);
 
   void VisitRefs(Engine::RefVisitor& visit) override;
+
+ private:
+  void Build(AppController& app, const std::vector<std::shared_ptr<const SurfaceDef>>& listed);
+  void Rebuild(AppController& app);
 };
