@@ -5,12 +5,16 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/AutoplayBot.h"
 #include "app/CityDownloads.h"
 #include "app/DataServices.h"
 #include "app/GameScene.h"
 #include "app/GameSounds.h"
+#include "app/InterfaceLanguage.h"
 #include "app/OverlayLines.h"
 #include "app/Templates.h"
 #include "app/TextsAhead.h"
@@ -29,6 +33,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prng.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimePlatform.h"
 
 namespace {
 
@@ -60,6 +65,12 @@ EM_JS(int, PageAsks, (const char* key), { return new URLSearchParams(location.se
 
 EM_JS(void, ShowStarted, (), { if (Module.onGameStarted) Module.onGameStarted(); });
 
+// The browser's languages in the player's order ("de-CH,de,en"), cut to fit the buffer.
+EM_JS(void, BrowserLanguages, (char* out, int size), {
+  var tags = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+  stringToUTF8(tags.join(","), out, size);
+});
+
 // The game holds while a city's pictures are on their way.
 EM_JS(void, ShowWaiting, (const char* title, double share, const char* failure), {
   if (Module.onWaiting) Module.onWaiting(UTF8ToString(title), share, UTF8ToString(failure));
@@ -88,11 +99,26 @@ struct WebGame {
 
 WebGame game;
 
+// The first of the browser's languages the game speaks is the device's (the environment's locale
+// holds only the first, which the game may not speak).
+void TakeBrowserLanguage(const Engine::Runtime& runtime) {
+  char joined[512] = {};
+  BrowserLanguages(joined, sizeof joined);
+  std::vector<std::string> tags;
+  for (std::string_view rest = joined; !rest.empty();) {
+    const size_t comma = std::min(rest.find(','), rest.size());
+    tags.emplace_back(rest.substr(0, comma));
+    rest.remove_prefix(std::min(comma + 1, rest.size()));
+  }
+  Engine::Application::SetDeviceLanguage(InterfaceLanguage::FirstSpoken(runtime, tags));
+}
+
 bool Start() {
   game.runtime.SetFileWriter(game.writer);
   DataServices::CheckSaving(game.runtime, false);
   std::random_device device;
   Engine::Prng::SeedClockDraws((static_cast<uint64_t>(device()) << 32) ^ device());
+  TakeBrowserLanguage(game.runtime);
   game.scene = std::make_unique<Engine::Scene>(game.runtime);
   Engine::Scene& scene = *game.scene;
   game.platform.NewFrame(scene);

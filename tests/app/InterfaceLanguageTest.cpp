@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/InterfaceLanguage.h"
 #include "platform/core/Runtime.h"
@@ -30,4 +32,26 @@ TEST(InterfaceLanguage, CodesMatchInAnyCaseWithOrWithoutARegion) {
               "unknown language '" + std::string(code) + "' (the game speaks: en, fr, de, es, pt, nl, it, pl, tr, ru, ja, ko, zh, ar)");
   }
   Engine::Application::SetSystemLanguage(std::nullopt);
+}
+
+// The device's languages in the player's order (a browser's navigator.languages): the first the
+// game speaks wins, whatever the ones before it.
+TEST(InterfaceLanguage, TheFirstOfTheDevicesLanguagesTheGameSpeaksIsTaken) {
+  struct Case {
+    std::vector<std::string> tags;
+    std::optional<Engine::SystemLanguage> language;
+  };
+  const Case cases[] = {
+      {{"ja-JP", "en-US"}, Engine::SystemLanguage::Japanese},
+      {{"gsw-CH", "de-CH", "en"}, Engine::SystemLanguage::German},
+      {{"sv-SE", "fi", "ru-RU"}, Engine::SystemLanguage::Russian},
+      {{"", "AR-eg"}, Engine::SystemLanguage::Arabic},
+      {{"sv-SE", "th"}, std::nullopt},
+      {{}, std::nullopt},
+  };
+  const Engine::Runtime runtime;
+  for (const Case& test : cases) {
+    const std::string tags = ::testing::PrintToString(test.tags);
+    EXPECT_EQ(InterfaceLanguage::FirstSpoken(runtime, test.tags), test.language) << tags;
+  }
 }
