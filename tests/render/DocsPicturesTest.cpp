@@ -23,6 +23,7 @@
 #include "platform/core/RuntimePlatform.h"
 #include "support/ScratchRuntime.h"
 #include "tests/render/PlayByBot.h"
+#include "tests/render/TicketWashing.h"
 #include "tests/render/TextContrast.h"
 
 namespace {
@@ -158,11 +159,7 @@ TEST_P(DocsPictures, TheScreensAndTheMoments) {
 
   // A new building's ticket, half washed.
   app->coreGame->SetCanLevelUp();
-  ASSERT_TRUE(PlayUntil([&] {
-    CleanController* dispatcher = app->coreGame->cleanController.Get();
-    return app->coreGame->IsTransition() && dispatcher && !dispatcher->toClean.empty() && dispatcher->toClean.front() &&
-           dispatcher->toClean.front()->CleanRatio() > 0.45f;
-  }));
+  ASSERT_TRUE(PlayUntil([&] { return TicketWashedPast(*app->coreGame, 0.45f); }));
   Draw(10);
   Picture("ticket", hud->levelUpPopupTicket->gameObject());
 }

@@ -21,6 +21,7 @@
 #include "platform/core/RuntimePlatform.h"
 #include "support/ScratchRuntime.h"
 #include "tests/render/PlayByBot.h"
+#include "tests/render/TicketWashing.h"
 
 namespace {
 
@@ -105,11 +106,7 @@ TEST_F(ScreensPicture, TheIdlePopupOnReturn) {
 
 TEST_F(ScreensPicture, TheLevelUpTicketHalfWashed) {
   app->coreGame->SetCanLevelUp();
-  ASSERT_TRUE(PlayUntil([&] {
-    CleanController* dispatcher = app->coreGame->cleanController.Get();
-    return app->coreGame->IsTransition() && dispatcher && !dispatcher->toClean.empty() && dispatcher->toClean.front() &&
-           dispatcher->toClean.front()->CleanRatio() > 0.45f;
-  }));
+  ASSERT_TRUE(PlayUntil([&] { return TicketWashedPast(*app->coreGame, 0.45f); }));
   Draw(10);
   ASSERT_TRUE(hud->levelUpPopupTicket->gameObject().activeSelf());
   EXPECT_FALSE(hud->levelUpPopupTicket->collectBtn->activeSelf()) << "collect waits for the ticket";
