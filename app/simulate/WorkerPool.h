@@ -1,6 +1,7 @@
 #pragma once
-// Runs jobs in child processes, at most `workers` at a time, so each job has the process's global
-// services (data folder, clock, seeds, log) to itself and the jobs spread over the machine's cores.
+// Runs jobs in child processes, at most `workers` at a time, so each job has what is still
+// process-wide (the log's sinks, the seeding of clock draws) to itself and the jobs spread over the
+// machine's cores; each player's services are its own runtime's.
 // A job reports progress (a fraction of its work) and ends with one result text.
 #include <functional>
 #include <string>
