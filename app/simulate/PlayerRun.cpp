@@ -189,9 +189,11 @@ PlayerTimeline RunPlayer(const PlayerRunSettings& settings, const StallLimits& l
                          const std::function<void(double)>& progress) {
   Engine::Log::SetConsoleEnabled(false);
   std::string firstError;
-  const int sink = Engine::Log::AddSink([&firstError](const Engine::LogEntry& entry) {
-    if (firstError.empty() && entry.level >= Engine::LogLevel::Error) firstError = entry.message;
-  });
+  const int sink = Engine::Log::AddSink(
+      [&firstError](const Engine::LogEntry& entry) {
+        if (firstError.empty()) firstError = entry.message;
+      },
+      Engine::LogLevel::Error);
   Engine::Prng::SeedClockDraws(settings.seed);
   Engine::Runtime runtime;
   runtime.SetDataFolder(settings.dataDir);

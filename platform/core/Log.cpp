@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@ namespace {
 struct SinkSlot {
   int id;
   Log::Sink sink;
+  LogLevel minimum;
 };
 
 struct LogFile {
@@ -139,7 +141,15 @@ std::string Shape(const std::string& message) {
 
 }  // namespace
 
+bool Log::Wanted(LogLevel level) {
+  const LogState& state = State();
+  const bool sinkWants = std::any_of(state.sinks.begin(), state.sinks.end(),
+                                     [level](const SinkSlot& slot) { return level >= slot.minimum; });
+  return sinkWants || (state.consoleEnabled && level >= state.consoleMinimum) || state.file.handle != nullptr;
+}
+
 void Log::Write(LogLevel level, std::string message) {
+  if (!Wanted(level)) return;
   LogState& state = State();
   const LogEntry entry{level, std::move(message)};
   const auto key = std::make_pair(level, Shape(entry.message));
@@ -156,13 +166,15 @@ void Log::Write(LogLevel level, std::string message) {
   }
   // A sink may add or remove sinks; iterate over a copy.
   const std::vector<SinkSlot> sinks = state.sinks;
-  for (const SinkSlot& slot : sinks) slot.sink(entry);
+  for (const SinkSlot& slot : sinks) {
+    if (level >= slot.minimum) slot.sink(entry);
+  }
 }
 
-int Log::AddSink(Sink sink) {
+int Log::AddSink(Sink sink, LogLevel minimum) {
   LogState& state = State();
   const int id = state.nextId++;
-  state.sinks.push_back({id, std::move(sink)});
+  state.sinks.push_back({id, std::move(sink), minimum});
   return id;
 }
 

@@ -26,18 +26,31 @@ class Log {
   using Sink = std::function<void(const LogEntry&)>;
 
   template <class... Args>
-  static void Info(std::string_view format, const Args&... args) { Write(LogLevel::Info, Format(format, args...)); }
+  static void Info(std::string_view format, const Args&... args) {
+    if (Wanted(LogLevel::Info)) Write(LogLevel::Info, Format(format, args...));
+  }
   template <class... Args>
-  static void Warning(std::string_view format, const Args&... args) { Write(LogLevel::Warning, Format(format, args...)); }
+  static void Warning(std::string_view format, const Args&... args) {
+    if (Wanted(LogLevel::Warning)) Write(LogLevel::Warning, Format(format, args...));
+  }
   template <class... Args>
-  static void Error(std::string_view format, const Args&... args) { Write(LogLevel::Error, Format(format, args...)); }
+  static void Error(std::string_view format, const Args&... args) {
+    if (Wanted(LogLevel::Error)) Write(LogLevel::Error, Format(format, args...));
+  }
   template <class... Args>
-  static void Exception(std::string_view format, const Args&... args) { Write(LogLevel::Exception, Format(format, args...)); }
+  static void Exception(std::string_view format, const Args&... args) {
+    if (Wanted(LogLevel::Exception)) Write(LogLevel::Exception, Format(format, args...));
+  }
 
   // Writes the text as it is (no placeholder expansion).
   static void Write(LogLevel level, std::string message);
+  // Whether a line of this level goes anywhere (a sink taking it, the console, the file). A line nobody
+  // takes is neither formatted nor counted: the simulator plays silent and would spend a tenth of
+  // its time writing the vibrations into text.
+  static bool Wanted(LogLevel level);
 
-  static int AddSink(Sink sink);
+  // The sink gets the lines of this level and above.
+  static int AddSink(Sink sink, LogLevel minimum = LogLevel::Info);
   static void RemoveSink(int id);
   // Whether the default stderr sink prints; the app silences it for quiet runs, tests keep it off.
   static void SetConsoleEnabled(bool enabled);

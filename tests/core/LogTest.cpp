@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -70,6 +71,29 @@ TEST_F(LogFileTest, OnlyTheNumbersOfAMessageFold) {
             "[info] fold-test 7 of 9\n"
             "[info] repeated 2 more times, with other numbers: fold-test 1\n"
             "[info] repeated 1 more times, with other numbers: fold-test 7 of 9\n");
+}
+
+// A line that went nowhere (console off, no file, only a listener to errors) was not printed, so
+// it is not the first of a fold: the same message written once a file is open goes into it whole.
+TEST_F(LogFileTest, ALineNobodyTookIsNotCountedAsPrinted) {
+  std::vector<std::string> errors;
+  const int sink = Engine::Log::AddSink([&errors](const Engine::LogEntry& entry) { errors.push_back(entry.message); },
+                                        Engine::LogLevel::Error);
+  Engine::Log::Info("unheard-test {0}", 1);
+  Engine::Log::Warning("unheard-test warned");
+  EXPECT_FALSE(Engine::Log::Wanted(Engine::LogLevel::Warning));
+  EXPECT_TRUE(Engine::Log::Wanted(Engine::LogLevel::Exception));
+  Engine::Log::Error("unheard-test failed");
+  Engine::Log::RemoveSink(sink);
+  EXPECT_EQ(errors, std::vector<std::string>{"unheard-test failed"});
+  ASSERT_TRUE(Engine::Log::SetFile(file.string(), 1 << 20));
+  EXPECT_TRUE(Engine::Log::Wanted(Engine::LogLevel::Info));
+  Engine::Log::Info("unheard-test {0}", 2);
+  Engine::Log::Warning("unheard-test warned");
+  Engine::Log::ReportRepeats();
+  EXPECT_EQ(ReadText(file),
+            "[info] unheard-test 2\n"
+            "[warning] unheard-test warned\n");
 }
 
 TEST_F(LogFileTest, FileStaysWithinItsBoundKeepingThePreviousOne) {
