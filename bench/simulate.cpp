@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/simulate/PlayerProfile.h"
 #include "app/simulate/PlayerRun.h"
 
@@ -16,7 +18,9 @@ namespace {
 constexpr double PlayMinutes = 10;
 
 void Play(benchmark::State& state, float frameSeconds) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "spotless-bench-simulate";
+  // A folder of its own, so that two builds can run side by side.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("spotless-bench-simulate-" + std::to_string(getpid()));
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(folder);
