@@ -14,10 +14,10 @@ UIConsentDialog& ConsentDialogView::Build(Engine::Scene& scene) {
   question.autoSize = true;
   question.minSize = 24;
   question.maxSize = 40;
-  Engine::UiText& current = Label(scene, "Current", panel, "", 36, {0, -110}, {800, 56}, true);
+  Engine::UiText& current = Label(scene, "Current", panel, "", 42, {0, -130}, {860, 100}, true);
   current.autoSize = true;
-  current.minSize = 24;
-  current.maxSize = 36;
+  current.minSize = 40;
+  current.maxSize = 42;
 
   auto& dialog = root.AddComponent<UIConsentDialog>();
   dialog.currentAnswer = current.gameObject().GetComponent<TextWrapper>();

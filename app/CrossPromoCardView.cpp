@@ -14,13 +14,13 @@ using Kesta::Toolkit::CrossPromo::CrossPromoVideo;
 namespace {
 
 Engine::GameObject& Badge(Engine::Scene& scene, const char* name, Engine::GameObject& panel, const std::string& key) {
-  Engine::GameObject& badge = Element(scene, name, panel, {0, -410}, {560, 90});
+  Engine::GameObject& badge = Element(scene, name, panel, {0, -410}, {600, 100});
   auto& image = badge.AddComponent<Engine::Image>();
   image.sprite = scene.runtime().assets().LoadSprite("ui_button");
   image.type = Engine::Image::Type::Sliced;
   image.color = {0.13f, 0.14f, 0.17f, 1};
   image.raycastTarget = false;
-  Label(scene, "Label", badge, key, 34, {0, 2}, {520, 70}, true).color = {1, 1, 1, 1};
+  Label(scene, "Label", badge, key, 42, {0, 2}, {560, 84}, true).color = {1, 1, 1, 1};
   return badge;
 }
 
@@ -50,7 +50,7 @@ Engine::GameObject& CrossPromoCardView::Build(Engine::Scene& scene, const std::s
   promo.iosBadge = &Badge(scene, "IosBadge", panel, "crosspromo.store.ios");
 
   Engine::GameObject* card = &root;
-  CaptionButton(scene, "Close", panel, "crosspromo.close", {0, -535}, {340, 120}, GreyButton)
+  CaptionButton(scene, "Close", panel, "crosspromo.close", {0, -540}, {340, 132}, GreyButton)
       .onClick.AddListener([card] { card->SetActive(false); });
   root.AddComponent<Kesta::Toolkit::UI::UIBackClaim>().onBack = [card] { card->SetActive(false); };
   return root;

@@ -113,7 +113,7 @@ void DebugPanelView::Build(Engine::Scene& scene, AppController& app, const std::
   toggle.password = password;
 
   // The opening control: an invisible square in the top-right corner.
-  GameObject& control = Element(scene, "DebugToggle", root, {-80, -80}, {140, 140}, {1, 1}, {1, 1});
+  GameObject& control = Element(scene, "DebugToggle", root, {-60, -60}, {120, 120}, {1, 1}, {1, 1});
   Picture(control, "ui_disc", {0.3f, 0.3f, 0.35f, 0.8f});
   control.AddComponent<Engine::Button>();
   toggle.debugToggle = &control.AddComponent<Engine::CanvasGroup>();

@@ -15,7 +15,7 @@ UILanguagePicker& LanguagePickerView::Build(Engine::Scene& scene,
                                             const Kesta::Toolkit::Localization::LocalesList& locales) {
   Engine::GameObject& root = OverlayCanvas(scene, "LanguagePicker", SortingOrder);
   // Two columns of buttons, as many rows as the languages need.
-  constexpr float Row = 124, Column = 400;
+  constexpr float Row = 144, Column = 400;
   const size_t rows = (locales.locales.size() + 1) / 2;
   const float height = 300 + static_cast<float>(rows) * Row;
   Engine::GameObject& panel = Popup(scene, root, {900, height});
@@ -26,7 +26,7 @@ UILanguagePicker& LanguagePickerView::Build(Engine::Scene& scene,
     const auto& locale = locales.locales[i];
     const float x = i % 2 == 0 ? -Column / 2 : Column / 2;
     const float y = top - static_cast<float>(i / 2) * Row;
-    Engine::Button& button = CaptionButton(scene, "Language", panel, "", {x, y}, {370, 104}, picker.otherColor);
+    Engine::Button& button = CaptionButton(scene, "Language", panel, "", {x, y}, {370, 128}, picker.otherColor);
     // Each language in its own words, whatever the current one.
     if (auto* caption = button.gameObject().GetComponentInChildren<TextWrapper>(true)) {
       caption->SetText(LocalizationUtils::Localize(locale.get(), "language.name"));
@@ -38,7 +38,7 @@ UILanguagePicker& LanguagePickerView::Build(Engine::Scene& scene,
   root.AddComponent<Kesta::Toolkit::UI::UIBackClaim>().onBack = [ref] {
     if (ref) ref->Close();
   };
-  picker.closeButton = &CaptionButton(scene, "Close", panel, "popup.close", {0, -height / 2 + 90}, {340, 110},
+  picker.closeButton = &CaptionButton(scene, "Close", panel, "popup.close", {0, -height / 2 + 100}, {340, 132},
                                       GreyButton);
   return picker;
 }

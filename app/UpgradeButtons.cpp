@@ -109,15 +109,15 @@ UIUpgradeButton& Build(Engine::Scene& scene, Engine::GameObject& parent, const U
   button.button->targetGraphic = &panel;
   button.animator = &root.AddComponent<Engine::Animator>();
 
-  KeyLabel(scene, root, "Title", {0.05f, 0.66f}, {0.95f, 0.95f}, conf.titleKey, look.titleSize);
+  KeyLabel(scene, root, "Title", {0.04f, 0.68f}, {0.96f, 0.97f}, conf.titleKey, look.titleSize);
   // The stat's picture, when it has one, stands left of its level and value.
-  const float textLeft = Icon(scene, root, "Icon", {0.04f, 0.3f}, {0.24f, 0.66f}, conf.icon) ? 0.24f : 0.05f;
-  button.level = &Counter(scene, root, "Level", {textLeft, 0.47f}, {0.95f, 0.66f}, look.levelKey, look.valueSize);
-  Engine::GameObject& value = Element(scene, root, "Value", {textLeft, 0.3f}, {0.95f, 0.47f});
+  const float textLeft = Icon(scene, root, "Icon", {0.04f, 0.32f}, {0.24f, 0.68f}, conf.icon) ? 0.24f : 0.05f;
+  button.level = &Counter(scene, root, "Level", {textLeft, 0.5f}, {0.96f, 0.68f}, look.levelKey, look.valueSize);
+  Engine::GameObject& value = Element(scene, root, "Value", {textLeft, 0.32f}, {0.96f, 0.5f});
   Label(value, look.valueSize, false);
   button.value = &value.AddComponent<TextWrapper>();
 
-  Engine::GameObject& price = Element(scene, root, "Price", {0.1f, 0.04f}, {0.9f, 0.3f});
+  Engine::GameObject& price = Element(scene, root, "Price", {0.1f, 0.04f}, {0.9f, 0.32f});
   Icon(scene, price, "Coin", {0, 0.05f}, {0.28f, 0.95f}, look.coinPicture);
   button.cost = &Counter(scene, price, "Cost", {0.28f, 0}, {1, 1}, look.priceKey, look.priceSize);
 
@@ -125,13 +125,13 @@ UIUpgradeButton& Build(Engine::Scene& scene, Engine::GameObject& parent, const U
   lookComponent.upgradeButton = &button;
   lookComponent.panel = &panel;
   lookComponent.price = &price;
-  Engine::GameObject& free = Element(scene, root, "Free", {0.05f, 0.04f}, {0.95f, 0.3f});
+  Engine::GameObject& free = Element(scene, root, "Free", {0.05f, 0.04f}, {0.95f, 0.32f});
   const float freeLeft = Icon(scene, free, "Video", {0, 0.05f}, {0.26f, 0.95f}, look.videoPicture) ? 0.26f : 0;
   KeyLabel(scene, free, "Text", {freeLeft, 0}, {1, 1}, look.freeKey, look.priceSize);
   lookComponent.freeBadge = &free;
-  lookComponent.maxLabel = &KeyLabel(scene, root, "Max", {0.05f, 0.04f}, {0.95f, 0.3f}, look.maxKey, look.priceSize);
+  lookComponent.maxLabel = &KeyLabel(scene, root, "Max", {0.05f, 0.04f}, {0.95f, 0.32f}, look.maxKey, look.priceSize);
   // Below the title, which stays readable; opaque, so the stats under it do not show through.
-  Engine::GameObject& lock = Element(scene, root, "Lock", {0, 0}, {1, 0.64f});
+  Engine::GameObject& lock = Element(scene, root, "Lock", {0, 0}, {1, 0.66f});
   Engine::Image& shade = lock.AddComponent<Engine::Image>();
   shade.sprite = panel.sprite;
   shade.type = Engine::Image::Type::Sliced;

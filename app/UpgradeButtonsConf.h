@@ -35,7 +35,7 @@ struct UpgradeButtonsConf {
 
   std::vector<UpgradeButtonConf> buttons;
   // Canvas units (the canvas is 1080 wide).
-  Vec2Conf size{330, 200};
+  Vec2Conf size{330, 262};
   // Between the buttons of a row, and between rows.
   Vec2Conf spacing{24, 24};
   int columns = 3;
@@ -49,8 +49,8 @@ struct UpgradeButtonsConf {
   std::string freeKey = "upgrade.free";
   std::string maxKey = "upgrade.max";
   std::string lockedKey = "upgrade.locked";
-  float titleSize = 34;
-  float valueSize = 28;
+  float titleSize = 42;
+  float valueSize = 40;
   float priceSize = 44;
   ColorConf readyColor{0.17f, 0.6f, 0.98f, 1};
   ColorConf unaffordableColor{0.55f, 0.62f, 0.72f, 1};

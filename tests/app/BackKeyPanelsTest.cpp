@@ -2,36 +2,18 @@
 // front first; with nothing open the desktop game asks "Quit?", and only Yes ends it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "app/BackKeyQuit.h"
 #include "app/ScreenLayout.h"
-#include "game/screens/UICoreGame.h"
-#include "game/services/UIConsentDialog.h"
 #include "platform/core/Files.h"
-#include "tests/app/AssembledGame.h"
-#include "toolkit/ui/UIDebugToggle.h"
+#include "tests/app/GamePanels.h"
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
-
-// The game a few seconds in, its first privacy question answered.
-struct GameWithQuit {
-  AssembledGame game;
-  UICoreGame& hud = *game.scene.FindObjectOfType<UICoreGame>();
+struct GameWithQuit : GameAtStart {
   BackKeyQuit& quit = BackKeyQuit::Add(game.scene, *game.app.savedDataController);
 
-  GameWithQuit() {
-    Wait(3);
-    if (UIConsentDialog& dialog = Consent(); dialog.IsOpen()) dialog.declineButton->onClick.Invoke();
-    Wait(0.5f);
-  }
-
-  void Wait(float seconds) {
-    for (float t = 0; t < seconds; t += FrameSeconds) game.runner.Frame(FrameSeconds);
-  }
   // One press of the back key, and time for what it closes to play its way out.
   void PressBack() {
     game.scene.input().FeedBackKey(true);
@@ -39,34 +21,10 @@ struct GameWithQuit {
     game.scene.input().FeedBackKey(false);
     Wait(1);
   }
-  bool Active(const char* name) const {
-    const Engine::GameObject* object = game.scene.Find(name);
-    return object && object->activeSelf();
-  }
-  UIConsentDialog& Consent() const { return *game.scene.Find("ConsentDialog")->GetComponent<UIConsentDialog>(); }
-  UIToggleMenu& Panel(size_t index) const { return *hud.panels->subMenus.at(index); }
-  std::shared_ptr<const SurfaceDef> FirstCity() const { return game.app.fasterCoredef->levels.at(0).newSurfaces.at(0); }
   void Press(const char* button) const {
     ScreenLayout::Get<Engine::Button>(*game.scene.Find("QuitQuestion"), button)->onClick.Invoke();
   }
-  static bool Shown(const Kesta::Toolkit::UI::UIMenuBase& menu) { return menu.gameObject().activeSelf() && !menu.IsHiding(); }
 };
-
-struct PanelCase {
-  const char* name;
-  std::function<void(GameWithQuit&)> open;
-  std::function<bool(GameWithQuit&)> isOpen;
-};
-void PrintTo(const PanelCase& c, std::ostream* out) { *out << c.name; }
-
-PanelCase BottomPanel(const char* name, size_t index) {
-  return {name, [index](GameWithQuit& g) { g.Panel(index).ToggleState(); },
-          [index](GameWithQuit& g) { return g.Panel(index).open; }};
-}
-
-PanelCase Overlay(const char* name, const char* object, std::function<void(GameWithQuit&)> open) {
-  return {name, std::move(open), [object](GameWithQuit& g) { return g.Active(object); }};
-}
 
 class EachPanel : public ::testing::TestWithParam<PanelCase> {};
 
@@ -85,30 +43,7 @@ TEST_P(EachPanel, TakesTheBackKeyAndCloses) {
   EXPECT_FALSE(g.quit.quitRequested());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Panels, EachPanel,
-    ::testing::Values(
-        BottomPanel("Upgrades", 0), BottomPanel("Album", 1), BottomPanel("Cities", 2),
-        PanelCase{"CityPopup", [](GameWithQuit& g) { g.hud.surfaces->cityPopup->OpenCity(g.FirstCity()); },
-                  [](GameWithQuit& g) { return GameWithQuit::Shown(*g.hud.surfaces->cityPopup); }},
-        PanelCase{"IdlePopup",
-                  [](GameWithQuit& g) { g.hud.rewardsPopup->ShowWithRewards(50, "popup.idleReward", [] {}, nullptr); },
-                  [](GameWithQuit& g) { return GameWithQuit::Shown(*g.hud.rewardsPopup); }},
-        PanelCase{"LevelUpPopup", [](GameWithQuit& g) { g.hud.levelUpPopup->ShowWithLevel(100, "", 3, 4, [] {}, nullptr); },
-                  [](GameWithQuit& g) { return GameWithQuit::Shown(*g.hud.levelUpPopup); }},
-        PanelCase{"TicketPopup",
-                  [](GameWithQuit& g) { g.hud.levelUpPopupTicket->ShowWithLevel(100, "", 1, 2, [] {}, nullptr); },
-                  [](GameWithQuit& g) { return GameWithQuit::Shown(*g.hud.levelUpPopupTicket); }},
-        PanelCase{"PrivacyQuestion", [](GameWithQuit& g) { g.hud.ShowGdpr(); },
-                  [](GameWithQuit& g) { return g.Consent().IsOpen(); }},
-        Overlay("DebugPanel", "Sheet",
-                [](GameWithQuit& g) {
-                  g.game.scene.Find("DebugPanel")->GetComponent<Kesta::Toolkit::UI::UIDebugToggle>()->SetEnabled(true);
-                }),
-        Overlay("CrossPromotionCard", "CrossPromoCard",
-                [](GameWithQuit& g) { g.game.scene.Find("CrossPromoCard")->SetActive(true); }),
-        Overlay("RewardedVideo", "UIFakeVideoAd", [](GameWithQuit& g) { g.game.app.ShowRewardedAd(); })),
-    [](const ::testing::TestParamInfo<PanelCase>& panel) { return std::string(panel.param.name); });
+INSTANTIATE_TEST_SUITE_P(Panels, EachPanel, ::testing::ValuesIn(EveryPanel()), PanelName);
 
 // A popup over a panel: the popup goes first, then the panel, then the question is asked.
 TEST_F(BackKey, ThePopupInFrontClosesBeforeThePanelUnderIt) {
