@@ -32,6 +32,7 @@
 #include "platform/core/FrameProfile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "support/Percentile.h"
 
 namespace {
 
@@ -79,13 +80,6 @@ struct Samples {
     }
   }
 };
-
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0;
-  const size_t at = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())));
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
-  return values[at];
-}
 
 void Print(const char* title, Samples& samples) {
   const std::vector<double>& frames = samples.ms[0];

@@ -36,6 +36,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/PictureFile.h"
 #include "platform/core/Runtime.h"
+#include "support/Percentile.h"
 
 namespace {
 
@@ -47,12 +48,6 @@ constexpr int Reloads = 15;
 constexpr const char* Definition = "definitions/core_game.json";
 
 double Ms(Clock::duration spent) { return std::chrono::duration<double, std::milli>(spent).count(); }
-
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
-}
 
 // A copy of the shipped assets that the benchmark edits, and a data folder, both removed at the end.
 struct Scratch {

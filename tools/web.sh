@@ -7,7 +7,8 @@
 #   bash tools/web.sh firstframe                  build, then when the first frame comes on a slow and a
 #                                                 typical 4G link
 #   bash tools/web.sh frametime [FRAMES]          the bot's game logic per frame at the same phone screen:
-#                                                 the page against the native offscreen run (needs build/)
+#                                                 the page against the native offscreen run (needs build/),
+#                                                 and the percentiles of the frames on both sides
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Debian's emscripten optimiser finds its JavaScript parser (acorn) only there.
@@ -62,9 +63,9 @@ case "$command" in
     native=$(build/bench/bench_phone_logic "$frames")
     echo "$native"
     (cd tools/webtest && npm ci --no-audit --no-fund --silent)
-    browser=$(node tools/webtest/frametime.mjs "$page" "$frames" | grep '^browser:')
+    browser=$(node tools/webtest/frametime.mjs "$page" "$frames" | grep '^browser')
     echo "$browser"
-    awk -v b="$(echo "$browser" | awk '{ print $2 }')" -v n="$(echo "$native" | awk '{ print $2 }')" \
+    awk -v b="$(echo "$browser" | awk '/^browser:/ { print $2 }')" -v n="$(echo "$native" | awk '/^native:/ { print $2 }')" \
       'BEGIN { printf "browser / native game logic per frame: %.2f (goal: at most 3)\n", b / n }'
     ;;
   *) echo "usage: bash tools/web.sh build|serve [PORT]|test [SCREENSHOT_FOLDER]|size|firstframe|frametime [FRAMES]" >&2; exit 2 ;;

@@ -34,6 +34,9 @@
 #include "platform/core/Prng.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/RuntimePlatform.h"
+#include "platform/core/SystemLanguage.h"
+#include "toolkit/localization/LocalizationManager.h"
+#include "toolkit/localization/LocalizationUtils.h"
 
 namespace {
 
@@ -42,9 +45,17 @@ constexpr float LongestFrameSeconds = 0.1f;
 
 // clang-format off
 // What the page (and its tests) can read of the game: window.spotlessGame.
-EM_JS(void, PublishState, (double cleanRatio, int level, double section, double currency, double stepMs, int drawn,
-                          int contextsMade), {
+EM_JS(void, PublishState, (double cleanRatio, int level, double section, double currency, double stepMs, double frameMs,
+                          int drawn, int contextsMade), {
   var state = Module.spotlessGame || (Module.spotlessGame = {frames: 0, drawn: 0, stepMs: 0});
+  // The last minute's frames (tools/web.sh frametime), each in the slot of its count modulo 3600:
+  // the time since the frame before, and the frame's own work (the step and the draw calls).
+  var times = window.spotlessFrames || (window.spotlessFrames = {intervals: [], work: []});
+  var now = performance.now();
+  var slot = state.frames % 3600;
+  times.intervals[slot] = times.lastAt === undefined ? 0 : now - times.lastAt;
+  times.work[slot] = frameMs;
+  times.lastAt = now;
   // On the clock of the browser's network log (not one a test may shift).
   if (state.frames === 0) state.firstFrameAt = performance.timeOrigin + performance.now();
   state.frames++;
@@ -75,6 +86,10 @@ EM_JS(void, BrowserLanguages, (char* out, int size), {
 EM_JS(void, ShowWaiting, (const char* title, double share, const char* failure), {
   if (Module.onWaiting) Module.onWaiting(UTF8ToString(title), share, UTF8ToString(failure));
 });
+// The page's own words, in the game's language.
+EM_JS(void, ShowPageTexts, (const char* language, int rightToLeft, const char* turnPhone), {
+  if (Module.onTexts) Module.onTexts(UTF8ToString(language), !!rightToLeft, {turnPhone: UTF8ToString(turnPhone)});
+});
 // clang-format on
 
 struct WebGame {
@@ -86,6 +101,8 @@ struct WebGame {
   Engine::RendererSettings rendererSettings;
   int contextsMade = 0;
   TextsAhead textsAhead;
+  // The language the page's own panels were last given.
+  std::string pageLanguage;
   std::shared_ptr<Engine::WebFileWriter> writer = std::make_shared<Engine::WebFileWriter>();
   std::unique_ptr<Engine::Scene> scene;
   AppController* app = nullptr;
@@ -155,14 +172,26 @@ bool MakeRenderer() {
   return true;
 }
 
-void Publish(double stepMs, bool drawn) {
+// The page's panels (a phone held sideways) speak the game's language and follow the player's pick.
+void PublishPageTexts() {
+  const Engine::Scene& scene = *game.scene;
+  if (scene.textLanguage() == game.pageLanguage) return;
+  const auto* manager = scene.FindObjectOfType<Kesta::Toolkit::Localization::LocalizationManager>();
+  const auto* locale = manager ? manager->CurrentLocale() : nullptr;
+  if (!locale) return;
+  game.pageLanguage = scene.textLanguage();
+  ShowPageTexts(locale->languageCode.c_str(), Engine::WritesRightToLeft(locale->language) ? 1 : 0,
+                Kesta::Toolkit::Localization::LocalizationUtils::Localize(locale, "web.turnPhone").c_str());
+}
+
+void Publish(double stepMs, double frameMs, bool drawn) {
   AppController& app = *game.app;
   const CleanableSurface* surface = app.coreGame ? app.coreGame->currentSurface.Get() : nullptr;
   const int64_t section = app.savedDataController
                           ? app.savedDataController->SavedData().inventory.GetCount(SavedDataTUType::CURRENT_SECTION_IDX)
                           : 0;
   PublishState(surface ? surface->CleanRatio() : 0.0, app.GetPlayerLevel(), static_cast<double>(section),
-               static_cast<double>(app.GetCurrencies()), stepMs, drawn ? 1 : 0, game.contextsMade);
+               static_cast<double>(app.GetCurrencies()), stepMs, frameMs, drawn ? 1 : 0, game.contextsMade);
 }
 
 // False (the page says what it waits for) while a picture the game may show is not here.
@@ -196,6 +225,7 @@ void StepAndDraw() {
   }
   scene.Step(delta);
   const double stepMs = emscripten_get_now() - now;
+  PublishPageTexts();
   game.writer->SyncIfWritten();
   // The step may have made the next city needed: the last frame stays on screen until it is here.
   if (!PicturesHere()) return;
@@ -209,7 +239,7 @@ void StepAndDraw() {
     renderer->RenderFrame(scene, width, height);
     if (game.stats) renderer->RenderOverlay(OverlayLines::Of(scene), width, height);
   }
-  Publish(stepMs, renderer != nullptr);
+  Publish(stepMs, emscripten_get_now() - now, renderer != nullptr);
 }
 
 void Frame() {

@@ -83,7 +83,8 @@ def plan(assets):
 
     The start keeps what the first minute shows: the interface and the first level's buildings with
     their city's backdrop and signs. Then, fetched one after another from the first
-    frame on: the rest of the first city (with the sound of a clean wall), the music, and the album
+    frame on: the effects' sounds, the rest of the first city (with the sound of a clean wall), the
+    music, and the album
     (every building's thumbnail, every city's backdrop and signs, the ticket, the cross-promotion
     clips). Each later city's
     buildings come when the game asks for them."""
@@ -115,8 +116,12 @@ def plan(assets):
     title, surfaces = cities[first_city]
     # The first wall takes longer to wash than the rest of its city takes to come, and so does the
     # sound of a wall washed clean.
-    packages = [(first_city, title, True, take([path for surface in surfaces for path in playing_pictures(surface)] +
-                                               ["sounds/wall_cleaned.wav"]))]
+    # The effects' sounds (a few hundred kB) come first of all: a touch before them is silent.
+    effects = [os.path.relpath(path, assets) for path in glob.glob(os.path.join(assets, "sounds", "*.wav"))
+               if not re.match(r"music_|wall_cleaned", os.path.basename(path))]
+    packages = [("effects", "The sounds", True, take(effects))]
+    packages.append((first_city, title, True, take([path for surface in surfaces for path in playing_pictures(surface)] +
+                                                   ["sounds/wall_cleaned.wav"])))
     packages.append(("music", "The music", True, take(
         os.path.relpath(path, assets) for path in glob.glob(os.path.join(assets, "sounds", "music_*.wav")))))
     later = [(city, title, False, take(path for surface in city_surfaces for path in playing_pictures(surface)))

@@ -1,5 +1,5 @@
 // The page around the game: the loading panel, the panel of a city on its way, the notice of a
-// save that failed, one tab playing at a time, and the service worker that keeps the game offline
+// save that failed, the panel asking to turn a phone held sideways, one tab playing at a time, and the service worker that keeps the game offline
 // (a new version it fetched is taken when the page starts, never during a game).
 "use strict";
 
@@ -12,6 +12,8 @@
   var elsewhereText = document.getElementById("elsewhere-text");
   var playHereButton = document.getElementById("play-here");
   var notice = document.getElementById("notice");
+  var turn = document.getElementById("turn");
+  var turnText = document.getElementById("turn-text");
   var started = false;
 
   function showLoading(heading, share, text, failed) {
@@ -160,6 +162,12 @@
       notice.classList.remove("shown");
     },
     onAbort: function (what) { fail("The game stopped: " + what); },
+    // The page's own words in the game's language, again whenever the player picks another.
+    onTexts: function (language, rightToLeft, texts) {
+      document.documentElement.lang = language;
+      turn.dir = rightToLeft ? "rtl" : "ltr";
+      turnText.textContent = texts.turnPhone;
+    },
   };
   window.addEventListener("error", function (event) { fail("The game could not start: " + event.message); });
 

@@ -1,12 +1,12 @@
 // The browser build end to end, in the installed chromium without a display: the page loads, a
-// finger washes the wall until it pays, the next city arrives in the background (its first fetch
-// made to fail, so the retry is seen), a reload resumes the save, the page is installable and a
-// reload without a network plays from the cache, a lost WebGL context comes back and the game is
-// drawn and plays on, a save the storage refuses is
-// shown until a retry gets through, a second tab waits until the player takes the game there (the
-// first then stops saving), a tab closed for two hours pays
-// its idle coins when it is opened again, and a save in a city whose pictures the server holds back
-// waits with a loading line until a retry brings them.
+// finger washes the wall until it pays (turned sideways on the way, the phone is asked to turn
+// upright), the next city arrives in the background (its first fetch made to fail, so the retry is
+// seen), a reload resumes the save, the page is installable and a reload without a network plays
+// from the cache, a lost WebGL context comes back and the game is drawn and plays on, a save the
+// storage refuses is shown until a retry gets through, a second tab waits until the player takes the
+// game there (the first then stops saving), a tab closed for two hours pays its idle coins when it is
+// opened again, and a save in a city whose pictures the server holds back waits with a loading line
+// until a retry brings them.
 //   node tools/webtest/play.mjs BUILD_FOLDER [SCREENSHOT_FOLDER]
 import { openPhone } from "./browser.mjs";
 
@@ -123,6 +123,20 @@ try {
   const sound = await audio();
   check(sound.state === "running" && sound.buffers > silent.buffers + 10,
         `the first touch started the sound (${JSON.stringify(sound)})`);
+
+  // The phone turned sideways: the page asks, in the game's words, to hold it upright again.
+  const turnShown = () => page.evaluate(() => {
+    const panel = document.getElementById("turn");
+    return getComputedStyle(panel).display === "none" ? "" : panel.innerText.replace(/\s+/g, " ").trim();
+  });
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForTimeout(300);
+  const turnText = await turnShown();
+  check(turnText.includes("Turn your phone upright to play"), `sideways, the page asks to turn the phone ("${turnText}")`);
+  if (shots) await page.screenshot({ path: `${shots}/web_phone_landscape.png` });
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.waitForTimeout(300);
+  check(await turnShown() === "", "upright again, the game shows");
   const vibrations = await page.evaluate(() => window.spotlessVibrations);
   check(vibrations.length > 0, `washing asked the phone to vibrate (${JSON.stringify(vibrations.slice(0, 3))} ...)`);
 
@@ -136,16 +150,16 @@ try {
   check(done.section !== fresh.section, `the wall got clean and the next one came (wall ${fresh.section} -> ${done.section})`);
   check(done.currency > washed.currency, `the clean wall paid (coins ${washed.currency} -> ${done.currency})`);
 
-  await page.waitForFunction(() => (window.Module.spotlessPackages || []).filter((p) => p && p.written).length >= 4,
+  await page.waitForFunction(() => (window.Module.spotlessPackages || []).filter((p) => p && p.written).length >= 5,
                              null, { timeout: 60000, polling: 200 });
   const packages = await page.evaluate(() => window.Module.spotlessPackages.filter((p) => p)
                                                   .map(({ url, tries, written }) => ({ url, tries, written })));
   console.log("packages: " + JSON.stringify(packages));
   const named = (name) => packages.find((p) => p.url.startsWith(`packages/${name}-`));
   const nextCity = named("newyork");
-  check(["paris", "music", "album"].every((name) => named(name) && named(name).written) &&
-        nextCity && nextCity.written && nextCity.tries >= 2 && packages.length === 4,
-        "the rest of Paris, the music and the album came after the start, and of the later cities only the " +
+  check(["effects", "paris", "music", "album"].every((name) => named(name) && named(name).written) &&
+        nextCity && nextCity.written && nextCity.tries >= 2 && packages.length === 5,
+        "the sounds, the rest of Paris, the music and the album came after the start, and of the later cities only the " +
         "next, its failed first fetch retried");
 
   // The save reaches the browser's storage.
