@@ -16,6 +16,8 @@ that do not compile are not counted.
   python3 tools/mutate.py --sample 150 game/screens        150 of them, drawn with --seed
   python3 tools/mutate.py --list game/meta                 the working tree's mutants, not run
   python3 tools/mutate.py --again mutants.jsonl            only the survivors of an earlier run
+  python3 tools/mutate.py --same mutants.jsonl --revision OLD --build build-mutate-old
+                                                           an earlier run's mutants against older tests
   python3 tools/mutate.py --revision main game/meta        the tests of a commit (a "before" count)
 
 Results: one JSON line per mutant in --out (default BUILD/mutants.jsonl), then a table per folder
@@ -287,6 +289,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--list", action="store_true", help="print the mutants and stop")
     parser.add_argument("--again", help="a results file: run only the mutants it lists as survivors")
+    parser.add_argument("--same", help="a results file: run every mutant it lists as caught or survived")
     parser.add_argument("--revision", help="take the tree of this commit instead of the working tree")
     parser.add_argument("--programs", help="only these test programs (comma-separated names), e.g. to run "
                         "survivors again against the programs whose tests changed")
@@ -302,12 +305,16 @@ def main():
         source.mkdir(parents=True, exist_ok=True)
         mirror(source, args.revision)
     tree = ROOT if args.list else source
-    if args.again:
-        mutants = [m for m in map(json.loads, Path(args.again).read_text().splitlines()) if m["result"] == "survived"]
+    if args.again or args.same:
+        kept = ("survived",) if args.again else ("caught", "survived")
+        mutants = [m for m in map(json.loads, Path(args.again or args.same).read_text().splitlines())
+                   if m["result"] in kept]
+        for m in mutants:
+            m.pop("by", None)
         folders = sorted({m["folder"] for m in mutants})
     else:
         if not args.folders:
-            parser.error("name at least one folder (or --again)")
+            parser.error("name at least one folder (or --again, --same)")
         folders = [f.rstrip("/") for f in args.folders]
         mutants = []
         rng = random.Random(args.seed)
