@@ -303,6 +303,8 @@ TEST_F(SectionFlowTest, TheNextSectionsSurfaceIsDrawnOneSectionEarlyAndHintedAt)
   };
 
   Reset(0, 0);
+  // Drawn from the clock, twelve draws missed both new walls about one run in 500.
+  core->random = std::make_shared<Engine::Prng>(22);
   for (int section = 0; section < 6; ++section) EXPECT_TRUE(builtNext()) << "section " << section;
   // A new level draws the next surface again, among the surfaces it adds too.
   std::vector<std::shared_ptr<const SurfaceDef>> built;
