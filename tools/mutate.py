@@ -348,7 +348,7 @@ def main():
 
     # Per source file: its test programs, and how long each takes unchanged.
     programs_of, durations = {}, {}
-    for file in sorted({m["file"] for m in mutants}):
+    for file in sorted({m["file"] for m in mutants if (source / m["file"]).exists()}):
         target = object_of(build, file)
         programs_of[file] = sorted(test_programs_linking(build, target)) if target else []
         if args.programs:
@@ -373,6 +373,11 @@ def main():
     try:
         for index, mutant in enumerate(mutants, 1):
             file = mutant["file"]
+            if not (source / file).exists():
+                mutant["result"] = "stale"  # its file is gone (or not written yet at --revision)
+                results.append(mutant)
+                print(f"[{index}/{len(mutants)}] stale        {file}", flush=True)
+                continue
             if file != current:
                 restore()
                 original.clear()
