@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/screens/UIDebug.h"
@@ -87,6 +88,33 @@ TEST_F(DebugPanelTest, TheUnlockedControlStaysHiddenWhileItsSwitchSaysSo) {
     guard->ToggleClicked();
     EXPECT_EQ(guard->debugToggle->alpha, visible ? 1.0f : 0.0f) << "closed";
   }
+}
+
+// A background colour typed as 3, 4, 6 or 8 hexadecimal digits: a short form's digit stands for
+// two, the fourth or eighth digits give the alpha; anything else leaves the colour as it was.
+TEST(DebugPanelColour, ReadsEachHtmlFormAndRefusesTheRest) {
+  const std::pair<const char*, Engine::Color> read[] = {
+      {"#f80", {1, 0x88 / 255.0f, 0, 1}},
+      {"#F808", {1, 0x88 / 255.0f, 0, 0x88 / 255.0f}},
+      {"#ff8001", {1, 0x80 / 255.0f, 1 / 255.0f, 1}},
+      {"#ff800140", {1, 0x80 / 255.0f, 1 / 255.0f, 0x40 / 255.0f}},
+  };
+  for (const auto& [text, expected] : read) {
+    SCOPED_TRACE(text);
+    Engine::Color color;
+    ASSERT_TRUE(UIDebug::ParseHtmlColor(text, color));
+    EXPECT_FLOAT_EQ(color.r, expected.r);
+    EXPECT_FLOAT_EQ(color.g, expected.g);
+    EXPECT_FLOAT_EQ(color.b, expected.b);
+    EXPECT_FLOAT_EQ(color.a, expected.a);
+  }
+  for (const char* text : {"", "#", "f80", "#f8", "#f8000", "#ff8000f", "#ff80001400", "#f8g", "# f80"}) {
+    SCOPED_TRACE(text);
+    Engine::Color color{0.25f, 0.5f, 0.75f, 1};
+    EXPECT_FALSE(UIDebug::ParseHtmlColor(text, color));
+    EXPECT_EQ(color, (Engine::Color{0.25f, 0.5f, 0.75f, 1})) << "left as it was";
+  }
+  EXPECT_EQ(UIDebug::ToHex({1, 0x80 / 255.0f, 1 / 255.0f, 0.5f}), "#FF8001");
 }
 
 }  // namespace

@@ -106,6 +106,38 @@ TEST_F(HudTest, CleanerButtonsStayLockedAndTheToggleHiddenUntilTheFirstCleaner) 
   EXPECT_TRUE(hud->autoCleanerToggle->gameObject().activeSelf());
 }
 
+// The tooltip over the upgrades shows while one is held, written afresh with its description at
+// each press, release and buy (a buy changes it).
+TEST_F(HudTest, TheTooltipShowsWhileAnUpgradeIsHeldWithItsDescriptionWrittenAfresh) {
+  Data().inventory.SetCount(SavedDataTUType::CURRENCY, 1000000);
+  StartScreens();
+  ASSERT_TRUE(hud->toolTip && hud->toolTipAnim);
+  ASSERT_FALSE(hud->upgrades.empty());
+  UIUpgradeButton& held = *hud->upgrades.front();
+  const Engine::Animator& tip = *hud->toolTipAnim;
+  const auto written = [&](const char* when) {
+    EXPECT_EQ(hud->toolTip->text(), held.GetDescription()) << when;
+    hud->toolTip->SetText("stale");
+  };
+  hud->toolTip->SetText("stale");
+  held.onDown.Invoke();
+  written("pressed");
+  EXPECT_TRUE(tip.GetBool(UICoreGame::ToolTipShowBool));
+  held.onUp.Invoke();
+  written("released");
+  EXPECT_FALSE(tip.GetBool(UICoreGame::ToolTipShowBool));
+  const uint64_t fired = tip.firedCount();
+  Tap(*ScreenLayout::Find(hud->gameObject(), "Bottom/Upgrades"));
+  Wait(0.5f);
+  ASSERT_TRUE(held.gameObject().activeInHierarchy()) << "the panel opened";
+  hud->toolTip->SetText("stale");
+  Tap(held.gameObject());
+  ASSERT_EQ(app->CurrentLevelsHandler->GetLevel(held.type)->levelIdx, 1) << "bought";
+  written("bought");
+  ASSERT_EQ(tip.firedCount(), fired + 1);
+  EXPECT_EQ(tip.firedTriggers().back(), UICoreGame::ToolTipUpgradeTrigger);
+}
+
 TEST_F(HudTest, OnlyTheAutoLevelUpCohortOpensTheLevelUpByItself) {
   for (const char* cohort : {"", "Other", UICoreGame::AutoLevelUpCohort}) {
     SCOPED_TRACE(cohort);
