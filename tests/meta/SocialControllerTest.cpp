@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,18 @@ TEST_F(Social, FailedSignInStillAnnouncesTheAnswer) {
   EXPECT_FALSE(social.IsAuthenticated());
   EXPECT_EQ(authChanges, 1);
   EXPECT_TRUE(log.Contains("Social auth result False"));
+}
+
+TEST_F(Social, ASignInHandsThePlatformsAnswerToItsCaller) {
+  SocialController& social = Start(Engine::RuntimePlatform::Android);
+  for (const bool succeeds : {false, true, false}) {
+    SCOPED_TRACE(succeeds);
+    platform->signInSucceeds = succeeds;
+    std::optional<bool> answer;
+    social.Authenticate([&answer](bool success) { answer = success; });
+    EXPECT_EQ(answer, succeeds);
+    EXPECT_EQ(social.IsAuthenticated(), succeeds);
+  }
 }
 
 TEST_F(Social, DesktopReportsNothingAndSaysNothing) {

@@ -84,6 +84,11 @@ TEST(NumberFormat, WritesTheValueIntoItsPlaceholder) {
   EXPECT_EQ(NumberFormat::Format("{0}", 1.0f / 3.0f), "0.3333333");
   EXPECT_EQ(NumberFormat::Format("{0:G1}", 1.5f), "2") << "one significant digit";
   EXPECT_EQ(NumberFormat::Format("{0:G0}", 1.0f / 3.0f), "0.3333333") << "no precision: seven";
+  // A float's N and F default to two decimals, as an integer's do.
+  EXPECT_EQ(NumberFormat::Format("{0:N}", 1234.5f), "1,234.50");
+  EXPECT_EQ(NumberFormat::Format("{0:N1}", 1234.56f), "1,234.6");
+  EXPECT_EQ(NumberFormat::Format("{0:F}", 2.5f), "2.50");
+  EXPECT_EQ(NumberFormat::Format("{0:F}", int64_t{3}), "3.00");
 }
 
 TEST_F(CounterTest, CountsToTheTargetOnceWithOneTrigger) {
