@@ -1,6 +1,8 @@
 // The reward and level-up popups of the display, with their authored animations.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "screens/ScreensFixture.h"
 
 namespace {
@@ -32,6 +34,10 @@ TEST_F(PopupsTest, TheCollectActionRunsOnceAndIsNotKeptForALaterHide) {
 // The levels shown, the ticket's city washed in, then the walls drawn as usual again.
 TEST_F(PopupsTest, ALevelUpShowsBothLevelsAndTheTicketLeavesTheUsualWallsBehind) {
   StartScreens();
+  const auto topBar = [this] {
+    return std::pair{hud->levelCurrent->targetValue, hud->levelNext->targetValue};
+  };
+  EXPECT_EQ(topBar(), std::pair(int64_t{1}, int64_t{2})) << "the level played and the next";
   CleanLevel();
   hud->LevelUp();
   UILevelUpPopup& ticket = *hud->levelUpPopupTicket;
@@ -45,6 +51,7 @@ TEST_F(PopupsTest, ALevelUpShowsBothLevelsAndTheTicketLeavesTheUsualWallsBehind)
   Wait(1.0f);
   ASSERT_FALSE(ticket.gameObject().activeSelf());
   EXPECT_EQ(app->GetPlayerLevel(), 1);
+  EXPECT_EQ(topBar(), std::pair(int64_t{2}, int64_t{3}));
   EXPECT_EQ(core->CurrentSurfaceDef(), tokyo) << "the new city's wall first";
   EXPECT_FALSE(core->forcedSurface) << "then walls of every city so far";
 
