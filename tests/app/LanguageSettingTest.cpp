@@ -127,6 +127,21 @@ TEST(LanguageSetting, APickTakesEffectAtOnceAndIsKeptForTheNextStart) {
   EXPECT_EQ(again.FindObjectOfType<LocalizationManager>()->CurrentLocale()->languageCode, "ja");
 }
 
+// Closed without a pick, the setting leaves the language as it was.
+TEST(LanguageSetting, TheCloseButtonClosesTheSettingWithoutAPick) {
+  Device english(Engine::SystemLanguage::English);
+  AssembledGame game;
+  UILanguagePicker& picker = Picker(game.scene);
+  ScreenLayout::Get<Engine::Button>(*game.scene.Find("UICoreGame"), "Top/Language")->onClick.Invoke();
+  game.runner.Frame(FrameSeconds);
+  ASSERT_TRUE(picker.IsOpen());
+  ASSERT_TRUE(picker.closeButton);
+  picker.closeButton->onClick.Invoke();
+  for (float t = 0; t < 1; t += FrameSeconds) game.runner.Frame(FrameSeconds);
+  EXPECT_FALSE(picker.IsOpen());
+  EXPECT_EQ(game.scene.FindObjectOfType<LocalizationManager>()->CurrentLocale()->languageCode, "en");
+}
+
 // Each language's game, its display and every panel, popup and template: no label left in English,
 // none showing a missing key.
 TEST(LanguageSetting, NoLabelStaysEnglishInAnotherLanguage) {
