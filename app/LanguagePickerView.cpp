@@ -4,6 +4,7 @@
 
 #include "app/PanelParts.h"
 #include "platform/core/Image.h"
+#include "platform/core/ui/UiText.h"
 #include "toolkit/localization/LocalizationUtils.h"
 #include "toolkit/localization/TextWrapper.h"
 #include "toolkit/ui/UIBackClaim.h"
@@ -31,6 +32,8 @@ UILanguagePicker& LanguagePickerView::Build(Engine::Scene& scene,
     if (auto* caption = button.gameObject().GetComponentInChildren<TextWrapper>(true)) {
       caption->SetText(LocalizationUtils::Localize(locale.get(), "language.name"));
     }
+    // ...in its own script's fonts too, which the current language's chain may not hold.
+    if (auto* text = button.gameObject().GetComponentInChildren<Engine::UiText>(true)) text->language = locale->languageCode;
     picker.choices.push_back({locale, &button, button.gameObject().GetComponent<Engine::Image>()});
   }
   // The back key closes it, as it does every panel.

@@ -37,3 +37,23 @@ TEST(ShippedGlyphCoverage, EveryTablesCharactersAreInItsLanguagesFonts) {
     EXPECT_EQ(face->name().rfind(Engine::InterfaceFontFolder(), 0), 0u) << face->name();
   }
 }
+
+// The language setting shows each language's name in its own words whatever the current language:
+// a name asks for its own language's fonts, which the current one's chain may not hold.
+TEST(ShippedGlyphCoverage, EachLanguagesNameIsCoveredWhateverTheCurrentLanguage) {
+  const auto locales = Kesta::Toolkit::Localization::LocalesList::Load(Engine::AssetDatabase::DefaultRoot());
+  Engine::FontLibrary fonts;
+  fonts.Load(Engine::DefaultInterfaceFonts());
+  for (const auto& current : locales->locales) {
+    fonts.SetLanguage(current->languageCode);
+    for (const auto& named : locales->locales) {
+      const std::string* text = named->keys.Find("language.name");
+      ASSERT_NE(text, nullptr) << named->languageCode;
+      const std::u32string name = Engine::DecodeUtf8(*text);
+      const Engine::FontChain& chain = fonts.Find("display", true, named->languageCode);
+      EXPECT_TRUE(Engine::SplitIntoRuns(name, 0, name.size(), chain).uncovered.empty())
+          << named->languageCode << "'s name while the language is " << current->languageCode;
+    }
+    EXPECT_EQ(fonts.Find("display", true).language, current->languageCode) << "the current language's chain";
+  }
+}

@@ -24,6 +24,9 @@ class TextGraphic : public Graphic {
   bool autoSize = false;
   float minSize = 10;
   float maxSize = 72;
+  // A language code when the text is in a language of its own (a language's name in the language
+  // setting): it takes that language's fonts, whatever the interface's language.
+  std::string language;
 };
 
 }  // namespace Engine

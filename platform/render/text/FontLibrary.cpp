@@ -39,11 +39,7 @@ void FontLibrary::Load(const FontSettings& settings) {
   if (!FamilyNamed(defaultName_)) Log::Error("The default interface font cannot be read: texts fall back on others");
 }
 
-void FontLibrary::SetLanguage(const std::string& code) {
-  if (code == language_) return;
-  language_ = code;
-  chains_.clear();
-}
+void FontLibrary::SetLanguage(const std::string& code) { language_ = code; }
 
 const FontLibrary::Family* FontLibrary::FamilyNamed(const std::string& name) {
   auto found = families_.find(name);
@@ -59,11 +55,12 @@ const FontLibrary::Family* FontLibrary::FamilyNamed(const std::string& name) {
   return found->second.regular || found->second.bold ? &found->second : nullptr;
 }
 
-const FontChain& FontLibrary::Find(const std::string& name, bool bold) {
-  const auto known = chains_.find({name, bold});
+const FontChain& FontLibrary::Find(const std::string& name, bool bold, const std::string& language) {
+  const std::string& code = language.empty() ? language_ : language;
+  const auto known = chains_.find({name, bold, code});
   if (known != chains_.end()) return known->second;
-  FontChain& chain = chains_[{name, bold}];
-  chain.language = language_;
+  FontChain& chain = chains_[{name, bold, code}];
+  chain.language = code;
   const Family* own = FamilyNamed(name);
   if (!own) {
     if (!name.empty() && std::find(warnedUnknown_.begin(), warnedUnknown_.end(), name) == warnedUnknown_.end()) {
@@ -81,19 +78,20 @@ const FontChain& FontLibrary::Find(const std::string& name, bool bold) {
       if (face && std::find(chain.faces.begin(), chain.faces.end(), face) == chain.faces.end()) chain.faces.push_back(face);
     }
   };
-  if (const auto before = settings_.before.find(language_); before != settings_.before.end()) add(before->second);
+  if (const auto before = settings_.before.find(code); before != settings_.before.end()) add(before->second);
   chain.firstOwn = chain.faces.size();
   chain.lines = own->Face(bold);
   chain.faces.push_back(chain.lines);
   // Bold asked of a family with only a regular face.
   chain.synthesizeBold = bold && !own->bold;
-  if (const auto after = settings_.after.find(language_); after != settings_.after.end()) add(after->second);
+  if (const auto after = settings_.after.find(code); after != settings_.after.end()) add(after->second);
   if (const auto after = settings_.after.find(""); after != settings_.after.end()) add(after->second);
   return chain;
 }
 
-void FontLibrary::WarnUncovered(const std::u32string& characters) {
-  std::u32string& warned = warnedUncovered_[language_];
+void FontLibrary::WarnUncovered(const std::u32string& characters, const std::string& language) {
+  const std::string& code = language.empty() ? language_ : language;
+  std::u32string& warned = warnedUncovered_[code];
   std::u32string fresh;
   for (const char32_t c : characters) {
     if (warned.find(c) == std::u32string::npos && fresh.find(c) == std::u32string::npos) fresh.push_back(c);
@@ -101,7 +99,7 @@ void FontLibrary::WarnUncovered(const std::u32string& characters) {
   if (fresh.empty()) return;
   warned += fresh;
   Log::Warning("No font covers {0} in the language '{1}'; they are left out", CodePointNames(fresh),
-               language_.empty() ? std::string("(none set)") : language_);
+               code.empty() ? std::string("(none set)") : code);
 }
 
 std::vector<FontFace*> FontLibrary::Faces() const {

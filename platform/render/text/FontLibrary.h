@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/text/FontFace.h"
@@ -58,10 +59,11 @@ class FontLibrary {
   void SetLanguage(const std::string& code);
   const std::string& language() const { return language_; }
 
-  // A chain without faces when no font at all could be loaded.
-  const FontChain& Find(const std::string& name, bool bold);
-  // Names the characters no face covers, once each per language.
-  void WarnUncovered(const std::u32string& characters);
+  // A chain without faces when no font at all could be loaded. Its stand-ins are the current
+  // language's, or those of `language` when one is given.
+  const FontChain& Find(const std::string& name, bool bold, const std::string& language = {});
+  // Names the characters no face covers, once each per language (the current one when none is given).
+  void WarnUncovered(const std::u32string& characters, const std::string& language = {});
 
   GlyphAtlas& glyphs() { return glyphs_; }
   AtlasTexture& atlas() { return glyphs_.atlas(); }
@@ -83,7 +85,7 @@ class FontLibrary {
   std::map<std::string, Family> families_;  // read, or tried and failed (no faces)
   std::string defaultName_;
   std::string language_;
-  std::map<std::pair<std::string, bool>, FontChain> chains_;  // for the current language
+  std::map<std::tuple<std::string, bool, std::string>, FontChain> chains_;  // by family, bold, language
   std::vector<std::string> warnedUnknown_;
   std::map<std::string, std::u32string> warnedUncovered_;  // by language
 };

@@ -210,19 +210,20 @@ void CanvasMesh::AddImage(const Image& image, const RectTransform& element) {
 
 CanvasMesh::CachedText& CanvasMesh::LaidOut(const TextGraphic& text, const Rect& rect) {
   CachedText& cached = texts_[text.GetInstanceID()];
+  const std::string& language = text.language.empty() ? fonts_.language() : text.language;
   TextKey key{text.text, text.font,     text.fontSize,  text.minSize,   text.maxSize,
               text.bold, text.wrap,     text.autoSize,  text.alignment, {rect.width, rect.height},
-              fonts_.language()};
+              language};
   if (cached.build > 0 && cached.key == key) {
     cached.build = build_;
     return cached;
   }
   cached.build = build_;
   cached.key = std::move(key);
-  const FontChain& chain = fonts_.Find(text.font, text.bold);
+  const FontChain& chain = fonts_.Find(text.font, text.bold, language);
   cached.synthesizeBold = chain.synthesizeBold;
   cached.laid = LayOutText(chain, fonts_.glyphs(), DecodeUtf8(text.text), StyleOf(text), {rect.width, rect.height});
-  if (!cached.laid.uncovered.empty()) fonts_.WarnUncovered(cached.laid.uncovered);
+  if (!cached.laid.uncovered.empty()) fonts_.WarnUncovered(cached.laid.uncovered, language);
   ++textsLaidOut_;
   if (!cached.laid.fits && chain.lines && !cached.warned) {
     cached.warned = true;
