@@ -21,15 +21,21 @@ namespace {
 
 struct WatcherKind {
   const char* name;
-  std::function<std::unique_ptr<Engine::FileWatcher>(const std::string& root)> make;
+  std::function<std::unique_ptr<Engine::FileWatcher>(const std::string& root, Engine::ChangeSettler settler)> make;
 };
 
 // Test listings show the kind by its name.
 void PrintTo(const WatcherKind& kind, std::ostream* out) { *out << kind.name; }
 
 const WatcherKind Kinds[] = {
-    {"Inotify", [](const std::string& root) { return std::make_unique<Engine::InotifyWatcher>(root); }},
-    {"Polling", [](const std::string& root) { return std::make_unique<Engine::PollingWatcher>(root, 40ms); }},
+    {"Inotify",
+     [](const std::string& root, Engine::ChangeSettler settler) {
+       return std::make_unique<Engine::InotifyWatcher>(root, settler);
+     }},
+    {"Polling",
+     [](const std::string& root, Engine::ChangeSettler settler) {
+       return std::make_unique<Engine::PollingWatcher>(root, 40ms, settler);
+     }},
 };
 
 // Every file reported until `until` holds (or a generous deadline passes), and for a settling
@@ -74,7 +80,10 @@ class FileWatcherTest : public ::testing::TestWithParam<WatcherKind> {
   void SetUp() override {
     folder.Write("definitions/core_game.json", "{}");
     folder.Write("ui/hud.json", "{}");
-    watcher = GetParam().make(folder.Root());
+    StartWatcher(Engine::ChangeSettler());
+  }
+  void StartWatcher(Engine::ChangeSettler settler) {
+    watcher = GetParam().make(folder.Root(), settler);
     // A first look by the polling watcher must not count the files written above as changes.
     std::this_thread::sleep_for(100ms);
   }
@@ -110,6 +119,9 @@ TEST_P(FileWatcherTest, AHundredSavesInARowAreReportedOnceOrTwice) {
 }
 
 TEST_P(FileWatcherTest, AFileWrittenInTwoStepsIsReportedOnceWhole) {
+  // A quiet time far past the pause between the steps: on a busy machine the pause can stretch
+  // past the usual 150 ms, and the two steps are then two saves.
+  StartWatcher(Engine::ChangeSettler(1s, 4s));
   Reports reports(*watcher);
   folder.Write("ui/hud.json", R"({"root": {"name": )");
   std::this_thread::sleep_for(20ms);
