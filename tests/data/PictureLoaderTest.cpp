@@ -29,6 +29,23 @@ std::shared_ptr<Engine::Texture2D> CountedPicture(const Engine::Runtime& runtime
       runtime.pictureLoading());
 }
 
+// A picture whose read holds the reading thread until it is opened, so that what queues behind it
+// is met all at once.
+struct Gate {
+  explicit Gate(const Engine::Runtime& runtime)
+      : picture(std::make_shared<Engine::Texture2D>(
+            2, 2, Engine::TextureFormat::RGBA32, "gate",
+            [opened = open, holding = held] {
+              holding->store(true);
+              while (!opened->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              return std::vector<uint8_t>(16, 0);
+            },
+            runtime.pictureLoading())) {}
+  std::shared_ptr<std::atomic<bool>> open = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<std::atomic<bool>> held = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<Engine::Texture2D> picture;
+};
+
 struct LoaderKind {
   const char* name;
   std::function<std::shared_ptr<Engine::PictureLoader>()> make;
@@ -152,20 +169,12 @@ TEST(PictureLoader, ReadAheadStaysWithinItsBudgetNewestHintsFirst) {
   const auto c = CountedPicture(runtime, reads), d = CountedPicture(runtime, reads);
   // The reading thread is held on a first picture while the three hints queue, so that it meets
   // them all at once (otherwise it may take a before b and c are hinted).
-  auto open = std::make_shared<std::atomic<bool>>(false), held = std::make_shared<std::atomic<bool>>(false);
-  const auto gate = std::make_shared<Engine::Texture2D>(
-      2, 2, Engine::TextureFormat::RGBA32, "gate",
-      [open, held] {
-        held->store(true);
-        while (!open->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return std::vector<uint8_t>(16, 0);
-      },
-      runtime.pictureLoading());
-  loader->Prefetch(gate);
-  ASSERT_TRUE(Eventually([&] { return held->load(); }));
+  const Gate gate(runtime);
+  loader->Prefetch(gate.picture);
+  ASSERT_TRUE(Eventually([&] { return gate.held->load(); }));
   for (const auto& picture : {a, b, c}) loader->Prefetch(picture);
-  open->store(true);
-  EXPECT_EQ(gate->data()[0], 0);  // asked for, so it holds none of the budget
+  gate.open->store(true);
+  EXPECT_EQ(gate.picture->data()[0], 0);  // asked for, so it holds none of the budget
   ASSERT_TRUE(Eventually([&] { return loader->WaitingBytes() == 32; }));
   EXPECT_EQ(reads->load(), 2);  // c and b; a waits for room
 
@@ -207,24 +216,16 @@ TEST(PictureLoader, AnAsideReadGoesBeforeWaitingHintsAndKeepsItsError) {
   auto loader = std::make_shared<Engine::ThreadedPictureLoader>();
   Engine::Runtime runtime;
   runtime.SetPictureLoader(loader);
-  auto open = std::make_shared<std::atomic<bool>>(false), held = std::make_shared<std::atomic<bool>>(false);
-  const auto gate = std::make_shared<Engine::Texture2D>(
-      2, 2, Engine::TextureFormat::RGBA32, "gate",
-      [open, held] {
-        held->store(true);
-        while (!open->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return std::vector<uint8_t>(16, 0);
-      },
-      runtime.pictureLoading());
-  loader->Prefetch(gate);
-  ASSERT_TRUE(Eventually([&] { return held->load(); }));
+  const Gate gate(runtime);
+  loader->Prefetch(gate.picture);
+  ASSERT_TRUE(Eventually([&] { return gate.held->load(); }));
   auto reads = std::make_shared<std::atomic<int>>(0);
   const auto hinted = CountedPicture(runtime, reads);
   loader->Prefetch(hinted);
   const std::shared_ptr<Engine::AsideRead> aside = loader->ReadAside(CountedPicture(runtime, reads)->Source());
   const std::shared_ptr<Engine::AsideRead> failed = loader->ReadAside(CountedPicture(runtime, reads, true)->Source());
   EXPECT_FALSE(aside->Done()) << "the thread is held on the gate";
-  open->store(true);
+  gate.open->store(true);
   ASSERT_TRUE(Eventually([&] { return aside->Done() && failed->Done(); }));
   const Engine::PictureRead read = aside->Take();
   EXPECT_EQ(read.pixels, std::vector<uint8_t>(16, 1)) << "read first, before the hint";
