@@ -84,6 +84,9 @@ try {
     await touches.get(page).send("Input.dispatchTouchEvent",
                                  { type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] });
   };
+  // The idle popup's collect button: left of the video's double when a video is ready, centred when
+  // alone (offline, or no video yet); this point is on it either way.
+  const [CollectX, CollectY] = [155, 585];
   const tap = async (x, y) => {
     await finger("touchStart", x, y);
     await page.waitForTimeout(100);
@@ -195,7 +198,7 @@ try {
   await waitFrames(30);
   if (shots) await page.screenshot({ path: `${shots}/web_offline_start.png` });
   // Back after a while: the idle coins are offered first (collected, or a tap on the wall).
-  await tap(116, 585);
+  await tap(CollectX, CollectY);
   const offline = await state();
   await sweep(380, 460, 20);
   const offlineWashed = await state();
@@ -306,8 +309,7 @@ try {
   const reopened = await state();
   console.log("reopened after the tab was closed: " + JSON.stringify(reopened));
   if (shots) await page.screenshot({ path: `${shots}/web_idle_popup.png` });
-  // The idle popup's collect button, left under its coins.
-  await tap(116, 585);
+  await tap(CollectX, CollectY);
   await page.waitForTimeout(2500);
   const collected = await state();
   console.log("collected: " + JSON.stringify(collected));
@@ -328,7 +330,7 @@ try {
   page = await phone.reopen();
   await waitFrames(60);
   const kept = await state();
-  await tap(116, 585);
+  await tap(CollectX, CollectY);
   const notAgain = await state();
   check(kept.currency === collected.currency && notAgain.currency === collected.currency,
         `a tab closed at once keeps what it collected and is not offered it again (coins ${kept.currency}, ` +
@@ -378,7 +380,7 @@ try {
   check(inNewYork.level === 2 && !loadingShown, `a retry brought New York and the game plays there (level ${inNewYork.level})`);
   if (shots) {
     // The record was taken before the idle coins were saved: they are offered again.
-    await tap(116, 585);
+    await tap(CollectX, CollectY);
     await page.waitForTimeout(1500);
     await page.screenshot({ path: `${shots}/web_new_york.png` });
   }
