@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Every test under AddressSanitizer and UndefinedBehaviorSanitizer (Clang 14), in the build that also
-# holds the fuzz targets for the next step (its coverage counters cost the tests little).
+# CI's Clang build (Clang 14, the browser build's compiler too, warnings as errors): every test under
+# AddressSanitizer and UndefinedBehaviorSanitizer, in the build that also holds the fuzz targets for
+# the next step (its coverage counters cost the tests little).
 set -euo pipefail
 bash tools/dev.sh install clang-14 libclang-rt-14-dev
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-sanitize -G Ninja -DSPOTLESS_FUZZ=ON -DSPOTLESS_WERROR=ON \
