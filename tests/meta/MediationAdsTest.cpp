@@ -216,6 +216,9 @@ TEST_F(MediationAdsTest, AStoredConsentIsNotAskedAgainAndAnUnknownStoredValueIsA
     runner.Frame(0.25f);
   }
 
+  // The adapter of the runs above is gone: a fresh one reads the stored value when asked.
+  data.runtime.preferences().DeleteAll();
+  Build("ready");
   data.runtime.preferences().SetInt(MopubAdsProvider::MoPubConsentKey, 7);
   Engine::LogCapture log;
   EXPECT_FALSE(adapter->HasConsentBeenGiven());
